@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QSignalSpy>
 #include <QStringList>
 #include <memory>
@@ -10,19 +9,9 @@
 namespace orvanta {
 namespace {
 
-// The test programs share one QApplication, created by whichever fixture
-// runs first.
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "test_gui_shell";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
 class PopupTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureApplication();
     popup = std::make_unique<Popup>();
   }
 

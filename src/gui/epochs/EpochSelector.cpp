@@ -1,0 +1,208 @@
+#include "gui/epochs/EpochSelector.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QResizeEvent>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "core/Platform.h"
+#include "core/epochs/EpochPresets.h"
+#include "core/epochs/JulianDate.h"
+#include "gui/QtText.h"
+#include "gui/epochs/EpochDatePicker.h"
+#include "gui/epochs/EpochText.h"
+#include "gui/shell/Popup.h"
+
+namespace orvanta {
+namespace {
+
+const QString kNowRowText = QStringLiteral("JNow");
+const QString kOtherRowText = QStringLiteral("Other");
+
+constexpr QSize kDesignSize(226, 103);
+// The group box is one pixel shorter than the panel and follows all its edges.
+constexpr int kGroupBoxBottomGap = 1;
+
+std::optional<CalendarDateTime> PresetOfRow(const QString& rowText) {
+  return PresetEpochDate(ToStdString(rowText));
+}
+
+bool IsPresetDate(const CalendarDateTime& date) {
+  for (const std::string& row : EpochPopupRows()) {
+    const auto preset = PresetEpochDate(row);
+    if (preset && preset->sameDate(date)) return true;
+  }
+  return false;
+}
+
+CalendarDateTime TodayAtMidnight() {
+  const CalendarDateTime now = CalendarDateTime::now();
+  return CalendarDateTime(now.year(), now.month(), now.day());
+}
+
+// The decimal year as the number mask "0.0" writes it: one decimal, the
+// locale's separator. to_chars rounds the exact binary value; a decimal year
+// never lies on a tie (365.25 / 20 is no whole number of days).
+QString DecimalYearText(double epochYear) {
+  std::array<char, 64> digits{};
+  const auto [end, error] =
+      std::to_chars(digits.data(), digits.data() + digits.size(), epochYear, std::chars_format::fixed, 1);
+  if (error != std::errc()) return {};
+  std::string text(digits.data(), end);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, platform::decimalSeparator());
+  return ToQString(text);
+}
+
+}  // namespace
+
+EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
+  gbox = new QGroupBox(this);
+  gbox->setObjectName(QStringLiteral("gbox"));
+  gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
+
+  epochLabel = new QLabel(QStringLiteral("Epoch:"), gbox);
+  epochLabel->setObjectName(QStringLiteral("epochLabel"));
+  epochLabel->setGeometry(20, 36, 42, 20);
+
+  epochPopup = new Popup(gbox);
+  epochPopup->setObjectName(QStringLiteral("epochPopup"));
+  epochPopup->setGeometry(74, 38, 134, 20);
+  for (const std::string& row : EpochPopupRows()) epochPopup->addItem(ToQString(row));
+  epochPopup->setCurrentIndex(0);
+
+  dateLabel = new QLabel(QStringLiteral("Date:"), gbox);
+  dateLabel->setObjectName(QStringLiteral("dateLabel"));
+  dateLabel->setGeometry(20, 68, 42, 20);
+
+  epochDate = new EpochDatePicker(gbox);
+  epochDate->setObjectName(QStringLiteral("epochDate"));
+  epochDate->setGeometry(74, 67, 134, 23);
+  ShowDateControls(false);
+
+  resize(kDesignSize);
+  connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochPopup_Change);
+  connect(epochDate, &EpochDatePicker::ValueChanged, this, &EpochSelector::epochDate_ValueChanged);
+}
+
+QString EpochSelector::title() const { return gbox->title(); }
+
+void EpochSelector::setTitle(const QString& title) { gbox->setTitle(title); }
+
+QSize EpochSelector::sizeHint() const { return kDesignSize; }
+
+void EpochSelector::resizeEvent(QResizeEvent* event) {
+  gbox->resize(event->size().width(), event->size().height() - kGroupBoxBottomGap);
+  QWidget::resizeEvent(event);
+}
+
+void EpochSelector::setEpoch(const CalendarDateTime& epoch) {
+  if (mepoch && mepoch->sameDate(epoch)) return;
+  setting = true;
+  QString row = kOtherRowText;
+  for (const std::string& preset : EpochPopupRows()) {
+    const auto presetDate = PresetEpochDate(preset);
+    if (presetDate && presetDate->sameDate(epoch)) {
+      row = ToQString(preset);
+      break;
+    }
+  }
+  if (row == kOtherRowText && epoch.sameDate(CalendarDateTime::now())) row = kNowRowText;
+  epochPopup->setValue(row);
+  if (row == kOtherRowText) epochDate->setDateValue(epoch);
+  ShowDateControls(OtherChosen());
+  mepoch = epoch;
+  SetHelpTag();
+  setting = false;
+}
+
+double EpochSelector::epochYear() const { return mepoch ? EpochYearOf(*mepoch) : 0.0; }
+
+void EpochSelector::setEpochYear(double epochYear) { setEpoch(DateOfEpochYear(epochYear)); }
+
+double EpochSelector::epochJulian() const {
+  return mepoch ? DateToJulian(*mepoch) : std::numeric_limits<double>::quiet_NaN();
+}
+
+void EpochSelector::setEpochJulian(double julianDate) { setEpoch(JulianToDate(julianDate)); }
+
+QString EpochSelector::serialised() const {
+  return WriteEpochText(epochPopup->currentIndex(), ToQString(epochDate->dateValue().isoDate()));
+}
+
+void EpochSelector::setSerialised(const QString& text) {
+  const CalendarDateTime today = TodayAtMidnight();
+  const EpochState state = ParseEpochText(text, ToQString(today.isoDate()));
+  const CalendarDateTime pickerDate =
+      CalendarDateTime::fromIsoDate(ToStdString(state.epochDate)).value_or(today);
+
+  // The picker gets its date before the row is chosen, so that choosing
+  // "Other" takes the restored date rather than the one held until now, and
+  // the ValueChanged this may raise carries the restored epoch.
+  epochDate->setDateValue(pickerDate);
+  epochPopup->setCurrentIndex(state.epochPopup);
+
+  const QString row = epochPopup->itemText(state.epochPopup);
+  if (const auto preset = PresetOfRow(row)) {
+    mepoch = *preset;
+  } else if (row == kNowRowText) {
+    mepoch = CalendarDateTime::now();
+  } else {
+    mepoch = pickerDate;
+  }
+  // Choosing an unchanged row runs no change handling; the tooltip must
+  // still follow the restored epoch.
+  SetHelpTag();
+}
+
+void EpochSelector::SetHelpTag() {
+  if (!mepoch || IsPresetDate(*mepoch)) {
+    epochPopup->setToolTip(QString());
+  } else {
+    epochPopup->setToolTip(DecimalYearText(epochYear()));
+  }
+}
+
+void EpochSelector::open() {
+  if (opened) return;
+  opened = true;
+  epochDate_Open();
+  emit Open();
+}
+
+void EpochSelector::epochPopup_Change(int index) {
+  if (setting || index < 0) return;
+  const QString row = epochPopup->itemText(index);
+  if (const auto preset = PresetOfRow(row)) {
+    mepoch = *preset;
+  } else if (row == kNowRowText) {
+    mepoch = CalendarDateTime::now();
+  } else {
+    mepoch = epochDate->dateValue();
+  }
+  ShowDateControls(OtherChosen());
+  SetHelpTag();
+  emit ValueChanged(*mepoch);
+}
+
+void EpochSelector::epochDate_ValueChanged() {
+  const CalendarDateTime picked = epochDate->dateValue();
+  if (mepoch && mepoch->sameDate(picked)) return;
+  mepoch = picked;
+  SetHelpTag();
+  if (!setting) emit ValueChanged(*mepoch);
+}
+
+void EpochSelector::epochDate_Open() { epochDate->setDateValue(CalendarDateTime(2000, 1, 1)); }
+
+void EpochSelector::ShowDateControls(bool shown) {
+  dateLabel->setVisible(shown);
+  epochDate->setVisible(shown);
+}
+
+bool EpochSelector::OtherChosen() const { return epochPopup->Value() == kOtherRowText; }
+
+}  // namespace orvanta

@@ -1,0 +1,65 @@
+#include "core/formats/FormatCatalogue.h"
+
+#include <array>
+
+#include "core/formats/TextMatch.h"
+
+namespace orvanta {
+namespace {
+
+using M = FieldMethod;
+
+constexpr std::array<CoordinateLayout, 18> kRALayouts{{
+    {"HH", false, false, 1, 2, "", "", "", M::WholeText, ""},
+    {"HH MM", false, false, 2, 2, " ", "", "", M::SpaceSplit, R"(##\ ##.99999)"},
+    {"HH MM SS", false, false, 3, 2, " ", " ", "", M::SpaceSplit, R"(##\ ##\ ##.99999)"},
+    {"HHMM", false, false, 2, 2, "", "", "", M::FixedWidth, "####.999999"},
+    {"HHMMSS", false, false, 3, 2, "", "", "", M::FixedWidth, "######.999999"},
+    {"HH:MM", false, false, 2, 2, ":", "", "", M::ColonSplit, R"(##\:##.99999)"},
+    {"HH:MM:SS", false, false, 3, 2, ":", ":", "", M::ColonSplit, R"(##\:##\:##.99999)"},
+    {"HHhMMm", false, false, 2, 2, "h", "", "m", M::LetterMarks, R"(##\h##.999999)"},
+    {"HHhMMmSSs", false, false, 3, 2, "h", "m", "s", M::LetterMarks, R"(##\h##\m##.999999)"},
+    {"DDD", true, false, 1, 3, "", "", "", M::WholeText, ""},
+    {"DDD MM", true, false, 2, 3, " ", "", "", M::SpaceSplit, R"(###\ ##.99999)"},
+    {"DDD MM SS", true, false, 3, 3, " ", " ", "", M::SpaceSplit, R"(###\ ##\ ##.99999)"},
+    {"DDDMM", true, false, 2, 3, "", "", "", M::FixedWidth, "#####.999999"},
+    {"DDDMMSS", true, false, 3, 3, "", "", "", M::FixedWidth, "#######.999999"},
+    {"DDD:MM", true, false, 2, 3, ":", "", "", M::ColonSplit, R"(###\:##.99999)"},
+    {"DDD:MM:SS", true, false, 3, 3, ":", ":", "", M::ColonSplit, R"(###\:##\:##.99999)"},
+    {"DDD°MM'", true, false, 2, 3, "°", "", "'", M::SignMarks, R"(###\°##.999999)"},
+    {"DDD°MM'SS\"", true, false, 3, 3, "°", "'", "\"", M::SignMarks,
+     R"(###\°##\'##.999999)"},
+}};
+
+constexpr std::array<CoordinateLayout, 10> kDecLayouts{{
+    {"DD", false, false, 1, 2, "", "", "", M::WholeText, ""},
+    {"+DD", false, true, 1, 2, "", "", "", M::WholeText, ""},
+    {"+DD MM", false, true, 2, 2, " ", "", "", M::SpaceSplit, R"(&##\ ##.99999)"},
+    {"+DD MM SS", false, true, 3, 2, " ", " ", "", M::SpaceSplit, R"(&##\ ##\ ##.99999)"},
+    {"+DDMM", false, true, 2, 2, "", "", "", M::FixedWidth, "&####.999999"},
+    {"+DDMMSS", false, true, 3, 2, "", "", "", M::FixedWidth, "&######.999999"},
+    {"+DD:MM", false, true, 2, 2, ":", "", "", M::ColonSplit, R"(&##\:##.99999)"},
+    {"+DD:MM:SS", false, true, 3, 2, ":", ":", "", M::ColonSplit, R"(&##\:##\:##.99999)"},
+    {"+DD°MM'", false, true, 2, 2, "°", "", "'", M::SignMarks, R"(&##\°##.999999)"},
+    {"+DD°MM'SS\"", false, true, 3, 2, "°", "'", "\"", M::SignMarks,
+     R"(&##\°##\'##.999999)"},
+}};
+
+}  // namespace
+
+std::span<const CoordinateLayout> RALayouts() { return kRALayouts; }
+std::span<const CoordinateLayout> DecLayouts() { return kDecLayouts; }
+
+const CoordinateLayout* FindLayout(std::span<const CoordinateLayout> layouts, std::string_view name) {
+  // Names are nearly always stored in their catalogue spelling, so an exact
+  // pass first keeps the common lookup to a few length checks.
+  for (const CoordinateLayout& layout : layouts) {
+    if (layout.name == name) return &layout;
+  }
+  for (const CoordinateLayout& layout : layouts) {
+    if (EqualsIgnoringCase(layout.name, name)) return &layout;
+  }
+  return nullptr;
+}
+
+}  // namespace orvanta

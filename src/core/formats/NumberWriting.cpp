@@ -1,0 +1,171 @@
+#include "core/formats/NumberWriting.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace orvanta {
+namespace {
+
+constexpr std::array<std::uint64_t, kMaxWrittenDecimals + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxWrittenDecimals + 1> powers{};
+  std::uint64_t power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// Below this a scaled value keeps 12 fraction bits, so its product error
+// (half an ulp, 2^-13) cannot move it across a rounding half that lies more
+// than kTieWindow away; closer calls go to the exact decimal expansion.
+constexpr double kFastScaledLimit = 0x1p40;
+constexpr double kTieWindow = 0x1p-10;
+
+// Room for the exact expansion of any double that reaches the slow path:
+// 309 integer digits, or at most 16 integer digits and 120 fraction digits.
+constexpr std::size_t kDigitCapacity = 512;
+constexpr int kMaxExactFractionDigits = 400;
+
+void AppendZeros(TextBuffer& out, std::size_t count) {
+  static constexpr std::string_view kZeros = "00000000000000000000000000000000";
+  while (count > 0) {
+    const std::size_t chunk = std::min(count, kZeros.size());
+    out.Append(kZeros.substr(0, chunk));
+    count -= chunk;
+  }
+}
+
+void AppendPadded(TextBuffer& out, std::string_view digits, int width) {
+  if (static_cast<std::size_t>(width) > digits.size()) AppendZeros(out, width - digits.size());
+  out.Append(digits);
+}
+
+std::string_view UnsignedDigits(std::uint64_t value, std::array<char, 20>& buffer) {
+  char* end = buffer.data() + buffer.size();
+  char* begin = end;
+  do {
+    *--begin = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+// Digits of a non-negative integral double, exact at any size.
+void AppendIntegral(TextBuffer& out, double integral, int width) {
+  if (integral < 0x1p64) {
+    std::array<char, 20> buffer;
+    AppendPadded(out, UnsignedDigits(static_cast<std::uint64_t>(integral), buffer), width);
+    return;
+  }
+  std::array<char, kDigitCapacity> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral,
+                                    std::chars_format::fixed, 0);
+  AppendPadded(out, std::string_view(buffer.data(), result.ptr - buffer.data()), width);
+}
+
+bool AppendNonFinite(TextBuffer& out, double value) {
+  if (std::isnan(value)) {
+    out.Append("nan");
+    return true;
+  }
+  if (std::isinf(value)) {
+    out.Append(value < 0 ? "-inf" : "inf");
+    return true;
+  }
+  return false;
+}
+
+// Rounds the exact decimal expansion of `magnitude` at `decimals` places,
+// half away from zero: the expansion is exact, so the first dropped digit
+// alone decides.
+void AppendExactRounded(TextBuffer& out, double magnitude, int decimals, int width,
+                        std::string_view separator) {
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  const int exactFractionDigits = std::clamp(53 - exponent, 0, kMaxExactFractionDigits);
+  const int precision = std::max(exactFractionDigits, decimals);
+
+  std::array<char, kDigitCapacity> text;
+  // One spare digit in front takes a carry out of the integer part.
+  text[0] = '0';
+  const auto result = std::to_chars(text.data() + 1, text.data() + text.size(), magnitude,
+                                    std::chars_format::fixed, precision);
+  const std::size_t length = result.ptr - text.data();
+  const std::size_t point = std::string_view(text.data(), length).find('.');
+  const std::size_t lastKept = point + decimals;
+
+  if (lastKept + 1 < length && text[lastKept + 1] >= '5') {
+    std::size_t position = lastKept;
+    while (true) {
+      if (text[position] == '.') {
+        --position;
+        continue;
+      }
+      if (text[position] != '9') {
+        ++text[position];
+        break;
+      }
+      text[position] = '0';
+      --position;
+    }
+  }
+
+  std::string_view integerDigits(text.data(), point);
+  if (integerDigits.size() > 1 && integerDigits.front() == '0') integerDigits.remove_prefix(1);
+  AppendPadded(out, integerDigits, width);
+  out.Append(separator);
+  out.Append(std::string_view(text.data() + point + 1, decimals));
+}
+
+}  // namespace
+
+int WrittenDecimals(std::int64_t decimals) {
+  return static_cast<int>(std::clamp<std::int64_t>(decimals, 0, kMaxWrittenDecimals));
+}
+
+int WrittenWidth(std::int64_t width) {
+  return static_cast<int>(std::clamp<std::int64_t>(width, 1, kMaxWrittenWidth));
+}
+
+void AppendFixed(TextBuffer& out, double value, int decimals, int width, std::string_view separator) {
+  if (AppendNonFinite(out, value)) return;
+  decimals = std::clamp(decimals, 0, kMaxWrittenDecimals);
+  width = std::clamp(width, 1, kMaxWrittenWidth);
+  if (value < 0) out.Append('-');
+  const double magnitude = std::fabs(value);
+
+  if (decimals == 0) {
+    // std::round takes halves away from zero and is exact.
+    AppendIntegral(out, std::round(magnitude), width);
+    return;
+  }
+
+  const double scaled = magnitude * static_cast<double>(kPowersOfTen[decimals]);
+  if (scaled < kFastScaledLimit) {
+    const double floorScaled = std::floor(scaled);
+    const double fraction = scaled - floorScaled;
+    if (std::fabs(fraction - 0.5) > kTieWindow) {
+      const std::uint64_t units = static_cast<std::uint64_t>(floorScaled) + (fraction > 0.5 ? 1 : 0);
+      std::array<char, 20> integerBuffer;
+      std::array<char, 20> fractionBuffer;
+      AppendPadded(out, UnsignedDigits(units / kPowersOfTen[decimals], integerBuffer), width);
+      out.Append(separator);
+      AppendPadded(out, UnsignedDigits(units % kPowersOfTen[decimals], fractionBuffer), decimals);
+      return;
+    }
+  }
+  AppendExactRounded(out, magnitude, decimals, width, separator);
+}
+
+void AppendWhole(TextBuffer& out, double wholeValue, int width) {
+  if (AppendNonFinite(out, wholeValue)) return;
+  width = std::clamp(width, 1, kMaxWrittenWidth);
+  if (wholeValue < 0) out.Append('-');
+  AppendIntegral(out, std::fabs(wholeValue), width);
+}
+
+}  // namespace orvanta

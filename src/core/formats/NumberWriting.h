@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/formats/TextBuffer.h"
+
+// Fixed-point number writing for the coordinate writers. Locale-free: the
+// decimal separator is handed in.
+namespace orvanta {
+
+// A double shows about 17 significant digits; more decimals only add noise,
+// and an unbounded count would make one write build an unbounded text.
+inline constexpr int kMaxWrittenDecimals = 17;
+// Whole fields are 1 to 3 digits wide; padding is bounded for the same reason.
+inline constexpr int kMaxWrittenWidth = 32;
+
+// The decimals actually written for a stored count: negative counts write
+// none, counts above kMaxWrittenDecimals write kMaxWrittenDecimals.
+int WrittenDecimals(std::int64_t decimals);
+int WrittenWidth(std::int64_t width);
+
+// `value` rounded to `decimals` places, half away from zero, with "-" for a
+// negative value, the integer part zero-padded to at least `width` digits
+// and, when decimals > 0, `separator` and exactly `decimals` digits. Values of
+// any size are written in full; NaN and infinities as "nan", "inf", "-inf".
+void AppendFixed(TextBuffer& out, double value, int decimals, int width, std::string_view separator);
+
+// An integral value (the result of a floor) zero-padded to `width` digits,
+// "-" in front when negative.
+void AppendWhole(TextBuffer& out, double wholeValue, int width);
+
+}  // namespace orvanta

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+// How a pair of equatorial coordinates is written as text and read back: the
+// RA and Dec layouts (names from SupportedRAFormats / SupportedDecFormats,
+// matched ignoring letter case), the decimals of each last field, and whether
+// numbers use the locale's decimal separator or always ".".
+//
+// RA values are hours, Dec values degrees. The readers report through
+// `error` ("" when valid); their value means nothing when `error` is set.
+class RADecFormat {
+public:
+  RADecFormat();
+  // Five tab-separated fields as written by AsString; missing fields keep
+  // their defaults, unreadable decimals become 0.
+  explicit RADecFormat(std::string_view serialised);
+
+  std::string raFormat = "HH MM SS";
+  std::string decFormat = "+DD MM SS";
+  bool localised = false;
+  // Stored as given; writing uses 0 for negative counts and at most 17.
+  std::int64_t RADecimals = 0;
+  std::int64_t DecDecimals = 0;
+
+  std::string AsString() const;
+  static std::vector<std::string> SupportedRAFormats();
+  static std::vector<std::string> SupportedDecFormats();
+
+  // `value` with `decimals` decimals (half away from zero) and at least
+  // `width` integer digits; "." or the locale's separator per `localised`.
+  std::string DoubleToStr(double value, std::int64_t decimals, std::int64_t width) const;
+  // The leading number of `text` (see ReadLeadingNumber); never fails.
+  double StrToDbl(std::string_view text) const;
+
+  // "Unknown format!" for a layout outside the catalogue.
+  std::string ExportRA(double hours) const;
+  std::string ExportDec(double degrees) const;
+
+  double ImportRA(std::string_view text, std::string& error) const;
+  double ImportDec(std::string_view text, std::string& error) const;
+
+  // Input masks for the entry fields; "" for free text or an unknown layout.
+  std::string RAMask() const;
+  std::string DecMask() const;
+
+private:
+  // "." unless localised, else the locale's separator (cached in decpt).
+  std::string_view NumberSeparator() const;
+
+  mutable std::string decpt;   // the locale separator cache, filled on first need
+};
+
+}  // namespace orvanta

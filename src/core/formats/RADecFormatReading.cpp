@@ -1,0 +1,119 @@
+// The readers of RADecFormat: ImportRA and ImportDec.
+#include <cmath>
+#include <limits>
+
+#include "core/formats/FieldTexts.h"
+#include "core/formats/FormatCatalogue.h"
+#include "core/formats/RADecFormat.h"
+#include "core/formats/TextMatch.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::string_view kNoData = "No data!";
+constexpr std::string_view kBadFormat = "Bad format!";
+constexpr std::string_view kHoursRange = "Hours must be non-negative and less than 24";
+constexpr std::string_view kArcDegreesRange = "Degrees must be non-negative and less than 360";
+constexpr std::string_view kDecDegreesRange = "Degrees must be between -90 and +90";
+constexpr std::string_view kMinutesRange = "Minutes must be non-negative and less than 60";
+constexpr std::string_view kSecondsRange = "Seconds must be non-negative and less than 60";
+constexpr std::string_view kRAValueRange = "Value must be non-negative and less than 24";
+constexpr std::string_view kDecValueRange = "Value must be between -90 and +90 degrees";
+
+constexpr double kBadFormatValue = -999.0;
+constexpr double kArcDegreesPerHour = 15.0;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMaxDecDegrees = 90.0;
+constexpr double kMinutesPerUnit = 60.0;
+constexpr double kSecondsPerUnit = 3600.0;
+
+bool IsSubunitInRange(double value) { return value >= 0 && value < kMinutesPerUnit; }
+
+// Fields that are each huge can add up beyond the double range; the value
+// then means nothing (a range message is set) but must stay finite.
+double Finite(double value) {
+  if (std::isinf(value)) return std::copysign(std::numeric_limits<double>::max(), value);
+  return value;
+}
+
+// Minutes are checked before seconds, and only when the first field passed.
+std::string_view SubunitMessage(double minutes, double seconds) {
+  if (!IsSubunitInRange(minutes)) return kMinutesRange;
+  if (!IsSubunitInRange(seconds)) return kSecondsRange;
+  return {};
+}
+
+}  // namespace
+
+double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
+  if (IsBlank(text)) {
+    error = kNoData;
+    return 0.0;
+  }
+  error.clear();
+  const CoordinateLayout* layout = FindLayout(RALayouts(), raFormat);
+  if (layout == nullptr) {
+    error = kBadFormat;
+    return kBadFormatValue;
+  }
+
+  const FieldTexts fields(text, *layout);
+  double first = StrToDbl(fields.first);
+  double minutes = StrToDbl(fields.minutes);
+  double seconds = StrToDbl(fields.seconds);
+
+  // The first field is tested in hours: degrees of arc from 360 on fail.
+  const double firstHours = layout->arcDegrees ? first / kArcDegreesPerHour : first;
+  if (firstHours < 0 || firstHours >= kHoursPerDay) {
+    error = layout->arcDegrees ? kArcDegreesRange : kHoursRange;
+  } else {
+    error = SubunitMessage(minutes, seconds);
+  }
+
+  if (layout->arcDegrees) {
+    first /= kArcDegreesPerHour;
+    minutes /= kArcDegreesPerHour;
+    seconds /= kArcDegreesPerHour;
+  }
+  const double hours = (minutes / kMinutesPerUnit + first) + seconds / kSecondsPerUnit;
+  if (error.empty() && (hours < 0 || hours >= kHoursPerDay)) error = kRAValueRange;
+  return Finite(hours);
+}
+
+double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
+  if (IsBlank(text)) {
+    error = kNoData;
+    return 0.0;
+  }
+  error.clear();
+  const CoordinateLayout* layout = FindLayout(DecLayouts(), decFormat);
+  if (layout == nullptr) {
+    error = kBadFormat;
+    return kBadFormatValue;
+  }
+
+  // One sign character is taken off the text; the fields are magnitudes.
+  double sign = 1.0;
+  std::string_view rest = text;
+  if (rest.front() == '-' || rest.front() == '+') {
+    sign = rest.front() == '-' ? -1.0 : 1.0;
+    rest.remove_prefix(1);
+  }
+
+  const FieldTexts fields(rest, *layout);
+  const double degrees = StrToDbl(fields.first);
+  const double minutes = StrToDbl(fields.minutes);
+  const double seconds = StrToDbl(fields.seconds);
+
+  if (degrees < 0 || degrees > kMaxDecDegrees) {
+    error = kDecDegreesRange;
+  } else {
+    error = SubunitMessage(minutes, seconds);
+  }
+
+  const double value = ((minutes / kMinutesPerUnit + degrees) + seconds / kSecondsPerUnit) * sign;
+  if (error.empty() && (value < -kMaxDecDegrees || value > kMaxDecDegrees)) error = kDecValueRange;
+  return Finite(value);
+}
+
+}  // namespace orvanta

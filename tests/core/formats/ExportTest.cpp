@@ -1,0 +1,178 @@
+// ExportRA and ExportDec: every layout, the no-carry rule and odd values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "FormatTestSupport.h"
+#include "core/formats/RADecFormat.h"
+
+namespace orvanta {
+namespace {
+
+using test::MakeFormat;
+
+struct LayoutCase {
+  const char* label;
+  const char* layout;
+  const char* noDecimals;
+  const char* twoDecimals;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
+
+class ExportRALayouts : public testing::TestWithParam<LayoutCase> {};
+
+// 15.7851 h, which is 236.7765 degrees of arc.
+TEST_P(ExportRALayouts, WritesEveryLayout) {
+  const LayoutCase& c = GetParam();
+  EXPECT_EQ(MakeFormat(c.layout, "+DD", 0).ExportRA(15.7851), c.noDecimals);
+  EXPECT_EQ(MakeFormat(c.layout, "+DD", 2).ExportRA(15.7851), c.twoDecimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ExportRALayouts,
+    testing::Values(LayoutCase{"HH", "HH", "16", "15.79"},
+                    LayoutCase{"HH_MM", "HH MM", "15 47", "15 47.11"},
+                    LayoutCase{"HH_MM_SS", "HH MM SS", "15 47 06", "15 47 06.36"},
+                    LayoutCase{"HHMM", "HHMM", "1547", "1547.11"},
+                    LayoutCase{"HHMMSS", "HHMMSS", "154706", "154706.36"},
+                    LayoutCase{"HH_colon_MM", "HH:MM", "15:47", "15:47.11"},
+                    LayoutCase{"HH_colon_MM_colon_SS", "HH:MM:SS", "15:47:06", "15:47:06.36"},
+                    LayoutCase{"HHhMMm", "HHhMMm", "15h47m", "15h47.11m"},
+                    LayoutCase{"HHhMMmSSs", "HHhMMmSSs", "15h47m06s", "15h47m06.36s"},
+                    LayoutCase{"DDD", "DDD", "237", "236.78"},
+                    LayoutCase{"DDD_MM", "DDD MM", "236 47", "236 46.59"},
+                    LayoutCase{"DDD_MM_SS", "DDD MM SS", "236 46 35", "236 46 35.40"},
+                    LayoutCase{"DDDMM", "DDDMM", "23647", "23646.59"},
+                    LayoutCase{"DDDMMSS", "DDDMMSS", "2364635", "2364635.40"},
+                    LayoutCase{"DDD_colon_MM", "DDD:MM", "236:47", "236:46.59"},
+                    LayoutCase{"DDD_colon_MM_colon_SS", "DDD:MM:SS", "236:46:35", "236:46:35.40"},
+                    LayoutCase{"DDD_deg_MM", "DDD°MM'", "236°47'", "236°46.59'"},
+                    LayoutCase{"DDD_deg_MM_SS", "DDD°MM'SS\"", "236°46'35\"", "236°46'35.40\""}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.label); });
+
+struct DecLayoutCase {
+  const char* label;
+  const char* layout;
+  const char* noDecimals;
+  const char* twoDecimals;
+  const char* negativeTwoDecimals;
+};
+
+void PrintTo(const DecLayoutCase& c, std::ostream* out) { *out << c.label; }
+
+class ExportDecLayouts : public testing::TestWithParam<DecLayoutCase> {};
+
+TEST_P(ExportDecLayouts, WritesEveryLayout) {
+  const DecLayoutCase& c = GetParam();
+  EXPECT_EQ(MakeFormat("HH", c.layout, 0, 0).ExportDec(22.6751), c.noDecimals);
+  EXPECT_EQ(MakeFormat("HH", c.layout, 0, 2).ExportDec(22.6751), c.twoDecimals);
+  EXPECT_EQ(MakeFormat("HH", c.layout, 0, 2).ExportDec(-22.6751), c.negativeTwoDecimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, ExportDecLayouts,
+    testing::Values(
+        DecLayoutCase{"DD", "DD", "23", "22.68", "-22.68"},
+        DecLayoutCase{"sign_DD", "+DD", "+23", "+22.68", "-22.68"},
+        DecLayoutCase{"sign_DD_MM", "+DD MM", "+22 41", "+22 40.51", "-22 40.51"},
+        DecLayoutCase{"sign_DD_MM_SS", "+DD MM SS", "+22 40 30", "+22 40 30.36", "-22 40 30.36"},
+        DecLayoutCase{"sign_DDMM", "+DDMM", "+2241", "+2240.51", "-2240.51"},
+        DecLayoutCase{"sign_DDMMSS", "+DDMMSS", "+224030", "+224030.36", "-224030.36"},
+        DecLayoutCase{"sign_DD_colon_MM", "+DD:MM", "+22:41", "+22:40.51", "-22:40.51"},
+        DecLayoutCase{"sign_DD_colon_MM_colon_SS", "+DD:MM:SS", "+22:40:30", "+22:40:30.36",
+                      "-22:40:30.36"},
+        DecLayoutCase{"sign_DD_deg_MM", "+DD°MM'", "+22°41'", "+22°40.51'", "-22°40.51'"},
+        DecLayoutCase{"sign_DD_deg_MM_SS", "+DD°MM'SS\"", "+22°40'30\"", "+22°40'30.36\"",
+                      "-22°40'30.36\""}),
+    [](const testing::TestParamInfo<DecLayoutCase>& info) { return std::string(info.param.label); });
+
+struct ValueCase {
+  const char* label;
+  RADecFormat format;
+  double value;
+  const char* expected;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.label; }
+
+class ExportRAValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ExportRAValues, Writes) {
+  const ValueCase& c = GetParam();
+  EXPECT_EQ(c.format.ExportRA(c.value), c.expected);
+}
+
+constexpr double kMaxDouble = std::numeric_limits<double>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportRAValues,
+    testing::Values(
+        ValueCase{"zero_three_decimals", MakeFormat("HH MM SS", "+DD", 3), 0.0, "00 00 00.000"},
+        ValueCase{"zero_sign_marks", MakeFormat("DDD°MM'SS\"", "+DD"), 0.0, "000°00'00\""},
+        ValueCase{"twelve_hours", MakeFormat("HHMM", "+DD"), 12.0, "1200"},
+        ValueCase{"ten_hours_in_degrees", MakeFormat("DDD MM SS", "+DD", 2), 10.0, "150 00 00.00"},
+        ValueCase{"single_field_not_padded", MakeFormat("DDD", "+DD", 1), 0.1, "1.5"},
+        ValueCase{"name_ignores_case", MakeFormat("hhhmmmsss", "+DD"), 15.7851, "15h47m06s"},
+        ValueCase{"sign_mark_name_ignores_case", MakeFormat("ddd°mm'", "+DD"), 0.5, "007°30'"},
+        // Only the last field is rounded; nothing carries into the others.
+        ValueCase{"seconds_round_to_sixty", MakeFormat("HH MM SS", "+DD"), 1.99999999, "01 59 60"},
+        ValueCase{"minutes_round_to_sixty", MakeFormat("HH MM", "+DD"), 1.999, "01 60"},
+        ValueCase{"hours_round_to_24", MakeFormat("HH", "+DD"), 23.9999999, "24"},
+        ValueCase{"negative_ra", MakeFormat("HH MM SS", "+DD"), -1.5, "-02 30 00"},
+        ValueCase{"beyond_24", MakeFormat("HH:MM", "+DD", 1), 25.25, "25:15.0"},
+        // hours x 15 would overflow; it saturates, so no "inf" appears.
+        ValueCase{"largest_double_in_degrees", MakeFormat("DDD:MM", "+DD"), kMaxDouble,
+                  "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368:00"},
+        ValueCase{"nan_is_visible", MakeFormat("HH MM SS", "+DD"), std::nan(""), "nan nan nan"},
+        ValueCase{"unknown_layout", MakeFormat("XX", "+DD"), 12.0, "Unknown format!"},
+        ValueCase{"empty_layout", MakeFormat("", "+DD"), 12.0, "Unknown format!"},
+        ValueCase{"layout_with_extra_blank", MakeFormat("HH MM ", "+DD"), 12.0, "Unknown format!"}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.label); });
+
+class ExportDecValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ExportDecValues, Writes) {
+  const ValueCase& c = GetParam();
+  EXPECT_EQ(c.format.ExportDec(c.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportDecValues,
+    testing::Values(
+        ValueCase{"negative_zero_is_plus", MakeFormat("HH", "+DD MM SS"), -0.0, "+00 00 00"},
+        ValueCase{"negative_zero_dd", MakeFormat("HH", "DD", 0, 1), -0.0, "0.0"},
+        ValueCase{"small_negative_dd", MakeFormat("HH", "DD", 0, 2), -0.25, "-0.25"},
+        ValueCase{"half_rounds_up", MakeFormat("HH", "+DD"), 5.5, "+6"},
+        // The sign is written apart from the whole degrees.
+        ValueCase{"minus_half_degree", MakeFormat("HH", "+DD MM"), -0.5, "-00 30"},
+        ValueCase{"seconds_round_to_sixty", MakeFormat("HH", "+DD MM SS", 0, 1), 89.99999999,
+                  "+89 59 60.0"},
+        ValueCase{"ninety", MakeFormat("HH", "+DD°MM'SS\"", 0, 1), -90.0, "-90°00'00.0\""},
+        ValueCase{"name_ignores_case", MakeFormat("HH", "+dd:mm"), 1.5, "+01:30"},
+        ValueCase{"unknown_layout", MakeFormat("HH", ""), 12.0, "Unknown format!"},
+        ValueCase{"ra_layout_is_not_dec", MakeFormat("HH", "HH MM"), 12.0, "Unknown format!"}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.label); });
+
+TEST(Export, LocalisedUsesTheLocaleSeparator) {
+  const test::ScopedDecimalSeparator comma(",");
+  EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, true).ExportDec(22.6751), "+22 40,51");
+  EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, false).ExportDec(22.6751), "+22 40.51");
+  EXPECT_EQ(MakeFormat("HH MM SS", "+DD", 2, 0, true).ExportRA(15.7851), "15 47 06,36");
+}
+
+TEST(Export, DecimalsBeyondWhatADoubleShowsAreBounded) {
+  // A billion decimals would otherwise build a billion-digit text per row.
+  const RADecFormat format = MakeFormat("HH MM SS", "+DD MM SS", 1'000'000'000, 1'000'000'000);
+  EXPECT_EQ(format.ExportRA(12.5), "12 30 00.00000000000000000");
+  EXPECT_EQ(format.ExportDec(-45.5), "-45 30 00.00000000000000000");
+  const RADecFormat fromText("HH MM\tDD\tN\t1e30\t-1e30");
+  EXPECT_EQ(fromText.ExportRA(12.5), "12 30.00000000000000000");
+  EXPECT_EQ(fromText.ExportDec(-45.5), "-46");
+}
+
+}  // namespace
+}  // namespace orvanta

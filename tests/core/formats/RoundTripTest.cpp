@@ -1,0 +1,154 @@
+// Property: every layout reads back what it wrote, to within half a unit of
+// the last written digit. The one exception is a last field that rounded up
+// to 60 (or a single field that rounded up to 24 h / 360 degrees): nothing
+// carries into the fields before it, so the reader rejects it with the
+// message for that field, and that may happen only next to such a boundary.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FormatTestSupport.h"
+#include "core/formats/RADecFormat.h"
+
+namespace orvanta {
+namespace {
+
+using test::MakeFormat;
+
+// A few ulps of 24 h: the arithmetic of splitting and summing the fields.
+constexpr double kArithmeticSlack = 1e-14;
+constexpr const char* kSeconds = "Seconds must be non-negative and less than 60";
+constexpr const char* kMinutes = "Minutes must be non-negative and less than 60";
+
+// What the test knows of a layout from its name alone.
+struct LayoutShape {
+  int fieldCount;
+  bool arcDegrees;
+};
+
+LayoutShape ShapeOf(const std::string& name) {
+  const bool hasMinutes = name.find("MM") != std::string::npos;
+  const bool hasSeconds = name.find("SS") != std::string::npos;
+  return {hasSeconds ? 3 : hasMinutes ? 2 : 1, name.rfind("DDD", 0) == 0};
+}
+
+std::vector<double> RAValues() {
+  std::vector<double> values = {0.0,        1e-9,       0.5 / 3600, 1.0 / 3.0, 1.99999999, 1.999,
+                                12.5,       15.7851,    23.9999999, 23.99999999999, 6.0 - 1e-12,
+                                59.0 / 60,  0.1,        23.5};
+  std::mt19937_64 random(7U);
+  for (int i = 0; i < 300; ++i) values.push_back(static_cast<double>(random() >> 11) * 0x1p-53 * 24.0);
+  return values;
+}
+
+std::vector<double> DecValues() {
+  std::vector<double> values = {0.0,  -0.0, 1e-9,  -1e-9, -0.5,        -0.25,       89.99999999,
+                                -89.99999999, 90.0, -90.0, 22.6751,     -22.6751,    45.0 - 1e-12,
+                                1.0 / 3.0};
+  std::mt19937_64 random(11U);
+  for (int i = 0; i < 300; ++i) {
+    values.push_back(static_cast<double>(random() >> 11) * 0x1p-53 * 180.0 - 90.0);
+  }
+  return values;
+}
+
+constexpr std::int64_t kDecimals[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+double LastUnit(std::int64_t decimals) { return std::pow(10.0, -static_cast<double>(decimals < 0 ? 0 : decimals)); }
+
+// Distance from `quantity` (in the layout's degrees or hours) up to the
+// value at which its last field would show 60, or 24 h / 360 degrees for a
+// single field, in units of the last field.
+double DistanceToCarry(double quantity, int fieldCount, double wrapAt) {
+  if (fieldCount == 1) return wrapAt - quantity;
+  const double lastFieldUnits = quantity * (fieldCount == 2 ? 60.0 : 3600.0);
+  return std::ceil(lastFieldUnits / 60.0) * 60.0 - lastFieldUnits;
+}
+
+struct SeparatorCase {
+  const char* label;
+  const char* localeSeparator;
+  bool localised;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.label; }
+
+class RoundTrip : public testing::TestWithParam<SeparatorCase> {
+protected:
+  test::ScopedDecimalSeparator separator_{GetParam().localeSeparator};
+};
+
+TEST_P(RoundTrip, RAReadsBackWhatItWrote) {
+  for (const std::string& layout : RADecFormat::SupportedRAFormats()) {
+    const LayoutShape shape = ShapeOf(layout);
+    const double perHour = (shape.arcDegrees ? 15.0 : 1.0) *
+                           (shape.fieldCount == 1 ? 1.0 : shape.fieldCount == 2 ? 60.0 : 3600.0);
+    const char* carryMessage = shape.fieldCount == 3   ? kSeconds
+                               : shape.fieldCount == 2 ? kMinutes
+                               : shape.arcDegrees      ? "Degrees must be non-negative and less than 360"
+                                                       : "Hours must be non-negative and less than 24";
+    for (std::int64_t decimals : kDecimals) {
+      const RADecFormat format = MakeFormat(layout, "+DD", decimals, 0, GetParam().localised);
+      const double halfUnitHours = 0.5 * LastUnit(decimals) / perHour;
+      for (double hours : RAValues()) {
+        const std::string text = format.ExportRA(hours);
+        SCOPED_TRACE(layout + ", " + std::to_string(decimals) + " decimals, " + std::to_string(hours) +
+                     " h written as [" + text + "]");
+        std::string error;
+        const double readBack = format.ImportRA(text, error);
+        if (error.empty()) {
+          EXPECT_NEAR(readBack, hours, halfUnitHours + kArithmeticSlack);
+          continue;
+        }
+        EXPECT_EQ(error, carryMessage);
+        const double quantity = shape.arcDegrees ? hours * 15.0 : hours;
+        const double wrapAt = shape.arcDegrees ? 360.0 : 24.0;
+        EXPECT_LE(DistanceToCarry(quantity, shape.fieldCount, wrapAt),
+                  0.5 * LastUnit(decimals) * (1.0 + 1e-6));
+      }
+    }
+  }
+}
+
+TEST_P(RoundTrip, DecReadsBackWhatItWrote) {
+  for (const std::string& layout : RADecFormat::SupportedDecFormats()) {
+    const LayoutShape shape = ShapeOf(layout);
+    const double perDegree = shape.fieldCount == 1 ? 1.0 : shape.fieldCount == 2 ? 60.0 : 3600.0;
+    for (std::int64_t decimals : kDecimals) {
+      const RADecFormat format = MakeFormat("HH", layout, 0, decimals, GetParam().localised);
+      const double halfUnitDegrees = 0.5 * LastUnit(decimals) / perDegree;
+      for (double degrees : DecValues()) {
+        const std::string text = format.ExportDec(degrees);
+        SCOPED_TRACE(layout + ", " + std::to_string(decimals) + " decimals, " + std::to_string(degrees) +
+                     " deg written as [" + text + "]");
+        std::string error;
+        const double readBack = format.ImportDec(text, error);
+        if (error.empty()) {
+          // Degrees up to 90: a few ulps of 90 for the arithmetic.
+          EXPECT_NEAR(readBack, degrees, halfUnitDegrees + 4 * kArithmeticSlack);
+          continue;
+        }
+        ASSERT_GT(shape.fieldCount, 1) << error;
+        EXPECT_EQ(error, shape.fieldCount == 3 ? kSeconds : kMinutes);
+        EXPECT_LE(DistanceToCarry(std::fabs(degrees), shape.fieldCount, 0.0),
+                  0.5 * LastUnit(decimals) * (1.0 + 1e-6));
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip,
+                         testing::Values(SeparatorCase{"period", ".", false},
+                                         SeparatorCase{"comma_not_localised", ",", false},
+                                         SeparatorCase{"comma_localised", ",", true}),
+                         [](const testing::TestParamInfo<SeparatorCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+}  // namespace
+}  // namespace orvanta

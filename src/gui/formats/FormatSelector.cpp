@@ -1,0 +1,196 @@
+#include "gui/formats/FormatSelector.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <string>
+
+#include "core/Platform.h"
+#include "gui/QtText.h"
+#include "gui/shell/Popup.h"
+
+namespace orvanta {
+namespace {
+
+constexpr QSize kDesignSize(306, 158);
+// The group box reaches one pixel below the panel and follows all its edges;
+// the examples keep their distance to the right edge.
+constexpr int kGroupBoxExtraHeight = 1;
+constexpr int kExampleRightGap = kDesignSize.width() - (110 + 188);
+
+constexpr double kExampleRAHours = 15.7851;
+constexpr double kExampleDecDegrees = 22.6751;
+constexpr int kMaxDecimalsRow = 8;
+
+const QColor kGreyText(127, 127, 127);
+const QString kLocalisedCaption = QStringLiteral("Localised decimal point");
+const QString kNotApplicableHelp =
+    QStringLiteral("Not applicable for this locality (your decimal point is a period).");
+
+// Rows "0" to "8"; a value without a row reads as 0.
+std::int64_t DecimalsOf(const Popup& popup) {
+  bool ok = false;
+  const qlonglong decimals = popup.Value().toLongLong(&ok);
+  return ok ? decimals : 0;
+}
+
+void FillRows(Popup& popup, const std::vector<std::string>& rows) {
+  const QSignalBlocker quiet(&popup);
+  popup.clear();
+  for (const std::string& row : rows) popup.addItem(ToQString(row));
+  popup.setCurrentIndex(-1);
+}
+
+// The locale's separator as one character, as 1.5 written with the mask
+// "0.0" shows it between the digits.
+QString SeparatorCharacter() {
+  const QString separator = ToQString(platform::decimalSeparator());
+  if (separator.isEmpty()) return QStringLiteral(".");
+  return separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
+}
+
+}  // namespace
+
+FormatSelector::FormatSelector(QWidget* parent) : QWidget(parent) {
+  gbox = new QGroupBox(QStringLiteral("Input Format"), this);
+  gbox->setObjectName(QStringLiteral("gbox"));
+  gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() + kGroupBoxExtraHeight);
+
+  // Created in tab order, which Qt's focus chain follows.
+  raLabel = AddLabel("raLabel", "RA:", {8, 36, 31, 20}, false);
+  RAFormat = AddPopup("RAFormat", {51, 38, 108, 20});
+  decLabel = AddLabel("decLabel", "Dec:", {8, 68, 31, 20}, false);
+  DecFormat = AddPopup("DecFormat", {51, 69, 108, 20});
+  exampleRA = AddLabel("exampleRA", "Untitled", {110, 118, 188, 20}, true);
+  radecimalLabel = AddLabel("radecimalLabel", "Decimals:", {171, 36, 61, 20}, false);
+  raDecimals = AddPopup("raDecimals", {244, 38, 44, 20});
+
+  localised = new QCheckBox(kLocalisedCaption, gbox);
+  localised->setObjectName(QStringLiteral("localised"));
+  localised->setGeometry(51, 96, 235, 20);
+
+  decdecimalLabel = AddLabel("decdecimalLabel", "Decimals:", {171, 67, 61, 20}, false);
+  decDecimals = AddPopup("decDecimals", {244, 69, 44, 20});
+  decLabel1 = AddLabel("decLabel1", "Example:", {8, 118, 58, 20}, true);
+  exampleDec = AddLabel("exampleDec", "Untitled", {110, 134, 188, 20}, true);
+  decLabel11 = AddLabel("decLabel11", "RA:", {76, 118, 24, 20}, true);
+  decLabel111 = AddLabel("decLabel111", "Dec:", {76, 134, 25, 20}, true);
+
+  for (Popup* decimals : {raDecimals, decDecimals}) {
+    for (int row = 0; row <= kMaxDecimalsRow; ++row) decimals->addItem(QString::number(row));
+    decimals->setCurrentIndex(0);
+  }
+
+  resize(kDesignSize);
+  for (Popup* popup : {RAFormat, DecFormat, raDecimals, decDecimals})
+    connect(popup, &QComboBox::currentIndexChanged, this, &FormatSelector::ChoiceChanged);
+  connect(localised, &QCheckBox::toggled, this, &FormatSelector::ChoiceChanged);
+}
+
+QLabel* FormatSelector::AddLabel(const QString& name, const QString& text, const QRect& geometry,
+                                 bool grey) {
+  auto* label = new QLabel(text, gbox);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  if (grey) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kGreyText);
+    label->setPalette(palette);
+  }
+  return label;
+}
+
+Popup* FormatSelector::AddPopup(const QString& name, const QRect& geometry) {
+  auto* popup = new Popup(gbox);
+  popup->setObjectName(name);
+  popup->setGeometry(geometry);
+  return popup;
+}
+
+QString FormatSelector::title() const { return gbox->title(); }
+
+void FormatSelector::setTitle(const QString& title) { gbox->setTitle(title); }
+
+QSize FormatSelector::sizeHint() const { return kDesignSize; }
+
+void FormatSelector::resizeEvent(QResizeEvent* event) {
+  const QSize size = event->size();
+  gbox->resize(size.width(), size.height() + kGroupBoxExtraHeight);
+  for (QLabel* example : {exampleRA, exampleDec})
+    example->resize(size.width() - kExampleRightGap - example->x(), example->height());
+  QWidget::resizeEvent(event);
+}
+
+RADecFormat FormatSelector::format() const {
+  RADecFormat format;
+  format.raFormat = ToStdString(RAFormat->Value());
+  format.decFormat = ToStdString(DecFormat->Value());
+  format.localised = localised->isEnabled() && localised->isChecked();
+  format.RADecimals = DecimalsOf(*raDecimals);
+  format.DecDecimals = DecimalsOf(*decDecimals);
+  return format;
+}
+
+void FormatSelector::setFormat(const RADecFormat& format) {
+  setting = true;
+  RAFormat->setValue(ToQString(format.raFormat));
+  DecFormat->setValue(ToQString(format.decFormat));
+  // A disabled box keeps its state: on a period locale `localised` stays false.
+  if (localised->isEnabled()) localised->setChecked(format.localised);
+  raDecimals->setValue(QString::number(format.RADecimals));
+  decDecimals->setValue(QString::number(format.DecDecimals));
+  setting = false;
+  // A control whose choice did not change sent no notification.
+  DoExample();
+}
+
+bool FormatSelector::ContainsSpaces() const {
+  return RAFormat->Value().contains(u' ') || DecFormat->Value().contains(u' ');
+}
+
+void FormatSelector::DoExample() {
+  const RADecFormat current = format();
+  exampleRA->setText(ToQString(current.ExportRA(kExampleRAHours)));
+  exampleDec->setText(ToQString(current.ExportDec(kExampleDecDegrees)));
+}
+
+void FormatSelector::open() {
+  if (opened) return;
+  opened = true;
+  RAFormat_Open();
+  DecFormat_Open();
+  localised_Open();
+  Event_Open();
+}
+
+void FormatSelector::RAFormat_Open() { FillRows(*RAFormat, RADecFormat::SupportedRAFormats()); }
+
+void FormatSelector::DecFormat_Open() { FillRows(*DecFormat, RADecFormat::SupportedDecFormats()); }
+
+void FormatSelector::localised_Open() {
+  const QString separator = SeparatorCharacter();
+  if (separator != QStringLiteral(".")) {
+    localised->setText(kLocalisedCaption + QStringLiteral(" (") + separator + QStringLiteral(")"));
+    return;
+  }
+  const QSignalBlocker quiet(localised);
+  localised->setEnabled(false);
+  localised->setTristate(true);
+  localised->setCheckState(Qt::PartiallyChecked);
+  localised->setToolTip(kNotApplicableHelp);
+}
+
+void FormatSelector::Event_Open() {
+  emit Open();
+  DoExample();
+}
+
+void FormatSelector::ChoiceChanged() {
+  if (!setting) emit FormatChanged(format());
+  DoExample();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,66 @@
+#include "core/settings/Dictionary.h"
+
+#include <algorithm>
+
+#include "core/settings/TextCase.h"
+
+namespace orvanta {
+namespace {
+
+constexpr std::size_t kMinimumSlots = 16;
+
+}  // namespace
+
+const Variant* Dictionary::Find(std::string_view key) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t slot = SlotFor(key, HashIgnoringCase(key));
+  return slots_[slot] ? &entries_[slots_[slot] - 1].value : nullptr;
+}
+
+Variant Dictionary::Value(std::string_view key) const {
+  const Variant* value = Find(key);
+  return value ? *value : Variant();
+}
+
+void Dictionary::SetValue(std::string key, Variant value) {
+  if (2 * (entries_.size() + 1) > slots_.size()) {
+    Rehash(std::max(kMinimumSlots, 2 * slots_.size()));
+  }
+  const std::uint64_t hash = HashIgnoringCase(key);
+  const std::size_t slot = SlotFor(key, hash);
+  if (slots_[slot]) {
+    entries_[slots_[slot] - 1].value = std::move(value);
+    return;
+  }
+  entries_.push_back(Entry{std::move(key), std::move(value), hash});
+  slots_[slot] = entries_.size();
+}
+
+void Dictionary::Reserve(std::size_t count) {
+  entries_.reserve(count);
+  std::size_t slotCount = kMinimumSlots;
+  while (slotCount < 2 * count) slotCount *= 2;
+  if (slotCount > slots_.size()) Rehash(slotCount);
+}
+
+std::size_t Dictionary::SlotFor(std::string_view key, std::uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::size_t occupant = slots_[slot];
+    if (occupant == 0) return slot;
+    const Entry& entry = entries_[occupant - 1];
+    if (entry.hash == hash && EqualsIgnoringCase(entry.key, key)) return slot;
+  }
+}
+
+void Dictionary::Rehash(std::size_t slotCount) {
+  slots_.assign(slotCount, 0);
+  const std::size_t mask = slotCount - 1;
+  for (std::size_t index = 0; index < entries_.size(); ++index) {
+    std::size_t slot = entries_[index].hash & mask;
+    while (slots_[slot]) slot = (slot + 1) & mask;
+    slots_[slot] = index + 1;
+  }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings/Variant.h"
+
+namespace orvanta {
+
+// Text keys to values. Keys compare ignoring letter case; entries enumerate
+// in the order their keys were first stored, and replacing a value keeps its
+// place and the key's first spelling. Lookup goes through a hash index, so a
+// dictionary of a few hundred thousand keys stays fast.
+class Dictionary {
+ public:
+  std::size_t Count() const { return entries_.size(); }
+  bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+  // The value under the key, or nullptr when the key is absent.
+  const Variant* Find(std::string_view key) const;
+  // The value under the key, or nil when the key is absent.
+  Variant Value(std::string_view key) const;
+  void SetValue(std::string key, Variant value);
+
+  // Entries by index, 0 to Count() - 1, in enumeration order.
+  const std::string& Key(std::size_t index) const { return entries_.at(index).key; }
+  const Variant& ValueAt(std::size_t index) const { return entries_.at(index).value; }
+
+  void Reserve(std::size_t count);
+
+ private:
+  struct Entry {
+    std::string key;
+    Variant value;
+    std::uint64_t hash;
+  };
+
+  // The slot that holds the key, or the empty slot where it would go.
+  std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
+  void Rehash(std::size_t slotCount);
+
+  std::vector<Entry> entries_;
+  // Open addressing with linear probing: 0 marks an empty slot, otherwise the
+  // entry's index + 1. Kept at most half full; entries are never removed.
+  std::vector<std::size_t> slots_;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/settings/Dictionary.h"
+#include "core/settings/Variant.h"
+
+namespace orvanta {
+
+// The program's persistent key/value store: a dictionary in memory, one
+// xmldict file on disk, read when the store is made and written by Close only
+// when a value changed. Keys ignore letter case.
+//
+// A settings file that exists but cannot be read (malformed, a newer version,
+// nested too deeply) is moved aside when the store is made, to the file's
+// name with ".unreadable" appended, so that the user can still rescue it; the
+// store then starts empty. If that name is taken by a different file, the
+// first free name of ".unreadable.1" to ".unreadable.99" is used; a file with
+// the same bytes is simply replaced. If the file cannot be moved aside, Close
+// never writes over it.
+class Preferences {
+ public:
+  // The file `fileName` in the folder `folderName` of the per-user
+  // application-data folder (platform::applicationDataFolder()); the folder
+  // is made when missing.
+  Preferences(std::string_view folderName, std::string_view fileName);
+
+  // The stored value, or the default when the key is absent (not stored).
+  Variant Value(std::string_view key, const Variant& defaultValue) const;
+  // Stores the value unless the key holds an equal one (see Variant's
+  // equality: a text differing only in letter case is a change).
+  void SetValue(std::string_view key, const Variant& value);
+  // Writes the file, replacing it atomically, when a value changed. After a
+  // successful write the store counts as unchanged again.
+  void Close();
+
+  bool changed() const { return changed_; }
+  std::filesystem::path file() const { return file_; }
+
+  // The stored value when it is of the asked kind (either integer kind for
+  // IntegerValue), the default when the key is absent or of another kind.
+  std::string TextValue(std::string_view key, std::string_view defaultValue) const;
+  std::int64_t IntegerValue(std::string_view key, std::int64_t defaultValue) const;
+  bool BooleanValue(std::string_view key, bool defaultValue) const;
+
+ private:
+  void Load();
+
+  Dictionary prefs_;
+  std::filesystem::path file_;
+  bool changed_ = false;
+  // Set when an unreadable file could not be moved aside.
+  bool protectFile_ = false;
+};
+
+}  // namespace orvanta

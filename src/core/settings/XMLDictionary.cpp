@@ -1,0 +1,205 @@
+#include "core/settings/XMLDictionary.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_set>
+
+#include "core/settings/AtomicFile.h"
+#include "core/settings/Base64.h"
+#include "core/settings/Collection.h"
+#include "core/settings/NumberText.h"
+#include "core/settings/Storage.h"
+
+namespace orvanta::XMLDictionary {
+namespace {
+
+#if defined(_WIN32)
+constexpr std::string_view kEol = "\r\n";
+#else
+constexpr std::string_view kEol = "\n";
+#endif
+
+constexpr std::size_t kBase64BytesPerLine = 45;
+
+constexpr std::string_view kXmlDictDoctype =
+    R"(<!DOCTYPE xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
+    R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd">)";
+constexpr std::string_view kPlistDoctype =
+    R"(<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
+    R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd">)";
+
+// Dictionaries and collections already written, by identity.
+using WrittenStorages = std::unordered_set<const void*>;
+
+const void* IdentityOf(const Variant& storage) {
+  if (const auto dictionary = storage.get<std::shared_ptr<Dictionary>>()) return dictionary->get();
+  if (const auto collection = storage.get<std::shared_ptr<Collection>>()) return collection->get();
+  return nullptr;
+}
+
+// The caller's dictionary as a storage value, without taking ownership: the
+// walk then treats it like any nested dictionary, identity included. Writing
+// only reads through it.
+Variant Borrowed(const Dictionary& dictionary) {
+  return Variant(std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(),
+                                             const_cast<Dictionary*>(&dictionary)));
+}
+
+void AppendText(pugi::xml_node parent, std::string_view text) {
+  parent.append_child(pugi::node_pcdata).set_value(text.data(), text.size());
+}
+
+pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, std::string_view text) {
+  pugi::xml_node element = parent.append_child(name);
+  AppendText(element, text);
+  return element;
+}
+
+void IndentNode(pugi::xml_node node, std::int64_t level, bool closing) {
+  std::string indentation(kEol);
+  indentation.append(static_cast<std::size_t>(level), '\t');
+  node.parent()
+      .insert_child_before(pugi::node_pcdata, node)
+      .set_value(indentation.data(), indentation.size());
+  if (closing) AppendText(node, indentation);
+}
+
+// Base64 lines at the element's own indentation; the caller adds the closing one.
+pugi::xml_node AppendBase64(pugi::xml_node parent, const char* name,
+                            std::span<const std::uint8_t> bytes, std::int64_t depth) {
+  pugi::xml_node element = parent.append_child(name);
+  for (const std::string& line : Base64Lines(bytes, kBase64BytesPerLine)) {
+    pugi::xml_node text = element.append_child(pugi::node_pcdata);
+    text.set_value(line.data(), line.size());
+    IndentNode(text, depth, false);
+  }
+  return element;
+}
+
+void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written,
+                  std::int64_t depth, bool plist);
+
+// The element for one value, appended to the parent; true with it when its
+// end tag goes on a line of its own.
+std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant& value,
+                                            WrittenStorages& written, std::int64_t depth,
+                                            bool plist) {
+  const char* const unsupported = plist ? "false" : "null";
+  switch (value.kind()) {
+    case VariantKind::Int32:
+    case VariantKind::Int64:
+      return {AppendElement(parent, "integer", IntegerText(*value.integer())), false};
+    case VariantKind::Single:
+    case VariantKind::Double:
+      return {AppendElement(parent, "real", RealText(*value.real())), false};
+    case VariantKind::Date:
+      return {AppendElement(parent, "date", value.get<SettingsDate>()->ToText()), false};
+    case VariantKind::Text:
+      return {AppendElement(parent, "string", *value.get<std::string>()), false};
+    case VariantKind::Boolean:
+      return {parent.append_child(*value.get<bool>() ? "true" : "false"), false};
+    case VariantKind::Colour: {
+      if (plist) break;
+      std::string text(1, '#');
+      text += HexText(value.get<Colour>()->value);
+      return {AppendElement(parent, "color", text), false};
+    }
+    case VariantKind::Dictionary:
+    case VariantKind::Collection: {
+      pugi::xml_node element =
+          parent.append_child(value.kind() == VariantKind::Dictionary ? "dict" : "array");
+      ParseStorage(value, element, written, depth + 1, plist);
+      return {element, true};
+    }
+    case VariantKind::MemoryBlock:
+      return {AppendBase64(parent, "data", value.get<MemoryBlock>()->bytes, depth), true};
+    case VariantKind::FolderItem: {
+      if (plist) break;
+      const std::string reference = value.get<FolderItem>()->SavedReference();
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(reference.data());
+      return {AppendBase64(parent, "file", {bytes, reference.size()}, depth), true};
+    }
+    case VariantKind::Nil:
+    case VariantKind::Other:
+      break;
+  }
+  return {parent.append_child(unsupported), false};
+}
+
+void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written,
+                  std::int64_t depth, bool plist) {
+  // A storage met again is left empty: repeated objects are written once,
+  // and a dictionary that holds itself ends there.
+  if (!written.insert(IdentityOf(storage)).second) return;
+  const std::size_t count = StorageCount(storage);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const std::string* key = StorageKey(storage, i)) {
+      IndentNode(AppendElement(parent, "key", *key), depth, false);
+    }
+    const auto [element, closing] = AppendValue(parent, StorageValue(storage, i), written, depth, plist);
+    IndentNode(element, depth, closing);
+  }
+}
+
+// Collects the serialised text and puts the DOCTYPE line after the first
+// line end, which follows the XML declaration.
+class FileTextWriter : public pugi::xml_writer {
+ public:
+  explicit FileTextWriter(std::string_view doctype) : doctype_(doctype) {}
+
+  void write(const void* data, std::size_t size) override {
+    const std::size_t start = text_.size();
+    text_.append(static_cast<const char*>(data), size);
+    if (doctype_.empty()) return;
+    const std::size_t eol = text_.find(kEol, start > 0 ? start - 1 : 0);
+    if (eol == std::string::npos) return;
+    std::string line(doctype_);
+    line += kEol;
+    text_.insert(eol + kEol.size(), line);
+    doctype_ = {};
+  }
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string_view doctype_;
+  std::string text_;
+};
+
+}  // namespace
+
+pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+
+  pugi::xml_node root = document.append_child(plist ? "plist" : "xmldict");
+  root.append_attribute("version") = plist ? "1.0" : "1.1";
+  WrittenStorages written;
+  if (plist) {
+    pugi::xml_node dict = root.append_child("dict");
+    ParseStorage(Borrowed(dictionary), dict, written, 1, true);
+    IndentNode(root, 0, true);
+    IndentNode(dict, 0, true);
+  } else {
+    ParseStorage(Borrowed(dictionary), root, written, 1, false);
+    IndentNode(root, 0, true);
+  }
+  AppendText(document, kEol);
+  return document;
+}
+
+std::string ExportXMLString(const Dictionary& dictionary, bool plist) {
+  const pugi::xml_document document = ExportXML(dictionary, plist);
+  FileTextWriter writer(plist ? kPlistDoctype : kXmlDictDoctype);
+  document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return writer.Take();
+}
+
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist) {
+  return WriteFileAtomically(file.path, ExportXMLString(dictionary, plist));
+}
+
+}  // namespace orvanta::XMLDictionary

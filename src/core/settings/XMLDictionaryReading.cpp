@@ -1,0 +1,244 @@
+// The reading half of XMLDictionary: documents into dictionaries.
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/settings/Base64.h"
+#include "core/settings/Collection.h"
+#include "core/settings/NumberText.h"
+#include "core/settings/Storage.h"
+#include "core/settings/TextCase.h"
+#include "core/settings/XMLDictionary.h"
+
+namespace orvanta::XMLDictionary {
+namespace {
+
+// Whitespace-only text is kept (a string of blanks is a value) and line ends
+// inside texts are not normalised, so a text holding CR LF reads back as
+// written. Comments and processing instructions are kept as nodes because a
+// string's content includes them as markup.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi) &
+    ~pugi::parse_eol;
+
+enum class ElementName { Key, Null, Integer, Real, Date, String, Dict, Array, True, False, Color, Data, File, Other };
+
+ElementName NameOf(pugi::xml_node element) {
+  static constexpr std::pair<std::string_view, ElementName> kNames[] = {
+      {"key", ElementName::Key},       {"string", ElementName::String}, {"integer", ElementName::Integer},
+      {"true", ElementName::True},     {"false", ElementName::False},   {"real", ElementName::Real},
+      {"dict", ElementName::Dict},     {"array", ElementName::Array},   {"null", ElementName::Null},
+      {"date", ElementName::Date},     {"color", ElementName::Color},   {"data", ElementName::Data},
+      {"file", ElementName::File},
+  };
+  const std::string_view name = element.name();
+  for (const auto& [text, value] : kNames) {
+    if (EqualsIgnoringCase(name, text)) return value;
+  }
+  return ElementName::Other;
+}
+
+bool IsText(pugi::xml_node node) {
+  return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+pugi::xml_node FirstElementChild(pugi::xml_node node) {
+  pugi::xml_node child = node.first_child();
+  while (child && child.type() != pugi::node_element) child = child.next_sibling();
+  return child;
+}
+
+pugi::xml_node NextElementSibling(pugi::xml_node node) {
+  pugi::xml_node sibling = node.next_sibling();
+  while (sibling && sibling.type() != pugi::node_element) sibling = sibling.next_sibling();
+  return sibling;
+}
+
+// Walks the tree without recursion, so that a hostile depth is found before
+// any recursive step (reading, printing a string's markup) meets it.
+bool NestsWithin(pugi::xml_node root, int maxDepth) {
+  pugi::xml_node node = root;
+  int depth = 0;
+  for (;;) {
+    if (pugi::xml_node child = FirstElementChild(node)) {
+      if (++depth > maxDepth) return false;
+      node = child;
+      continue;
+    }
+    for (;;) {
+      if (node == root) return true;
+      if (pugi::xml_node sibling = NextElementSibling(node)) {
+        node = sibling;
+        break;
+      }
+      node = node.parent();
+      --depth;
+    }
+  }
+}
+
+class AppendingWriter : public pugi::xml_writer {
+ public:
+  explicit AppendingWriter(std::string& text) : text_(text) {}
+  void write(const void* data, std::size_t size) override {
+    text_.append(static_cast<const char*>(data), size);
+  }
+
+ private:
+  std::string& text_;
+};
+
+// The texts of the text children and the markup of all other children, in order.
+std::string NodeContents(pugi::xml_node node) {
+  const pugi::xml_node first = node.first_child();
+  if (first && !first.next_sibling() && IsText(first)) return first.value();
+  std::string contents;
+  AppendingWriter writer(contents);
+  for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+    if (IsText(child)) {
+      contents += child.value();
+    } else {
+      child.print(writer, "", pugi::format_raw);
+    }
+  }
+  return contents;
+}
+
+void StoreValue(std::optional<std::string>& key, Variant value, const Variant& storage) {
+  if (const auto* dictionary = storage.get<std::shared_ptr<Dictionary>>()) {
+    if (key) (*dictionary)->SetValue(std::move(*key), std::move(value));
+  } else if (const auto* collection = storage.get<std::shared_ptr<Collection>>()) {
+    (*collection)->Add(std::move(value));
+  }
+}
+
+void ParseXML(pugi::xml_node element, const Variant& storage);
+
+Variant ReadDictionary(pugi::xml_node element, const Variant& storage,
+                       const std::optional<std::string>& key) {
+  std::shared_ptr<Dictionary> dictionary;
+  if (const Variant* existing = key ? StorageByKey(storage, *key) : nullptr) {
+    dictionary = existing->dictionary();
+  }
+  if (!dictionary) dictionary = std::make_shared<Dictionary>();
+  Variant nested(std::move(dictionary));
+  ParseXML(element, nested);
+  return nested;
+}
+
+Variant ReadCollection(pugi::xml_node element) {
+  Variant nested(std::make_shared<Collection>());
+  ParseXML(element, nested);
+  return nested;
+}
+
+// Nothing for an element the reader does not know or cannot read.
+std::optional<Variant> ReadValue(pugi::xml_node element, ElementName name, const Variant& storage,
+                                 const std::optional<std::string>& key) {
+  switch (name) {
+    case ElementName::Null:
+      return Variant();
+    case ElementName::Integer:
+      return Variant(LeadingInteger(NodeContents(element)));
+    case ElementName::Real:
+      return Variant(RealFromText(NodeContents(element)));
+    case ElementName::Date:
+      if (const auto date = SettingsDate::FromText(NodeContents(element))) return Variant(*date);
+      return std::nullopt;
+    case ElementName::String:
+      return Variant(NodeContents(element));
+    case ElementName::Dict:
+      return ReadDictionary(element, storage, key);
+    case ElementName::Array:
+      return ReadCollection(element);
+    case ElementName::True:
+      return Variant(true);
+    case ElementName::False:
+      return Variant(false);
+    case ElementName::Color: {
+      const std::string contents = NodeContents(element);
+      return Variant(Colour{LeadingHex(std::string_view(contents).substr(contents.empty() ? 0 : 1))});
+    }
+    case ElementName::Data:
+      if (auto bytes = DecodeBase64(NodeContents(element))) return Variant(MemoryBlock{std::move(*bytes)});
+      return std::nullopt;
+    case ElementName::File:
+      if (const auto bytes = DecodeBase64(NodeContents(element))) {
+        return Variant(FolderItem::FromSavedReference(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
+      }
+      return std::nullopt;
+    case ElementName::Key:
+    case ElementName::Other:
+      break;
+  }
+  return std::nullopt;
+}
+
+// A "key" element names the value element that follows it; anything between
+// that is not an element does not break the pair.
+void ParseXML(pugi::xml_node element, const Variant& storage) {
+  std::optional<std::string> pendingKey;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    const ElementName name = NameOf(child);
+    if (!pendingKey && name == ElementName::Key) {
+      pendingKey = NodeContents(child);
+      continue;
+    }
+    if (auto value = ReadValue(child, name, storage, pendingKey)) {
+      StoreValue(pendingKey, std::move(*value), storage);
+    }
+    pendingKey.reset();
+  }
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) return false;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error) text.reserve(static_cast<std::size_t>(size));
+  char buffer[1 << 16];
+  while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+  }
+  return !stream.bad();
+}
+
+}  // namespace
+
+bool LoadXML(Dictionary& dictionary, std::string_view text) {
+  pugi::xml_document document;
+  if (!document.load_buffer(text.data(), text.size(), kParseOptions)) return false;
+  return LoadXML(dictionary, document);
+}
+
+bool LoadXML(Dictionary& dictionary, const FolderItem& file) {
+  std::string text;
+  if (!ReadWholeFile(file.path, text)) return false;
+  // Parsed in place: the tree points into `text`, which outlives it here.
+  pugi::xml_document document;
+  if (!document.load_buffer_inplace(text.data(), text.size(), kParseOptions)) return false;
+  return LoadXML(dictionary, document);
+}
+
+bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  if (!root || !NestsWithin(root, kMaxDepth)) return false;
+  const Variant storage(std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(), &dictionary));
+  const double version = LeadingNumber(root.attribute("version").value());
+  if (EqualsIgnoringCase(root.name(), "plist")) {
+    const pugi::xml_node dict = FirstElementChild(root);
+    if (!dict || !EqualsIgnoringCase(dict.name(), "dict") || version > 1.0) return false;
+    ParseXML(dict, storage);
+    return true;
+  }
+  if (version > 1.1) return false;
+  ParseXML(root, storage);
+  return true;
+}
+
+}  // namespace orvanta::XMLDictionary

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/settings/NumberText.h"
+
+namespace orvanta {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+TEST(NumberText, RealTextFollowsTheMask) {
+  const struct {
+    const char* label;
+    double value;
+    const char* text;
+  } cases[] = {
+      {"one half has no integer digit", 0.5, ".5"},
+      {"minus two keeps one fraction digit", -2.0, "-2.0"},
+      {"twelve", 12.0, "12.0"},
+      {"one third has 15 fraction digits", 1.0 / 3.0, ".333333333333333"},
+      {"two thirds rounds at the fifteenth", 2.0 / 3.0, ".666666666666667"},
+      {"rounding carries into the integer", 0.9999999999999999, "1.0"},
+      {"zero", 0.0, ".0"},
+      {"negative zero is not negative", -0.0, ".0"},
+      {"negative fraction", -0.25, "-.25"},
+      {"binary 0.1 rounds to .1", 0.1, ".1"},
+      {"small value keeps leading fraction zeros", 1.5e-5, ".000015"},
+      {"below the fifteenth digit", 1e-16, ".0"},
+      {"large value keeps all integer digits", 1e20, "100000000000000000000.0"},
+      {"fifteen digits of the binary value, not of the shortest text", 123456.789,
+       "123456.789000000004307"},
+      {"exact binary fraction", 123456.75, "123456.75"},
+      {"infinity", kInfinity, "inf"},
+      {"negative infinity", -kInfinity, "-inf"},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), "nan"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RealText(c.value), c.text) << c.label;
+  }
+}
+
+TEST(NumberText, LeadingNumberReadsTheLeadingDecimalNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12.7abc", 12.7}, {" -3e2", -300.0}, {"\t7", 7.0},   {"+5", 5.0},      {".5", 0.5},
+      {"5.", 5.0},       {"1e", 1.0},       {"1e+", 1.0},   {"1,5", 1.0},     {"abc", 0.0},
+      {"", 0.0},         {"-", 0.0},        {".", 0.0},     {"1e-999", 0.0},  {"0e999", 0.0},
+      {"1e999", kInfinity}, {"-1e999", -kInfinity}, {"inf", 0.0}, {"1.2.3", 1.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    // Exact: every expected value is the double nearest to the same decimal text.
+    EXPECT_EQ(LeadingNumber(c.text), c.value);
+  }
+}
+
+TEST(NumberText, LeadingIntegerTruncatesAndSaturates) {
+  const struct {
+    const char* text;
+    std::int64_t value;
+  } cases[] = {
+      {"12.7", 12},
+      {"-3.9", -3},
+      {"  42abc", 42},
+      {"", 0},
+      {"0x10", 0},
+      {"1e3", 1000},
+      {"9007199254740993", 9007199254740993},  // 2^53 + 1: a double would round it
+      {"9223372036854775807", kMax},
+      {"-9223372036854775808", kMin},
+      {"9223372036854775808", kMax},
+      {"-99999999999999999999", kMin},
+      {"1e300", kMax},
+      {"-1e300", kMin},
+      {"9.3e18", kMax},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
+  }
+}
+
+TEST(NumberText, RealFromTextReadsWhatRealTextWrites) {
+  for (const double value : {0.5, -2.0, 12.0, 1e20, -0.25, kInfinity, -kInfinity}) {
+    SCOPED_TRACE(RealText(value));
+    EXPECT_EQ(RealFromText(RealText(value)), value);
+  }
+  EXPECT_TRUE(std::isnan(RealFromText("nan")));
+  // One third comes back as its 15-digit rounding: within half a unit of the 15th digit.
+  EXPECT_NEAR(RealFromText(RealText(1.0 / 3.0)), 1.0 / 3.0, 0.5e-15);
+}
+
+TEST(NumberText, HexadecimalColourValues) {
+  EXPECT_EQ(HexText(0), "0");
+  EXPECT_EQ(HexText(0xFF8000), "FF8000");
+  EXPECT_EQ(HexText(0xFFFFFFFF), "FFFFFFFF");
+  const struct {
+    const char* text;
+    std::uint32_t value;
+  } cases[] = {{"FF8000", 0xFF8000}, {"ff8000", 0xFF8000}, {"12g", 0x12}, {"", 0}, {"zz", 0}, {"1FFFFFFFF", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeadingHex(c.text), c.value) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/settings/Collection.h"
+#include "core/settings/Dictionary.h"
+
+namespace orvanta::testing {
+
+#if defined(_WIN32)
+inline constexpr std::string_view kEol = "\r\n";
+#else
+inline constexpr std::string_view kEol = "\n";
+#endif
+
+// The lines joined by the native line end, with a final one.
+inline std::string FileText(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    text += line;
+    text += kEol;
+  }
+  return text;
+}
+
+// A fresh empty folder under the system's temporary folder, removed again.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-settings-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The names in a folder, to see that no temporary file is left behind.
+inline std::set<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Equal values, comparing dictionaries and collections by content.
+inline bool SameContent(const Variant& left, const Variant& right) {
+  if (const auto leftDictionary = left.dictionary()) {
+    const auto rightDictionary = right.dictionary();
+    if (!rightDictionary || rightDictionary->Count() != leftDictionary->Count()) return false;
+    for (std::size_t i = 0; i < leftDictionary->Count(); ++i) {
+      if (leftDictionary->Key(i) != rightDictionary->Key(i) ||
+          !SameContent(leftDictionary->ValueAt(i), rightDictionary->ValueAt(i))) {
+        return false;
+      }
+    }
+    return true;
+  }
+  if (const auto leftCollection = left.collection()) {
+    const auto rightCollection = right.collection();
+    if (!rightCollection || rightCollection->Count() != leftCollection->Count()) return false;
+    for (std::size_t i = 0; i < leftCollection->Count(); ++i) {
+      if (!SameContent(leftCollection->Item(i), rightCollection->Item(i))) return false;
+    }
+    return true;
+  }
+  return left == right && left.kind() == right.kind();
+}
+
+}  // namespace orvanta::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+// Writes a file so that the name on disk always holds either the complete
+// old file or the complete new one: the text goes to a temporary file beside
+// it, is flushed to disk, and only then renamed over the chosen name. A
+// writer dropped before commit() removes its temporary file.
+class AtomicFileWriter {
+public:
+  explicit AtomicFileWriter(std::filesystem::path target);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Creates the temporary file; false with error() set when it cannot.
+  bool open();
+  bool write(std::string_view text);
+  // Flushes, syncs and renames into place; false with error() set on failure,
+  // in which case the target is untouched.
+  bool commit();
+  void abort();
+
+  std::FILE* stream() const { return file; }
+  const std::string& error() const { return message; }
+
+private:
+  bool fail(const std::string& what);
+
+  std::filesystem::path target;
+  std::filesystem::path temporary;
+  std::FILE* file = nullptr;
+  std::string message;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+// Reads comma-separated records with double-quote quoting. It keeps the last
+// line and its fields, so splitting the same line twice in a row costs one
+// comparison; every call still hands out a fresh list.
+class CommaSplitter {
+public:
+  std::vector<std::string> SplitCommaSeparated(std::string_view line);
+
+private:
+  std::string nCommaLast;
+  std::vector<std::string> nComma;
+};
+
+// Writes one record. A field is quoted when quoteAll is set, when it holds a
+// comma or a double quote, or when the reader would otherwise lose part of
+// it: leading or trailing blanks or tabs, or an empty last field.
+std::string JoinCommaSeparated(std::span<const std::string> fields, bool quoteAll);
+std::string JoinCommaSeparated(std::span<const std::string_view> fields, bool quoteAll);
+
+}  // namespace orvanta

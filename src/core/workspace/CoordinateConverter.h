@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/formats/RADecFormat.h"
+
+namespace orvanta {
+
+// The four cells of one result row: the input read and written back in the
+// input format, and the precessed position in the output format.
+struct ResultRow {
+  std::string inputRA;
+  std::string inputDec;
+  std::string outputRA;
+  std::string outputDec;
+};
+
+// What the readers said about the two texts; empty means they read cleanly.
+struct ReaderMessages {
+  std::string ra;
+  std::string dec;
+  bool clean() const { return ra.empty() && dec.empty(); }
+};
+
+// The one conversion path. Typed pairs, imported lines, the saved list at
+// start-up and the command line all turn text into rows through it.
+class CoordinateConverter {
+public:
+  CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat,
+                      double fromJulianDate, double toJulianDate);
+
+  // Reads both texts in the input format, precesses the pair between the two
+  // epochs and writes the row. The row is built whatever the readers say;
+  // their messages tell the caller whether to trust it.
+  ResultRow Convert(std::string_view raText, std::string_view decText,
+                    ReaderMessages& messages) const;
+  ResultRow Convert(std::string_view raText, std::string_view decText) const;
+
+  const RADecFormat& inputFormat() const { return inFormat; }
+  const RADecFormat& outputFormat() const { return outFormat; }
+
+private:
+  RADecFormat inFormat;
+  RADecFormat outFormat;
+  double fromJulianDate;
+  double toJulianDate;
+};
+
+}  // namespace orvanta

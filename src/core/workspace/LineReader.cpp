@@ -1,0 +1,83 @@
+#include "core/workspace/LineReader.h"
+
+#include <cstring>
+
+namespace orvanta {
+namespace {
+constexpr std::size_t kBlockSize = 1 << 20;
+}
+
+LineReader::LineReader(std::FILE* stream) : stream(stream) {}
+
+bool LineReader::refill() {
+  if (atEnd) return false;
+  // Keep the unfinished line at the front, then fill the rest of the block.
+  if (start > 0) {
+    std::memmove(buffer.data(), buffer.data() + start, end - start);
+    end -= start;
+    start = 0;
+  }
+  if (buffer.size() < end + kBlockSize) buffer.resize(end + kBlockSize);
+  const std::size_t got = std::fread(buffer.data() + end, 1, buffer.size() - end, stream);
+  if (got == 0) {
+    atEnd = true;
+    return false;
+  }
+  if (firstBlock) {
+    firstBlock = false;
+    if (got >= 3 && std::memcmp(buffer.data() + end, "\xEF\xBB\xBF", 3) == 0) {
+      start = 3;
+      consumed += 3;
+    }
+  }
+  end += got;
+  return true;
+}
+
+bool LineReader::next(std::string_view& line) {
+  std::size_t scan = start;
+  while (true) {
+    if (skipLineFeed) {
+      if (start == end && !refill()) return false;
+      if (buffer[start] == '\n') {
+        ++start;
+        ++consumed;
+      }
+      skipLineFeed = false;
+      scan = start;
+    }
+    const char* base = buffer.data();
+    for (std::size_t i = scan; i < end; ++i) {
+      const char c = base[i];
+      if (c != '\n' && c != '\r') continue;
+      line = std::string_view(base + start, i - start);
+      consumed += i + 1 - start;
+      start = i + 1;
+      // A CR may be followed by the LF of a CR LF pair, possibly in the next block.
+      if (c == '\r') {
+        if (start < end) {
+          if (base[start] == '\n') {
+            ++start;
+            ++consumed;
+          }
+        } else {
+          skipLineFeed = true;
+        }
+      }
+      ++lines;
+      return true;
+    }
+    scan = end - start;
+    if (!refill()) {
+      if (start == end) return false;
+      line = std::string_view(buffer.data() + start, end - start);
+      consumed += end - start;
+      start = end;
+      ++lines;
+      return true;
+    }
+    scan += start;
+  }
+}
+
+}  // namespace orvanta

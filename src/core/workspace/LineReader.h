@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+// Reads a text file line by line in large blocks. Lines may end in LF, CR LF
+// or CR; the line handed out holds no terminator. A UTF-8 byte-order mark at
+// the very start is dropped. The reader does not own the stream.
+class LineReader {
+public:
+  explicit LineReader(std::FILE* stream);
+
+  // The next line, valid until the following call; false at the end.
+  bool next(std::string_view& line);
+  // The 1-based number of the line last handed out.
+  std::size_t lineNumber() const { return lines; }
+  // Bytes consumed so far, for progress.
+  std::size_t bytesRead() const { return consumed; }
+  bool failed() const { return std::ferror(stream) != 0; }
+
+private:
+  bool refill();
+
+  std::FILE* stream;
+  std::string buffer;
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::size_t lines = 0;
+  std::size_t consumed = 0;
+  bool atEnd = false;
+  bool firstBlock = true;
+  bool skipLineFeed = false;
+};
+
+}  // namespace orvanta

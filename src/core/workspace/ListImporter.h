@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/workspace/LineReader.h"
+#include "core/workspace/ListLineConverter.h"
+#include "core/workspace/ResultTable.h"
+
+namespace orvanta {
+
+// Imports a list file into result rows in steps, so that a window can show
+// progress and stay responsive between them. Lines that a reader objects to
+// still give a row; lines with fewer than two fields give none. Both are
+// counted in problems().
+class ListImporter {
+public:
+  ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter);
+  ~ListImporter();
+
+  // Opens the file; false with error() set when it cannot be read.
+  bool open();
+  // Converts up to maxLines further lines into rows; false once the file is done.
+  bool step(std::size_t maxLines, ResultTable& rows);
+  bool failed() const { return !message.empty(); }
+  const std::string& error() const { return message; }
+  std::uintmax_t fileSize() const { return size; }
+  std::size_t bytesRead() const { return reader ? reader->bytesRead() : 0; }
+  const ProblemLog& problems() const { return log; }
+
+private:
+  std::filesystem::path file;
+  std::FILE* stream = nullptr;
+  std::unique_ptr<LineReader> reader;
+  ListLineConverter lines;
+  ProblemLog log;
+  ResultRow row;
+  std::string problem;
+  std::string message;
+  std::uintmax_t size = 0;
+};
+
+}  // namespace orvanta

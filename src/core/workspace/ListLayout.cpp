@@ -1,0 +1,90 @@
+#include "core/workspace/ListLayout.h"
+
+#include "core/formats/TextMatch.h"
+
+namespace orvanta {
+namespace {
+
+void SplitAt(std::string_view line, char separator, ListFields& fields) {
+  while (true) {
+    const auto at = line.find(separator);
+    fields.add(line.substr(0, at));
+    if (at == std::string_view::npos) return;
+    line.remove_prefix(at + 1);
+  }
+}
+
+// One left-to-right pass over non-overlapping pairs of blanks, so a run of n
+// blanks keeps ceil(n/2) of them and three or more still leave empty fields.
+void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
+  std::string_view::size_type start = 0;
+  for (std::string_view::size_type i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ') continue;
+    fields.add(line.substr(start, i - start));
+    if (i + 1 < line.size() && line[i + 1] == ' ') ++i;
+    start = i + 1;
+  }
+  fields.add(line.substr(start));
+}
+
+}  // namespace
+
+std::vector<std::string> ListLayoutRows() {
+  return {"Tab-separated", "Comma-separated", "Space-separated"};
+}
+
+ListLayout ListLayoutNamed(std::string_view chooserText) {
+  if (EqualsIgnoringCase(chooserText, "Tab-Separated")) return ListLayout::Tab;
+  if (EqualsIgnoringCase(chooserText, "Space-Separated")) return ListLayout::Space;
+  if (EqualsIgnoringCase(chooserText, "Comma-Separated")) return ListLayout::Comma;
+  return ListLayout::None;
+}
+
+void ListFields::add(std::string_view field) {
+  if (count == slots.size()) slots.emplace_back();
+  slots[count++].assign(field);
+}
+
+void ListFields::add(std::string&& field) {
+  if (count == slots.size()) slots.emplace_back();
+  slots[count++] = std::move(field);
+}
+
+void ListLineSplitter::split(std::string_view line, ListFields& fields) {
+  fields.clear();
+  switch (layout) {
+    case ListLayout::Tab:
+      SplitAt(line, '\t', fields);
+      break;
+    case ListLayout::Space:
+      SplitSpaceSeparated(line, fields);
+      break;
+    case ListLayout::Comma:
+      for (auto& field : comma.SplitCommaSeparated(line)) fields.add(std::move(field));
+      break;
+    case ListLayout::None:
+      break;
+  }
+}
+
+bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout) {
+  switch (layout) {
+    case ListLayout::Tab:
+    case ListLayout::Space: {
+      const char separator = layout == ListLayout::Tab ? '\t' : ' ';
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out.push_back(separator);
+        out.append(fields[i]);
+      }
+      return true;
+    }
+    case ListLayout::Comma:
+      out.append(JoinCommaSeparated(fields, false));
+      return true;
+    case ListLayout::None:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace orvanta

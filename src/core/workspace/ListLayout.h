@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/workspace/CommaSeparated.h"
+
+namespace orvanta {
+
+// The three ways a list file separates the fields of a record.
+enum class ListLayout { None, Tab, Comma, Space };
+
+// The rows of the two layout choosers, in their order.
+std::vector<std::string> ListLayoutRows();
+
+// The layout a chooser's text names (letter case ignored); None for any
+// other text, including nothing chosen.
+ListLayout ListLayoutNamed(std::string_view chooserText);
+
+// The fields of one line, kept from line to line so that splitting a large
+// file does not allocate per field.
+class ListFields {
+public:
+  void clear() { count = 0; }
+  void add(std::string_view field);
+  void add(std::string&& field);
+  std::size_t size() const { return count; }
+  const std::string& operator[](std::size_t i) const { return slots[i]; }
+
+private:
+  std::vector<std::string> slots;
+  std::size_t count = 0;
+};
+
+// Splits one line of a list file.
+class ListLineSplitter {
+public:
+  explicit ListLineSplitter(ListLayout layout) : layout(layout) {}
+  void split(std::string_view line, ListFields& fields);
+
+private:
+  ListLayout layout;
+  CommaSplitter comma;
+};
+
+// Appends one record in the layout, without a line end. None appends nothing
+// and returns false.
+bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout);
+
+// The line end the platform's text files use.
+#if defined(_WIN32)
+inline constexpr std::string_view kLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kLineEnd = "\n";
+#endif
+
+// "The file format is incompatible ..." applies when a space-separated file
+// meets coordinates whose layout names contain blanks.
+inline constexpr std::string_view kSpaceLayoutIncompatible =
+    "The file format is incompatible with the data format (i.e. the data contain spaces)!";
+
+}  // namespace orvanta

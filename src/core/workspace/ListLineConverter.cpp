@@ -1,0 +1,46 @@
+#include "core/workspace/ListLineConverter.h"
+
+namespace orvanta {
+
+ListLineConverter::ListLineConverter(ListLayout layout, CoordinateConverter converter)
+    : splitter(layout), coordinates(std::move(converter)) {}
+
+LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
+  splitter.split(line, fields);
+  if (fields.size() < 2) {
+    problem = "fewer than two fields";
+    return LineOutcome::Skipped;
+  }
+  row = coordinates.Convert(fields[0], fields[1], messages);
+  if (messages.clean()) return LineOutcome::Converted;
+  problem.clear();
+  if (!messages.ra.empty()) problem = "RA: " + messages.ra;
+  if (!messages.dec.empty()) problem += (problem.empty() ? "Dec: " : "; Dec: ") + messages.dec;
+  return LineOutcome::Unreadable;
+}
+
+void ProblemLog::add(LineOutcome outcome, std::size_t lineNumber, std::string_view message) {
+  if (outcome == LineOutcome::Converted) return;
+  (outcome == LineOutcome::Skipped ? skippedCount : unreadableCount) += 1;
+  if (kept.size() < kKept) kept.push_back({lineNumber, std::string(message)});
+}
+
+std::string ProblemLog::Summary() const {
+  if (empty()) return {};
+  std::string text;
+  if (unreadableCount > 0)
+    text += std::to_string(unreadableCount) +
+            (unreadableCount == 1 ? " line could not be read" : " lines could not be read") +
+            " in the input format; their rows were added as read.\n";
+  if (skippedCount > 0)
+    text += std::to_string(skippedCount) +
+            (skippedCount == 1 ? " line was skipped" : " lines were skipped") +
+            " (fewer than two fields).\n";
+  text += "\n";
+  for (const auto& problem : kept)
+    text += "Line " + std::to_string(problem.lineNumber) + ": " + problem.message + "\n";
+  if (unreadableCount + skippedCount > kept.size()) text += "…\n";
+  return text;
+}
+
+}  // namespace orvanta

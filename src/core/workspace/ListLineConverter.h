@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/workspace/CoordinateConverter.h"
+#include "core/workspace/ListLayout.h"
+
+namespace orvanta {
+
+// What became of one line of a list file.
+enum class LineOutcome {
+  Converted,   // both fields read cleanly
+  Unreadable,  // a reader objected; a row was still made from what it returned
+  Skipped,     // fewer than two fields: no row
+};
+
+struct LineProblem {
+  std::size_t lineNumber = 0;
+  std::string message;
+};
+
+// Turns list-file lines into result rows: split by the layout, the first two
+// fields taken as RA and Dec text, converted through the one conversion path.
+class ListLineConverter {
+public:
+  ListLineConverter(ListLayout layout, CoordinateConverter converter);
+
+  // Converts one line into row. problem is set unless the outcome is Converted.
+  LineOutcome Convert(std::string_view line, ResultRow& row, std::string& problem);
+
+  const CoordinateConverter& converter() const { return coordinates; }
+
+private:
+  ListLineSplitter splitter;
+  ListFields fields;
+  CoordinateConverter coordinates;
+  ReaderMessages messages;
+};
+
+// Counts problems and keeps the first few for the report after an import.
+class ProblemLog {
+public:
+  static constexpr std::size_t kKept = 5;
+  void add(LineOutcome outcome, std::size_t lineNumber, std::string_view message);
+  std::size_t unreadable() const { return unreadableCount; }
+  std::size_t skipped() const { return skippedCount; }
+  bool empty() const { return unreadableCount + skippedCount == 0; }
+  const std::vector<LineProblem>& first() const { return kept; }
+  // A few lines for a message box, or "" when nothing went wrong.
+  std::string Summary() const;
+
+private:
+  std::size_t unreadableCount = 0;
+  std::size_t skippedCount = 0;
+  std::vector<LineProblem> kept;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,37 @@
+#include "core/workspace/ResultTable.h"
+
+namespace orvanta {
+
+void ResultTable::append(const ResultRow& row) {
+  append(row.inputRA, row.inputDec, row.outputRA, row.outputDec);
+}
+
+void ResultTable::append(std::string_view inputRA, std::string_view inputDec,
+                         std::string_view outputRA, std::string_view outputDec) {
+  for (std::string_view cellText : {inputRA, inputDec, outputRA, outputDec}) {
+    text.append(cellText);
+    cellEnds.push_back(text.size());
+  }
+}
+
+std::string_view ResultTable::cell(std::size_t row, int column) const {
+  const std::size_t index = row * kColumns + static_cast<std::size_t>(column);
+  const std::size_t begin = index == 0 ? 0 : cellEnds[index - 1];
+  return std::string_view(text).substr(begin, cellEnds[index] - begin);
+}
+
+std::array<std::string_view, ResultTable::kColumns> ResultTable::row(std::size_t index) const {
+  return {cell(index, 0), cell(index, 1), cell(index, 2), cell(index, 3)};
+}
+
+void ResultTable::clear() {
+  text.clear();
+  cellEnds.clear();
+}
+
+void ResultTable::reserve(std::size_t rows, std::size_t bytesPerRow) {
+  text.reserve(rows * bytesPerRow);
+  cellEnds.reserve(rows * kColumns);
+}
+
+}  // namespace orvanta

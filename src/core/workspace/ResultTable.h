@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/workspace/CoordinateConverter.h"
+
+namespace orvanta {
+
+// The rows of the result list: four texts each, in the order they were added.
+// All cell texts live in one character store, so a million rows cost a few
+// dozen bytes each instead of four heap strings.
+class ResultTable {
+public:
+  static constexpr int kColumns = 4;
+
+  void append(const ResultRow& row);
+  void append(std::string_view inputRA, std::string_view inputDec,
+              std::string_view outputRA, std::string_view outputDec);
+  std::string_view cell(std::size_t row, int column) const;
+  std::array<std::string_view, kColumns> row(std::size_t index) const;
+  std::size_t rowCount() const { return cellEnds.size() / kColumns; }
+  bool empty() const { return cellEnds.empty(); }
+  // Empties the table but keeps its memory for the next rows.
+  void clear();
+  void reserve(std::size_t rows, std::size_t bytesPerRow = 48);
+
+private:
+  std::string text;
+  std::vector<std::uint64_t> cellEnds;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "core/workspace/CommaSeparated.h"
+
+namespace orvanta {
+namespace {
+
+struct SplitCase {
+  const char* label;
+  std::string line;
+  std::vector<std::string> fields;
+};
+
+TEST(CommaSeparated, SplitsRecords) {
+  const SplitCase cases[] = {
+      {"blanks around fields are trimmed", "a, b ,c", {"a", "b", "c"}},
+      {"empty middle field kept", "a,,b", {"a", "", "b"}},
+      {"trailing comma gives no field", "a,", {"a"}},
+      {"leading comma gives an empty field", ",a", {"", "a"}},
+      {"empty line", "", {}},
+      {"line of blanks", "  \t ", {}},
+      {"quoted field holds comma", "\"x, y\",z", {"x, y", "z"}},
+      {"doubled quotes", "\"\"\"hi\"\"\"", {"\"hi\""}},
+      {"text after closing quote is a field of its own", "\"abc\"def,g", {"abc", "def", "g"}},
+      {"unclosed quote runs to the end", "\"abc,def", {"abc,def"}},
+      {"inner quote of unquoted field is ordinary", "ab\"c,d", {"ab\"c", "d"}},
+      {"multi-byte text passes through", "12°30',+45°", {"12°30'", "+45°"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    CommaSplitter splitter;
+    EXPECT_EQ(splitter.SplitCommaSeparated(c.line), c.fields);
+  }
+}
+
+TEST(CommaSeparated, CacheComparesExactly) {
+  CommaSplitter splitter;
+  EXPECT_EQ(splitter.SplitCommaSeparated("a,B"), (std::vector<std::string>{"a", "B"}));
+  EXPECT_EQ(splitter.SplitCommaSeparated("A,b"), (std::vector<std::string>{"A", "b"}));
+  EXPECT_EQ(splitter.SplitCommaSeparated("A,b"), (std::vector<std::string>{"A", "b"}));
+}
+
+TEST(CommaSeparated, JoinQuotesOnlyWhatNeedsIt) {
+  EXPECT_EQ(JoinCommaSeparated(std::vector<std::string>{"12 30 00", "+45 00 00"}, false),
+            "12 30 00,+45 00 00");
+  EXPECT_EQ(JoinCommaSeparated(std::vector<std::string>{"12,5", "say \"hi\""}, false),
+            "\"12,5\",\"say \"\"hi\"\"\"");
+  EXPECT_EQ(JoinCommaSeparated(std::vector<std::string>{"a", "b"}, true), "\"a\",\"b\"");
+}
+
+TEST(CommaSeparated, EveryWrittenRecordReadsBack) {
+  const std::vector<std::vector<std::string>> records = {
+      {"12 30 00", "+45 00 00", "12,5", "x"},
+      {" leading", "trailing\t", "mid dle"},
+      {"a", ""},
+      {"", "b"},
+      {""},
+      {"\"", "\"\"", ",", "\"a,b\""},
+      {"12°30'00\"", "+45°00'00\""},
+  };
+  for (const auto& fields : records) {
+    const std::string line = JoinCommaSeparated(fields, false);
+    SCOPED_TRACE(line);
+    CommaSplitter splitter;
+    EXPECT_EQ(splitter.SplitCommaSeparated(line), fields);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/Platform.h"
+#include "core/workspace/ListExporter.h"
+#include "core/workspace/ListImporter.h"
+#include "core/workspace/ResultHeadings.h"
+#include "support/TempFolder.h"
+
+namespace orvanta {
+namespace {
+
+constexpr double kB1950 = 2433282.5;
+constexpr double kJ2000 = 2451544.5;
+
+RADecFormat Format(const char* serialised) { return RADecFormat(std::string_view(serialised)); }
+
+class ListFiles : public ::testing::Test {
+protected:
+  void SetUp() override { platform::setDecimalSeparator(","); }
+  void TearDown() override { platform::setDecimalSeparator("."); }
+
+  ResultTable Import(const std::filesystem::path& file, ListLayout layout, const RADecFormat& in,
+                     ProblemLog* problems = nullptr) {
+    ListImporter importer(file, layout, CoordinateConverter(in, Format("HH:MM:SS\t+DD:MM:SS\tN\t2\t2"), kB1950, kJ2000));
+    EXPECT_TRUE(importer.open()) << importer.error();
+    ResultTable rows;
+    while (importer.step(3, rows)) {
+    }
+    EXPECT_FALSE(importer.failed());
+    if (problems) *problems = importer.problems();
+    return rows;
+  }
+
+  testing::TempFolder folder;
+};
+
+TEST_F(ListFiles, EveryLayoutRoundTrips) {
+  struct Case {
+    const char* label;
+    ListLayout layout;
+    const char* inFormat;
+  };
+  const Case cases[] = {
+      {"tab", ListLayout::Tab, "HH MM SS\t+DD MM SS\tN\t2\t1"},
+      {"comma with localised decimal commas", ListLayout::Comma, "HH MM SS\t+DD MM SS\tY\t2\t1"},
+      {"space", ListLayout::Space, "HH:MM:SS\t+DD:MM:SS\tN\t2\t1"},
+      {"comma with sign marks", ListLayout::Comma, "DDD°MM'SS\"\t+DD°MM'SS\"\tN\t3\t2"},
+  };
+  const std::pair<const char*, const char*> pairs[] = {
+      {"12 30 00", "+45 00 00"}, {"0 0 0", "-89 59 59.9"}, {"23 59 59.99", "+00 00 01"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RADecFormat in = Format(c.inFormat);
+    // Write the pairs in the input format first, so they read in that format.
+    const CoordinateConverter writer(Format("HH MM SS\t+DD MM SS\tN\t2\t1"), in, kJ2000, kJ2000);
+    ResultTable table;
+    const CoordinateConverter converter(in, Format("HH:MM:SS\t+DD:MM:SS\tN\t2\t2"), kB1950, kJ2000);
+    for (const auto& [ra, dec] : pairs) {
+      const ResultRow typed = writer.Convert(ra, dec);
+      table.append(converter.Convert(typed.outputRA, typed.outputDec));
+    }
+    const auto file = folder / "list.txt";
+    ListExporter exporter(file, c.layout);
+    ASSERT_TRUE(exporter.open());
+    ASSERT_TRUE(exporter.writeHeadings(ResultHeadings(1950.0, 2000.0, ",")));
+    ASSERT_TRUE(exporter.writeRows(table, 0, table.rowCount()));
+    ASSERT_TRUE(exporter.commit()) << exporter.error();
+
+    const ResultTable back = Import(file, c.layout, in);
+    ASSERT_EQ(back.rowCount(), table.rowCount() + 1);  // the headings line converts too
+    for (std::size_t r = 0; r < table.rowCount(); ++r) {
+      EXPECT_EQ(back.cell(r + 1, 0), table.cell(r, 0));
+      EXPECT_EQ(back.cell(r + 1, 1), table.cell(r, 1));
+      EXPECT_EQ(back.row(r + 1), table.row(r));
+    }
+  }
+}
+
+TEST_F(ListFiles, ExportWritesHeadingsThenRowsWithLineEnds) {
+  ResultTable table;
+  table.append("12 30 00", "+45 00 00", "12 31 00", "+44 00 00");
+  const auto file = folder / "list.txt";
+  ListExporter exporter(file, ListLayout::Tab);
+  ASSERT_TRUE(exporter.open());
+  exporter.writeHeadings(ResultHeadings(1950.0, 2000.0, ","));
+  exporter.writeRows(table, 0, 1);
+  ASSERT_TRUE(exporter.commit());
+  EXPECT_EQ(testing::ReadFile(file),
+            "Input RA (1950,0)\tInput Dec (1950,0)\tOutput RA (2000,0)\tOutput Dec (2000,0)\n"
+            "12 30 00\t+45 00 00\t12 31 00\t+44 00 00\n");
+}
+
+TEST_F(ListFiles, AbortedExportKeepsTheOldFile) {
+  const auto file = folder / "list.txt";
+  testing::WriteFile(file, "precious");
+  ListExporter exporter(file, ListLayout::Tab);
+  ASSERT_TRUE(exporter.open());
+  exporter.writeHeadings(PlainResultHeadings());
+  exporter.abort();
+  EXPECT_EQ(testing::ReadFile(file), "precious");
+}
+
+TEST_F(ListFiles, ImportCountsUnreadableAndSkippedLines) {
+  const auto file = folder / "list.txt";
+  testing::WriteFile(file, "12 30 00\t+45 00 00\n25 00 00\t+45 00 00\nno tab here\n\n12 60\t+91\r\n");
+  ProblemLog problems;
+  const ResultTable rows = Import(file, ListLayout::Tab, Format("HH MM SS\t+DD MM SS\tN\t0\t0"), &problems);
+  EXPECT_EQ(rows.rowCount(), 3u);  // unreadable lines still give rows
+  EXPECT_EQ(problems.unreadable(), 2u);
+  EXPECT_EQ(problems.skipped(), 2u);
+  ASSERT_EQ(problems.first().size(), 4u);
+  EXPECT_EQ(problems.first()[0].lineNumber, 2u);
+  EXPECT_EQ(problems.first()[0].message, "RA: Hours must be non-negative and less than 24");
+  EXPECT_EQ(problems.first()[1].lineNumber, 3u);
+  EXPECT_EQ(problems.first()[1].message, "fewer than two fields");
+  EXPECT_EQ(problems.first()[3].message,
+            "RA: Minutes must be non-negative and less than 60; Dec: Degrees must be between -90 and +90");
+  EXPECT_NE(problems.Summary().find("Line 5: RA: Minutes"), std::string::npos);
+}
+
+TEST_F(ListFiles, ImportOfAMissingFileSaysWhy) {
+  ListImporter importer(folder / "absent.txt", ListLayout::Tab,
+                        CoordinateConverter(RADecFormat(), RADecFormat(), kJ2000, kJ2000));
+  EXPECT_FALSE(importer.open());
+  EXPECT_EQ(importer.error(), "No such file or directory");
+}
+
+TEST(ResultHeadings, YearsWithOneDecimalAndTheLocaleSeparator) {
+  EXPECT_EQ(ResultHeadings(2000.0, 1987.2777, "."),
+            (std::array<std::string, 4>{"Input RA (2000.0)", "Input Dec (2000.0)",
+                                        "Output RA (1987.3)", "Output Dec (1987.3)"}));
+  EXPECT_EQ(EpochYearText(2024.99932, ","), "2025,0");
+  EXPECT_EQ(EpochYearText(-44.2, "."), "-44.2");
+}
+
+}  // namespace
+}  // namespace orvanta

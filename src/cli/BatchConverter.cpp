@@ -1,0 +1,132 @@
+#include "cli/BatchConverter.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "core/AtomicFileWriter.h"
+#include "core/epochs/JulianDate.h"
+#include "core/workspace/LineReader.h"
+#include "core/workspace/ListLineConverter.h"
+#include "core/workspace/ResultHeadings.h"
+#include "core/Platform.h"
+
+namespace orvanta::cli {
+namespace {
+
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+class RecordWriter {
+public:
+  RecordWriter(std::FILE* output, ListLayout layout, bool outputOnly)
+      : output(output), layout(layout), outputOnly(outputOnly) {}
+
+  void write(const std::array<std::string_view, 4>& cells) {
+    if (outputOnly) {
+      const std::array<std::string_view, 2> outputCells{cells[2], cells[3]};
+      AppendListRecord(pending, outputCells, layout);
+    } else {
+      AppendListRecord(pending, cells, layout);
+    }
+    pending.append(kLineEnd);
+    if (pending.size() >= kFlushBytes) flush();
+  }
+
+  bool flush() {
+    if (!pending.empty() && std::fwrite(pending.data(), 1, pending.size(), output) != pending.size())
+      failed = true;
+    pending.clear();
+    return !failed;
+  }
+
+  bool ok() const { return !failed; }
+
+private:
+  std::FILE* output;
+  ListLayout layout;
+  bool outputOnly;
+  std::string pending;
+  bool failed = false;
+};
+
+double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDate(julianDate)); }
+
+}  // namespace
+
+int ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
+                  std::FILE* errors) {
+  ListLineConverter lines(options.layout,
+                          CoordinateConverter(options.inFormat, options.outFormat,
+                                              options.fromJulianDate, options.toJulianDate));
+  RecordWriter writer(output, options.layout, options.outputOnly);
+  if (options.header) {
+    const auto headings = ResultHeadings(EpochYearOfJulianDate(options.fromJulianDate),
+                                         EpochYearOfJulianDate(options.toJulianDate),
+                                         platform::decimalSeparator());
+    writer.write({headings[0], headings[1], headings[2], headings[3]});
+  }
+
+  LineReader reader(input);
+  std::string_view line;
+  ResultRow row;
+  std::string problem;
+  bool allConverted = true;
+  while (reader.next(line)) {
+    if (lines.Convert(line, row, problem) == LineOutcome::Converted) {
+      writer.write({row.inputRA, row.inputDec, row.outputRA, row.outputDec});
+      continue;
+    }
+    allConverted = false;
+    std::fprintf(errors, "orvanta-convert: line %zu: %s\n", reader.lineNumber(), problem.c_str());
+    if (options.strict) break;
+  }
+  if (reader.failed()) {
+    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(errno));
+    allConverted = false;
+  }
+  if (!writer.flush() || std::fflush(output) != 0) {
+    std::fprintf(errors, "orvanta-convert: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return allConverted ? 0 : 1;
+}
+
+int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
+                  std::FILE* standardOutput, std::FILE* errors) {
+  std::FILE* input = standardInput;
+  if (options.inputFile != "-") {
+    input = std::fopen(options.inputFile.c_str(), "rb");
+    if (!input) {
+      std::fprintf(errors, "orvanta-convert: cannot open %s: %s\n", options.inputFile.c_str(),
+                   std::strerror(errno));
+      return 1;
+    }
+  }
+  struct Closer {
+    std::FILE* file;
+    std::FILE* standard;
+    ~Closer() { if (file != standard) std::fclose(file); }
+  } closeInput{input, standardInput};
+
+  if (options.outputFile.empty()) return ConvertStream(options, input, standardOutput, errors);
+
+  AtomicFileWriter writer(options.outputFile);
+  if (!writer.open()) {
+    std::fprintf(errors, "orvanta-convert: cannot create %s: %s\n", options.outputFile.c_str(),
+                 writer.error().c_str());
+    return 1;
+  }
+  const int status = ConvertStream(options, input, writer.stream(), errors);
+  // A strict run that stopped early leaves no file behind; otherwise the rows
+  // that converted are kept, as on standard output.
+  if (options.strict && status != 0) return status;
+  if (!writer.commit()) {
+    std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", options.outputFile.c_str(),
+                 writer.error().c_str());
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace orvanta::cli

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/formats/RADecFormat.h"
+#include "core/workspace/ListLayout.h"
+
+namespace orvanta::cli {
+
+enum class Action { Convert, Help, Version, ListFormats };
+
+// Everything one run of orvanta-convert needs, with the defaults it has when
+// the option is not given.
+struct ConvertOptions {
+  Action action = Action::Convert;
+  std::string inputFile = "-";               // "-" is standard input
+  std::string outputFile;                    // "" is standard output
+  std::string fromEpoch = "J2000.0";
+  std::string toEpoch = "J2000.0";
+  double fromJulianDate = 2451544.5;
+  double toJulianDate = 2451544.5;
+  RADecFormat inFormat;                      // the default descriptor
+  RADecFormat outFormat;
+  ListLayout layout = ListLayout::Tab;
+  bool header = false;
+  bool outputOnly = false;
+  bool strict = false;
+  std::string decimalSeparator;              // "" takes the environment's locale
+};
+
+struct ParsedOptions {
+  std::optional<ConvertOptions> options;     // set when the command line is usable
+  std::string error;                         // a usage error otherwise
+};
+
+// Reads the command line (without the program name). Epochs, formats and the
+// layout are checked here, before any input is read.
+ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments);
+
+// Reads a format given as its five serialised fields separated by TAB or "|";
+// nullopt with error set for a layout name the catalogue does not have, a
+// flag other than Y or N, or decimals outside 0 to 8.
+std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::string& error);
+
+std::string UsageText();
+std::string FormatListText();
+
+}  // namespace orvanta::cli

@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "cli/BatchConverter.h"
+#include "cli/ConvertOptions.h"
+#include "core/Platform.h"
+
+namespace {
+
+// The environment's decimal separator, read without touching the process's
+// own locale; "." when the environment names a locale this machine lacks.
+std::string EnvironmentDecimalSeparator() {
+  try {
+    return std::string(1, std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point());
+  } catch (const std::exception&) {
+    return ".";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orvanta;
+  const auto parsed = cli::ParseConvertOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::fprintf(stderr, "orvanta-convert: %s\nTry 'orvanta-convert --help'.\n", parsed.error.c_str());
+    return 2;
+  }
+  const cli::ConvertOptions& options = *parsed.options;
+  switch (options.action) {
+    case cli::Action::Help:
+      std::fputs(cli::UsageText().c_str(), stdout);
+      return 0;
+    case cli::Action::Version:
+      std::puts("2.0");
+      return 0;
+    case cli::Action::ListFormats:
+      std::fputs(cli::FormatListText().c_str(), stdout);
+      return 0;
+    case cli::Action::Convert:
+      break;
+  }
+  platform::setDecimalSeparator(options.decimalSeparator.empty() ? EnvironmentDecimalSeparator()
+                                                                 : options.decimalSeparator);
+  return cli::RunConversion(options, stdin, stdout, stderr);
+}

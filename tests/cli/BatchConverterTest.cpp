@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "cli/BatchConverter.h"
+#include "core/workspace/ListExporter.h"
+#include "core/workspace/ListImporter.h"
+#include "core/workspace/ResultHeadings.h"
+#include "support/TempFolder.h"
+
+namespace orvanta::cli {
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Drain(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+RunResult Convert(const std::vector<std::string>& arguments, const std::string& input) {
+  const auto parsed = ParseConvertOptions(arguments);
+  EXPECT_TRUE(parsed.options) << parsed.error;
+  std::FILE* in = std::tmpfile();
+  std::fputs(input.c_str(), in);
+  std::rewind(in);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const int status = RunConversion(*parsed.options, in, out, err);
+  std::fclose(in);
+  return {status, Drain(out), Drain(err)};
+}
+
+// Seconds away from 0, so the truncated unit constants cannot show 45 00 00
+// as 44 59 60 when both epochs are the same.
+const std::string kInput = "12 30 10\t+45 00 10\n25 00 00\t+45 00 00\n\n06 00 10\t-10 00 10\n";
+
+TEST(BatchConverter, ConvertsGoodLinesAndReportsTheRest) {
+  const RunResult run = Convert({"--from", "J2000.0", "--to", "J2000.0"}, kInput);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n"
+                     "06 00 10\t-10 00 10\t06 00 10\t-10 00 10\n");
+  EXPECT_EQ(run.err,
+            "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n"
+            "orvanta-convert: line 3: fewer than two fields\n");
+}
+
+TEST(BatchConverter, StrictStopsAtTheFirstBadLine) {
+  const RunResult run = Convert({"--strict"}, kInput);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n");
+  EXPECT_EQ(run.err, "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n");
+}
+
+TEST(BatchConverter, HeaderAndOutputOnly) {
+  const RunResult run = Convert({"--header", "--output-only", "--layout", "comma", "--from", "B1950.0",
+                           "--out-format", "HH|DD|N|3|3"},
+                          "10 06 00,+20 12 00\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Output RA (2000.0),Output Dec (2000.0)\n10.146,19.955\n");
+}
+
+TEST(BatchConverter, StrictFailureLeavesNoOutputFile) {
+  testing::TempFolder folder;
+  const auto output = (folder / "out.txt").string();
+  EXPECT_EQ(Convert({"--strict", "-o", output}, kInput).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_EQ(Convert({"-o", output}, "12 30 10\t+45 00 10\n").status, 0);
+  EXPECT_EQ(testing::ReadFile(output), "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// The command line writes exactly the rows the window's export writes for the
+// same file, formats and epochs.
+TEST(BatchConverter, RowsMatchTheWindowsExport) {
+  testing::TempFolder folder;
+  const std::string lines = "\"12 30 00\",\"+45 00 00\"\n1 2 3,-0 30\n23 59 59.999,+89 59 59\n";
+  testing::WriteFile(folder / "in.txt", lines);
+  const std::vector<std::string> arguments = {"--layout", "comma", "--from", "B1950.0", "--to", "2024-03-20",
+                                              "--in-format", "HH MM SS|+DD MM|N|3|1",
+                                              "--out-format", "HHhMMmSSs|+DD°MM'SS\"|N|2|1", "--header"};
+  const RunResult run = Convert(arguments, lines);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const ConvertOptions options = *ParseConvertOptions(arguments).options;
+  ListImporter importer(folder / "in.txt", ListLayout::Comma,
+                        CoordinateConverter(options.inFormat, options.outFormat,
+                                            options.fromJulianDate, options.toJulianDate));
+  ASSERT_TRUE(importer.open());
+  ResultTable table;
+  while (importer.step(100, table)) {
+  }
+  ListExporter exporter(folder / "export.txt", ListLayout::Comma);
+  ASSERT_TRUE(exporter.open());
+  exporter.writeHeadings(ResultHeadings(1950.0, 2024.2163, "."));
+  exporter.writeRows(table, 0, table.rowCount());
+  ASSERT_TRUE(exporter.commit());
+  EXPECT_EQ(run.out, testing::ReadFile(folder / "export.txt"));
+}
+
+}  // namespace
+}  // namespace orvanta::cli

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/epochs/EpochPresets.h"
-#include "core/formats/TextMatch.h"
+#include "core/TextCase.h"
 
 namespace orvanta::cli {
 namespace {

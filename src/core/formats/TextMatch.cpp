@@ -11,14 +11,6 @@ bool IsAsciiSpace(char c) {
 
 }  // namespace
 
-bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
-  if (left.size() != right.size()) return false;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    if (FoldAsciiCase(left[i]) != FoldAsciiCase(right[i])) return false;
-  }
-  return true;
-}
-
 bool IsBlank(std::string_view text) {
   for (char c : text) {
     if (!IsAsciiSpace(c)) return false;

@@ -3,16 +3,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/TextCase.h"
+
 // Small text helpers shared by the coordinate formats. Texts are UTF-8; the
 // layout names and marks are ASCII apart from the degree sign, which has no
 // letter case, so folding ASCII letters is enough for every comparison here.
 namespace orvanta {
-
-constexpr char FoldAsciiCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 
 // True when the text holds nothing but ASCII white space.
 bool IsBlank(std::string_view text);

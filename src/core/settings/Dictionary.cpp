@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/settings/TextCase.h"
+#include "core/TextCase.h"
 
 namespace orvanta {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/settings/Collection.h"
 #include "core/settings/NumberText.h"
 #include "core/settings/Storage.h"
-#include "core/settings/TextCase.h"
+#include "core/TextCase.h"
 #include "core/settings/XMLDictionary.h"
 
 namespace orvanta::XMLDictionary {

@@ -1,6 +1,6 @@
 #include "core/workspace/ListLayout.h"
 
-#include "core/formats/TextMatch.h"
+#include "core/TextCase.h"
 
 namespace orvanta {
 namespace {

@@ -1,21 +1,11 @@
-#include "core/settings/TextCase.h"
+#include "core/TextCase.h"
 
 namespace orvanta {
-namespace {
-
-constexpr unsigned char FoldCase(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
-}  // namespace
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
   if (left.size() != right.size()) return false;
   for (std::size_t i = 0; i < left.size(); ++i) {
-    if (FoldCase(static_cast<unsigned char>(left[i])) !=
-        FoldCase(static_cast<unsigned char>(right[i]))) {
-      return false;
-    }
+    if (FoldAsciiCase(left[i]) != FoldAsciiCase(right[i])) return false;
   }
   return true;
 }
@@ -25,7 +15,7 @@ std::uint64_t HashIgnoringCase(std::string_view text) {
   // which pick the slot of an open-addressing table, depend on every byte.
   std::uint64_t hash = 14695981039346656037ull;
   for (const char c : text) {
-    hash ^= FoldCase(static_cast<unsigned char>(c));
+    hash ^= static_cast<unsigned char>(FoldAsciiCase(c));
     hash *= 1099511628211ull;
   }
   hash ^= hash >> 33;

@@ -41,13 +41,13 @@ ListLayout ListLayoutNamed(std::string_view chooserText) {
 }
 
 void ListFields::add(std::string_view field) {
-  if (count == slots.size()) slots.emplace_back();
-  slots[count++].assign(field);
+  if (count == storage.size()) storage.emplace_back();
+  storage[count++].assign(field);
 }
 
 void ListFields::add(std::string&& field) {
-  if (count == slots.size()) slots.emplace_back();
-  slots[count++] = std::move(field);
+  if (count == storage.size()) storage.emplace_back();
+  storage[count++] = std::move(field);
 }
 
 void ListLineSplitter::split(std::string_view line, ListFields& fields) {

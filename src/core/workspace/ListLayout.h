@@ -27,10 +27,10 @@ public:
   void add(std::string_view field);
   void add(std::string&& field);
   std::size_t size() const { return count; }
-  const std::string& operator[](std::size_t i) const { return slots[i]; }
+  const std::string& operator[](std::size_t i) const { return storage[i]; }
 
 private:
-  std::vector<std::string> slots;
+  std::vector<std::string> storage;
   std::size_t count = 0;
 };
 

@@ -19,14 +19,14 @@ constexpr std::array<std::uint64_t, kMaxWrittenDecimals + 1> kPowersOfTen = [] {
   return powers;
 }();
 
-// Below this a scaled value keeps 12 fraction bits, so its product error
-// (half an ulp, 2^-13) cannot move it across a rounding half that lies more
-// than kTieWindow away; closer calls go to the exact decimal expansion.
-constexpr double kFastScaledLimit = 0x1p40;
-constexpr double kTieWindow = 0x1p-10;
+// Below 2^52 every k + 0.5 is a double. The scaled value is one correctly
+// rounded product, and rounding is monotonic, so it lies on the same side of
+// each such half as the exact product, or on the half itself: only that case
+// needs the exact decimal expansion to decide.
+constexpr double kFastScaledLimit = 0x1p52;
 
 // Room for the exact expansion of any double that reaches the slow path:
-// 309 integer digits, or at most 16 integer digits and 120 fraction digits.
+// 309 integer digits, or at most 17 integer digits and 400 fraction digits.
 constexpr std::size_t kDigitCapacity = 512;
 constexpr int kMaxExactFractionDigits = 400;
 
@@ -148,7 +148,7 @@ void AppendFixed(TextBuffer& out, double value, int decimals, int width, std::st
   if (scaled < kFastScaledLimit) {
     const double floorScaled = std::floor(scaled);
     const double fraction = scaled - floorScaled;
-    if (std::fabs(fraction - 0.5) > kTieWindow) {
+    if (fraction != 0.5) {
       const std::uint64_t units = static_cast<std::uint64_t>(floorScaled) + (fraction > 0.5 ? 1 : 0);
       std::array<char, 20> integerBuffer;
       std::array<char, 20> fractionBuffer;

@@ -100,9 +100,9 @@ std::string_view RADecFormat::NumberSeparator() const {
   if (!localised) return ".";
   if (decpt.empty()) {
     // The separator is one character, however many bytes it takes.
-    const std::string& locale = platform::decimalSeparator();
-    decpt = locale.substr(0, AdvanceCharacters(locale, 0, 1));
-    if (decpt.empty()) decpt = ".";
+    const std::string_view locale = platform::decimalSeparator();
+    const std::size_t length = AdvanceCharacters(locale, 0, 1);
+    decpt = length > 0 ? locale.substr(0, length) : std::string_view(".");
   }
   return decpt;
 }

@@ -1,11 +1,14 @@
 // DoubleToStr and StrToDbl: the number primitives the writers and readers share.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "FormatTestSupport.h"
 #include "core/formats/RADecFormat.h"
@@ -14,6 +17,13 @@ namespace orvanta {
 namespace {
 
 constexpr double kMaxDouble = std::numeric_limits<double>::max();
+
+// prefix, `count` zeros, suffix.
+std::string WithZeros(std::string_view prefix, std::size_t count, std::string_view suffix) {
+  std::string text(prefix);
+  text.append(count, '0').append(suffix);
+  return text;
+}
 
 struct WriteCase {
   const char* label;
@@ -68,7 +78,7 @@ TEST(DoubleToStr, DecimalsAndWidthAreBoundedInWriting) {
   EXPECT_EQ(format.DoubleToStr(1.5, 1'000'000'000, 1), "1.50000000000000000");
   EXPECT_EQ(format.DoubleToStr(1.5, std::numeric_limits<std::int64_t>::max(), 1).size(), 19U);
   EXPECT_EQ(format.DoubleToStr(1.5, std::numeric_limits<std::int64_t>::min(), 1), "2");
-  EXPECT_EQ(format.DoubleToStr(7.0, 0, 1'000'000'000), std::string(31, '0') + "7");
+  EXPECT_EQ(format.DoubleToStr(7.0, 0, 1'000'000'000), WithZeros("", 31, "7"));
 }
 
 TEST(DoubleToStr, HugeValuesAreWrittenInFull) {
@@ -97,6 +107,50 @@ TEST(DoubleToStr, MultiByteSeparatorIsOneCharacter) {
   const RADecFormat format = test::MakeFormat("HH", "DD", 0, 0, true);
   EXPECT_EQ(format.DoubleToStr(6.36, 2, 2), "06\u066B36");
   EXPECT_DOUBLE_EQ(format.StrToDbl("12\u066B5"), 12.5);
+}
+
+// Reference rounding: the exact decimal expansion of the double (to_chars
+// with more fraction digits than any value below has), cut at `decimals`
+// and rounded half away from zero on the first dropped digit.
+std::string ReferenceFixed(double value, int decimals) {
+  char buffer[512];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                 std::chars_format::fixed, 160).ptr;
+  const std::string_view exact(buffer, end - buffer);
+  const std::size_t point = exact.find('.');
+  // A spare "0" in front takes a carry out of the integer part.
+  std::string digits = "0";
+  digits.append(exact.substr(0, point)).append(exact.substr(point + 1, decimals));
+  if (exact[point + decimals + 1] >= '5') {
+    std::size_t i = digits.size();
+    while (digits[--i] == '9') digits[i] = '0';
+    ++digits[i];
+  }
+  std::size_t integerDigits = digits.size() - decimals;
+  std::size_t leadingZeros = 0;
+  while (integerDigits - leadingZeros > 1 && digits[leadingZeros] == '0') ++leadingZeros;
+  std::string text = value < 0 ? "-" : "";
+  text.append(digits, leadingZeros, integerDigits - leadingZeros);
+  text.push_back('.');
+  text.append(digits, integerDigits, decimals);
+  return text;
+}
+
+TEST(DoubleToStr, MatchesExactRoundingAcrossMagnitudes) {
+  // Random mantissas scaled from 2^-40 to 2^70, and values with few
+  // significant bits, which land exactly on halves. The fast integer path
+  // and the exact path must agree with the reference everywhere.
+  std::mt19937_64 random(3U);
+  const RADecFormat format;
+  for (int i = 0; i < 20000; ++i) {
+    const int decimals = 1 + static_cast<int>(random() % 17);
+    const int exponent = static_cast<int>(random() % 111) - 40;
+    const std::uint64_t mantissa = (i % 2 == 0) ? (random() >> 11) : (random() >> 56);
+    const double magnitude = std::ldexp(static_cast<double>(mantissa), exponent - 52);
+    const double value = (random() & 1U) != 0 ? -magnitude : magnitude;
+    SCOPED_TRACE(std::to_string(decimals) + " decimals of " + std::to_string(value));
+    ASSERT_EQ(format.DoubleToStr(value, decimals, 1), ReferenceFixed(value, decimals));
+  }
 }
 
 struct ReadCase {
@@ -134,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the double range: saturates with its sign, never infinity.
         ReadCase{"overflow", "1e999", kMaxDouble}, ReadCase{"negative_overflow", "-1e999", -kMaxDouble},
         ReadCase{"huge_exponent", "1e99999999999999999999999", kMaxDouble},
-        ReadCase{"many_digits", "1" + std::string(400, '0'), kMaxDouble},
+        ReadCase{"many_digits", WithZeros("1", 400, ""), kMaxDouble},
         ReadCase{"underflow", "1e-999", 0.0}, ReadCase{"zero_huge_exponent", "0e99999999", 0.0},
-        ReadCase{"long_fraction", "0." + std::string(400, '0') + "1", 0.0},
+        ReadCase{"long_fraction", WithZeros("0.", 400, "1"), 0.0},
         ReadCase{"largest_double", "1.7976931348623157e308", kMaxDouble}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
 
@@ -150,7 +204,7 @@ TEST(StrToDbl, LocalisedReadsTheLocaleSeparatorOnly) {
   EXPECT_DOUBLE_EQ(format.StrToDbl("abc"), 0.0);
   EXPECT_DOUBLE_EQ(format.StrToDbl("1e999"), kMaxDouble);
   // Longer than the short copy made for the conversion.
-  EXPECT_DOUBLE_EQ(format.StrToDbl("1," + std::string(100, '0') + "1"), 1.0);
+  EXPECT_DOUBLE_EQ(format.StrToDbl(WithZeros("1,", 100, "1")), 1.0);
   EXPECT_DOUBLE_EQ(RADecFormat().StrToDbl("12,5"), 12.0);
 }
 

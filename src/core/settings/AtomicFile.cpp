@@ -66,13 +66,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& link, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& link,
+                         const std::function<bool(const ByteSink& sink)>& writeContents) {
   const std::filesystem::path file = ResolvedTarget(link);
   const std::filesystem::path folder = FolderOf(file);
   std::string temporary = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
   const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return false;
-  bool ok = WriteAll(descriptor, bytes) && KeepMode(file, descriptor) && ::fsync(descriptor) == 0;
+  const ByteSink sink = [descriptor](std::string_view piece) { return WriteAll(descriptor, piece); };
+  bool ok = writeContents(sink) && KeepMode(file, descriptor) && ::fsync(descriptor) == 0;
   ok = ::close(descriptor) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
   if (!ok) {
@@ -87,17 +89,22 @@ bool WriteFileAtomically(const std::filesystem::path& link, std::string_view byt
 
 // Without POSIX calls there is no portable flush to the disk; the temporary
 // file and the rename still keep a failed write from touching the old file.
-bool WriteFileAtomically(const std::filesystem::path& link, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& link,
+                         const std::function<bool(const ByteSink& sink)>& writeContents) {
   const std::filesystem::path file = ResolvedTarget(link);
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path temporary =
       FolderOf(file) / (file.filename().string() + ".tmp-" + std::to_string(++serial));
   std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const ByteSink sink = [&stream](std::string_view piece) {
+    stream.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    return stream.good();
+  };
+  const bool produced = stream.is_open() && writeContents(sink);
   stream.close();
   std::error_code error;
-  if (!stream.fail()) std::filesystem::rename(temporary, file, error);
-  if (stream.fail() || error) {
+  if (produced && !stream.fail()) std::filesystem::rename(temporary, file, error);
+  if (!produced || stream.fail() || error) {
     std::filesystem::remove(temporary, error);
     return false;
   }
@@ -105,5 +112,9 @@ bool WriteFileAtomically(const std::filesystem::path& link, std::string_view byt
 }
 
 #endif
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteFileAtomically(file, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
 
 }  // namespace orvanta

@@ -14,7 +14,7 @@ constexpr std::size_t kMinimumSlots = 16;
 const Variant* Dictionary::Find(std::string_view key) const {
   if (slots_.empty()) return nullptr;
   const std::size_t slot = SlotFor(key, HashIgnoringCase(key));
-  return slots_[slot] ? &entries_[slots_[slot] - 1].value : nullptr;
+  return slots_[slot].entry ? &entries_[slots_[slot].entry - 1].value : nullptr;
 }
 
 Variant Dictionary::Value(std::string_view key) const {
@@ -28,12 +28,12 @@ void Dictionary::SetValue(std::string key, Variant value) {
   }
   const std::uint64_t hash = HashIgnoringCase(key);
   const std::size_t slot = SlotFor(key, hash);
-  if (slots_[slot]) {
-    entries_[slots_[slot] - 1].value = std::move(value);
+  if (slots_[slot].entry) {
+    entries_[slots_[slot].entry - 1].value = std::move(value);
     return;
   }
   entries_.push_back(Entry{std::move(key), std::move(value), hash});
-  slots_[slot] = entries_.size();
+  slots_[slot] = Slot{static_cast<std::uint32_t>(entries_.size()), TagOf(hash)};
 }
 
 void Dictionary::Reserve(std::size_t count) {
@@ -45,21 +45,22 @@ void Dictionary::Reserve(std::size_t count) {
 
 std::size_t Dictionary::SlotFor(std::string_view key, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t tag = TagOf(hash);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::size_t occupant = slots_[slot];
-    if (occupant == 0) return slot;
-    const Entry& entry = entries_[occupant - 1];
-    if (entry.hash == hash && EqualsIgnoringCase(entry.key, key)) return slot;
+    const Slot& occupant = slots_[slot];
+    if (occupant.entry == 0) return slot;
+    if (occupant.hashTag == tag && EqualsIgnoringCase(entries_[occupant.entry - 1].key, key)) return slot;
   }
 }
 
 void Dictionary::Rehash(std::size_t slotCount) {
-  slots_.assign(slotCount, 0);
+  slots_.assign(slotCount, Slot{});
   const std::size_t mask = slotCount - 1;
   for (std::size_t index = 0; index < entries_.size(); ++index) {
-    std::size_t slot = entries_[index].hash & mask;
-    while (slots_[slot]) slot = (slot + 1) & mask;
-    slots_[slot] = index + 1;
+    const std::uint64_t hash = entries_[index].hash;
+    std::size_t slot = hash & mask;
+    while (slots_[slot].entry) slot = (slot + 1) & mask;
+    slots_[slot] = Slot{static_cast<std::uint32_t>(index + 1), TagOf(hash)};
   }
 }
 

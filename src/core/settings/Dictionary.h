@@ -41,10 +41,18 @@ class Dictionary {
   std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
   void Rehash(std::size_t slotCount);
 
+  // Open addressing with linear probing, kept at most half full; entries are
+  // never removed. A slot holds the entry's index + 1 (0: empty) and the high
+  // half of its hash, so most probes never touch the entries themselves.
+  struct Slot {
+    std::uint32_t entry = 0;
+    std::uint32_t hashTag = 0;
+  };
+
+  static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
   std::vector<Entry> entries_;
-  // Open addressing with linear probing: 0 marks an empty slot, otherwise the
-  // entry's index + 1. Kept at most half full; entries are never removed.
-  std::vector<std::size_t> slots_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace orvanta

@@ -142,30 +142,48 @@ void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages
   }
 }
 
-// Collects the serialised text and puts the DOCTYPE line after the first
-// line end, which follows the XML declaration.
+// Passes the serialised text on to a sink, with the DOCTYPE line put after
+// the first line end, which follows the XML declaration. Remembers a failed
+// sink, since pugixml's writer cannot report one.
 class FileTextWriter : public pugi::xml_writer {
  public:
-  explicit FileTextWriter(std::string_view doctype) : doctype_(doctype) {}
+  FileTextWriter(std::string_view doctype, const ByteSink& sink) : doctype_(doctype), sink_(sink) {}
 
   void write(const void* data, std::size_t size) override {
-    const std::size_t start = text_.size();
-    text_.append(static_cast<const char*>(data), size);
-    if (doctype_.empty()) return;
-    const std::size_t eol = text_.find(kEol, start > 0 ? start - 1 : 0);
+    const std::string_view piece(static_cast<const char*>(data), size);
+    if (doctype_.empty()) {
+      Pass(piece);
+      return;
+    }
+    // Held back until the declaration's line end has come, wherever the
+    // pieces happen to be cut.
+    head_.append(piece);
+    const std::size_t eol = head_.find(kEol);
     if (eol == std::string::npos) return;
-    std::string line(doctype_);
-    line += kEol;
-    text_.insert(eol + kEol.size(), line);
+    head_.insert(eol + kEol.size(), std::string(doctype_).append(kEol));
     doctype_ = {};
+    Pass(head_);
+    head_.clear();
   }
 
-  std::string Take() { return std::move(text_); }
+  // False if the sink failed or the declaration never ended.
+  bool Finished() const { return ok_ && doctype_.empty(); }
 
  private:
+  void Pass(std::string_view piece) { ok_ = ok_ && sink_(piece); }
+
   std::string_view doctype_;
-  std::string text_;
+  const ByteSink& sink_;
+  std::string head_;
+  bool ok_ = true;
 };
+
+bool WriteFileText(const Dictionary& dictionary, bool plist, const ByteSink& sink) {
+  const pugi::xml_document document = ExportXML(dictionary, plist);
+  FileTextWriter writer(plist ? kPlistDoctype : kXmlDictDoctype, sink);
+  document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return writer.Finished();
+}
 
 }  // namespace
 
@@ -192,14 +210,19 @@ pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
 }
 
 std::string ExportXMLString(const Dictionary& dictionary, bool plist) {
-  const pugi::xml_document document = ExportXML(dictionary, plist);
-  FileTextWriter writer(plist ? kPlistDoctype : kXmlDictDoctype);
-  document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  return writer.Take();
+  std::string text;
+  WriteFileText(dictionary, plist, [&text](std::string_view piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
 }
 
 bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist) {
-  return WriteFileAtomically(file.path, ExportXMLString(dictionary, plist));
+  // Streamed into the file: the text of a long list is never held whole.
+  return WriteFileAtomically(file.path, [&](const ByteSink& sink) {
+    return WriteFileText(dictionary, plist, sink);
+  });
 }
 
 }  // namespace orvanta::XMLDictionary

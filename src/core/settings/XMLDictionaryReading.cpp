@@ -56,19 +56,24 @@ pugi::xml_node NextElementSibling(pugi::xml_node node) {
 }
 
 // Walks the tree without recursion, so that a hostile depth is found before
-// any recursive step (reading, printing a string's markup) meets it.
-bool NestsWithin(pugi::xml_node root, int maxDepth) {
+// any recursive step (reading, printing a string's markup) meets it. Also
+// counts the elements directly under the root. Nothing when the tree nests
+// deeper than `maxDepth` elements below the root.
+std::optional<std::size_t> TopLevelElements(pugi::xml_node root, int maxDepth) {
+  std::size_t topLevel = 0;
   pugi::xml_node node = root;
   int depth = 0;
   for (;;) {
     if (pugi::xml_node child = FirstElementChild(node)) {
-      if (++depth > maxDepth) return false;
+      if (++depth > maxDepth) return std::nullopt;
+      if (depth == 1) ++topLevel;
       node = child;
       continue;
     }
     for (;;) {
-      if (node == root) return true;
+      if (node == root) return topLevel;
       if (pugi::xml_node sibling = NextElementSibling(node)) {
+        if (depth == 1) ++topLevel;
         node = sibling;
         break;
       }
@@ -227,7 +232,8 @@ bool LoadXML(Dictionary& dictionary, const FolderItem& file) {
 
 bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
-  if (!root || !NestsWithin(root, kMaxDepth)) return false;
+  const auto topLevel = root ? TopLevelElements(root, kMaxDepth) : std::nullopt;
+  if (!topLevel) return false;
   const Variant storage(std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(), &dictionary));
   const double version = LeadingNumber(root.attribute("version").value());
   if (EqualsIgnoringCase(root.name(), "plist")) {
@@ -237,6 +243,8 @@ bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document) {
     return true;
   }
   if (version > 1.1) return false;
+  // A key and a value element for each entry: room for all of them at once.
+  dictionary.Reserve(dictionary.Count() + *topLevel / 2);
   ParseXML(root, storage);
   return true;
 }

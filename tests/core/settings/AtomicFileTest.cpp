@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include "SettingsTestSupport.h"
 #include "core/settings/AtomicFile.h"
+#include "core/settings/XMLDictionary.h"
 
 namespace orvanta {
 namespace {
@@ -49,24 +51,37 @@ TEST_F(AtomicFileTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 // A write that fails half way (here: the file-size limit, as a full disk
-// would) must not touch the old file. Run in a child process so the limit
-// does not reach the test runner's own output.
+// would) must not touch the old file, whether the bytes come whole or are
+// streamed by SaveXML. Run in a child process so the limit does not reach the
+// test runner's own output.
 TEST_F(AtomicFileTest, WriteFailingHalfWayLeavesTheOldFile) {
   const std::string old = "old contents";
-  testing::WriteBytes(file_, old);
   const std::string big(1 << 20, 'x');
-  EXPECT_EXIT(
-      {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::_Exit(WriteFileAtomically(file_, big) ? 1 : 0);
-      },
-      ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(testing::ReadBytes(file_), old);
-  EXPECT_EQ(testing::FolderNames(folder_.path()), std::set<std::string>{"Preferences.xml"});
+  Dictionary settings;
+  for (int row = 0; row < 20'000; ++row) settings.SetValue("Contents.RA." + std::to_string(row), Variant("12 30 00.0"));
+  const struct {
+    const char* label;
+    std::function<bool()> write;
+  } writers[] = {
+      {"whole bytes", [&] { return WriteFileAtomically(file_, big); }},
+      {"streamed settings", [&] { return XMLDictionary::SaveXML(settings, FolderItem(file_), false); }},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.label);
+    testing::WriteBytes(file_, old);
+    EXPECT_EXIT(
+        {
+          std::signal(SIGXFSZ, SIG_IGN);
+          rlimit limit{};
+          getrlimit(RLIMIT_FSIZE, &limit);
+          limit.rlim_cur = 4096;
+          setrlimit(RLIMIT_FSIZE, &limit);
+          std::_Exit(writer.write() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(testing::ReadBytes(file_), old);
+    EXPECT_EQ(testing::FolderNames(folder_.path()), std::set<std::string>{"Preferences.xml"});
+  }
 }
 
 }  // namespace

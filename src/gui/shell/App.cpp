@@ -1,0 +1,28 @@
+#include "gui/shell/App.h"
+
+#include <QLocale>
+
+#include "core/Platform.h"
+#include "gui/QtText.h"
+
+namespace orvanta {
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Orvanta"));
+  setApplicationVersion(QStringLiteral("2.0"));
+  setOrganizationName(QStringLiteral("Orvanta"));
+  setDesktopFileName(QStringLiteral("orvanta"));
+}
+
+void App::Open() {
+  platform::setDecimalSeparator(ToStdString(QLocale().decimalPoint()));
+  prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+}
+
+void App::Close() {
+  if (!prefs) return;
+  prefs->Close();
+  prefs.reset();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,55 @@
+#include "gui/shell/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace orvanta {
+namespace {
+
+// Scales the work to the dialog's int range; the dialog itself appears only
+// when the work is going to take longer than a moment.
+class DialogProgress : public Progress {
+public:
+  DialogProgress(QWidget* parent, const QString& label, qint64 total)
+      : dialog(label, QObject::tr("Cancel"), 0, 1000, parent),
+        total(total > 0 ? total : 1) {
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(400);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setValue(0);
+  }
+  bool update(qint64 done) override {
+    dialog.setValue(static_cast<int>(std::min<qint64>(1000, done * 1000 / total)));
+    QCoreApplication::processEvents();
+    return !dialog.wasCanceled();
+  }
+
+private:
+  QProgressDialog dialog;
+  qint64 total;
+};
+
+}  // namespace
+
+QString Dialogs::openFile(QWidget* parent, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+QString Dialogs::saveFile(QWidget* parent, const QString& filter, const QString& defaultName) {
+  return QFileDialog::getSaveFileName(parent, QString(), defaultName, filter);
+}
+
+void Dialogs::message(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                  QMessageBox::Ok, parent);
+  box.exec();
+}
+
+std::unique_ptr<Progress> Dialogs::progress(QWidget* parent, const QString& label, qint64 total) {
+  return std::make_unique<DialogProgress>(parent, label, total);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace orvanta {
+
+// Progress of a long import or export; update() returns false once the user
+// has asked to cancel.
+class Progress {
+public:
+  virtual ~Progress() = default;
+  virtual bool update(qint64 done) = 0;
+};
+
+// Every modal dialog the window opens goes through here, so that tests can
+// answer them without a person.
+class Dialogs {
+public:
+  virtual ~Dialogs() = default;
+  // The chosen file, or "" when the user cancels.
+  virtual QString openFile(QWidget* parent, const QString& filter);
+  virtual QString saveFile(QWidget* parent, const QString& filter, const QString& defaultName);
+  virtual void message(QWidget* parent, const QString& text);
+  virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
+};
+
+}  // namespace orvanta

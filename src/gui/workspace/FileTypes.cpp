@@ -1,0 +1,25 @@
+#include "gui/workspace/FileTypes.h"
+
+namespace orvanta {
+
+QString FileType::filter() const {
+  if (extensions.isEmpty()) return QStringLiteral("All files (*)");
+  QStringList patterns;
+  for (const QString& extension : extensions) patterns << QLatin1Char('*') + extension;
+  return QStringLiteral("Text files (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+const FileType& FileTypes::Any() {
+  static const FileType type{QStringLiteral("special/any"), {}};
+  return type;
+}
+
+const FileType& FileTypes::Text() {
+  static const FileType type{
+      QStringLiteral("text/plain"),
+      QStringLiteral(".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt")
+          .split(QLatin1Char(';'))};
+  return type;
+}
+
+}  // namespace orvanta

@@ -1,0 +1,72 @@
+#include "gui/workspace/ListFileActions.h"
+
+#include <QFileInfo>
+#include <QObject>
+
+#include "core/workspace/ListExporter.h"
+#include "core/workspace/ListImporter.h"
+#include "gui/QtText.h"
+#include "gui/shell/Dialogs.h"
+#include "gui/workspace/ResultListModel.h"
+
+namespace orvanta {
+namespace {
+
+// Lines or rows handled between two looks at the event loop: large enough
+// that the steps cost nothing, small enough that the window keeps painting.
+constexpr std::size_t kStepLines = 20000;
+
+QString Quoted(const QString& path) { return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName()); }
+
+}  // namespace
+
+ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
+                             ResultListModel& model, Dialogs& dialogs, QWidget* parent) {
+  ImportOutcome outcome;
+  ListImporter importer(ToStdString(path), layout, std::move(converter));
+  if (!importer.open()) {
+    outcome.error = QObject::tr("Cannot read %1: %2").arg(Quoted(path), ToQString(importer.error()));
+    return outcome;
+  }
+  const auto progress = dialogs.progress(parent, QObject::tr("Importing %1…").arg(Quoted(path)),
+                                         static_cast<qint64>(importer.fileSize()));
+  ResultTable batch;
+  bool more = true;
+  while (more) {
+    more = importer.step(kStepLines, batch);
+    outcome.rowsAdded += batch.rowCount();
+    model.appendRows(batch);
+    if (more && !progress->update(static_cast<qint64>(importer.bytesRead()))) {
+      outcome.cancelled = true;
+      break;
+    }
+  }
+  if (importer.failed())
+    outcome.error = QObject::tr("Reading %1 stopped: %2").arg(Quoted(path), ToQString(importer.error()));
+  outcome.problems = ToQString(importer.problems().Summary());
+  return outcome;
+}
+
+QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model,
+                       Dialogs& dialogs, QWidget* parent) {
+  ListExporter exporter(ToStdString(path), layout);
+  auto failure = [&] {
+    return QObject::tr("Cannot write %1: %2").arg(Quoted(path), ToQString(exporter.error()));
+  };
+  if (!exporter.open() || !exporter.writeHeadings(model.headings())) return failure();
+  const ResultTable& table = model.table();
+  const auto progress = dialogs.progress(parent, QObject::tr("Exporting to %1…").arg(Quoted(path)),
+                                         static_cast<qint64>(table.rowCount()));
+  for (std::size_t first = 0; first < table.rowCount(); first += kStepLines) {
+    const std::size_t last = std::min(table.rowCount(), first + kStepLines);
+    if (!exporter.writeRows(table, first, last)) return failure();
+    if (last < table.rowCount() && !progress->update(static_cast<qint64>(last))) {
+      exporter.abort();
+      return {};
+    }
+  }
+  if (!exporter.commit()) return failure();
+  return {};
+}
+
+}  // namespace orvanta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "core/workspace/CoordinateConverter.h"
+#include "core/workspace/ListLayout.h"
+
+class QWidget;
+
+namespace orvanta {
+
+class Dialogs;
+class ResultListModel;
+
+struct ImportOutcome {
+  std::size_t rowsAdded = 0;
+  bool cancelled = false;
+  QString error;     // the file could not be read: the list is as it was
+  QString problems;  // lines that could not be read or were skipped
+};
+
+// Reads a list file into the result list in steps, with a progress dialog
+// for large files. Rows already added stay when the user cancels.
+ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
+                             ResultListModel& model, Dialogs& dialogs, QWidget* parent);
+
+// Writes the headings and every row to path in the layout. The file appears
+// only when all of it was written; an existing file stays as it was on
+// failure or cancel. Returns the error text, "" on success or cancel.
+QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model,
+                       Dialogs& dialogs, QWidget* parent);
+
+}  // namespace orvanta

@@ -1,0 +1,80 @@
+#include "gui/workspace/ResultListModel.h"
+
+#include <QColor>
+
+#include "core/workspace/ResultHeadings.h"
+#include "gui/QtText.h"
+
+namespace orvanta {
+
+ResultListModel::ResultListModel(QObject* parent)
+    : QAbstractTableModel(parent), headingTexts(PlainResultHeadings()) {}
+
+int ResultListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows.rowCount());
+}
+
+int ResultListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ResultTable::kColumns;
+}
+
+const QColor& ResultListModel::stripeColour() {
+  static const QColor colour(239, 239, 239);
+  return colour;
+}
+
+QString ResultListModel::cellText(int row, int column) const {
+  return ToQString(rows.cell(static_cast<std::size_t>(row), column));
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return cellText(index.row(), index.column());
+    case Qt::BackgroundRole:
+      if (index.row() % 2 == 0) return stripeColour();
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section < 0 || section >= ResultTable::kColumns) return {};
+  return ToQString(headingTexts[static_cast<std::size_t>(section)]);
+}
+
+void ResultListModel::appendRow(const ResultRow& row) {
+  const int at = rowCount();
+  beginInsertRows({}, at, at);
+  rows.append(row);
+  endInsertRows();
+}
+
+void ResultListModel::appendRows(ResultTable& batch) {
+  if (batch.empty()) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + static_cast<int>(batch.rowCount()) - 1);
+  for (std::size_t r = 0; r < batch.rowCount(); ++r) {
+    const auto cells = batch.row(r);
+    rows.append(cells[0], cells[1], cells[2], cells[3]);
+  }
+  endInsertRows();
+  batch.clear();
+}
+
+void ResultListModel::clear() {
+  beginResetModel();
+  rows = ResultTable();
+  endResetModel();
+}
+
+void ResultListModel::setHeadings(const std::array<std::string, ResultTable::kColumns>& headings) {
+  headingTexts = headings;
+  emit headerDataChanged(Qt::Horizontal, 0, ResultTable::kColumns - 1);
+}
+
+}  // namespace orvanta

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <array>
+
+#include "core/workspace/ResultTable.h"
+
+namespace orvanta {
+
+// The result list: four texts a row, kept in one packed table so that a
+// catalogue of a million rows stays small. Even rows carry a light-grey
+// background; the view paints its selection over it.
+class ResultListModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit ResultListModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  void appendRow(const ResultRow& row);
+  // Appends every row of batch in one insertion and empties it.
+  void appendRows(ResultTable& batch);
+  void clear();
+  void setHeadings(const std::array<std::string, ResultTable::kColumns>& headings);
+  std::array<std::string, ResultTable::kColumns> headings() const { return headingTexts; }
+
+  const ResultTable& table() const { return rows; }
+  QString cellText(int row, int column) const;
+
+  static const QColor& stripeColour();
+
+private:
+  ResultTable rows;
+  std::array<std::string, ResultTable::kColumns> headingTexts;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Every key the workspace keeps in the preferences, with its default. The
+// window restores each control from here when it opens and stores it back
+// when it closes.
+namespace orvanta::workspace_keys {
+
+inline const std::string kWindowLeft = "MWin.Left";      // text; default: where the window is
+inline const std::string kWindowTop = "MWin.Top";        // text; default: where the window is
+inline const std::string kWindowHeight = "MWin.Height";  // text; default: the laid-out height
+inline const std::string kFromEpoch = "fromEpochA";      // epoch text; default ""
+inline const std::string kToEpoch = "toEpochA";          // epoch text; default ""
+inline const std::string kInFormat = "inFormat";         // descriptor string
+inline const std::string kOutFormat = "outFormat";       // descriptor string
+inline const std::string kDataEntryMask = "DataEntryMask";  // boolean; default true
+inline const std::string kFileFormat = "fileFormat";     // chooser row text
+inline const std::string kListFormat = "ListFormat";     // chooser row text
+inline const std::string kContentsCount = "nContents";   // 64-bit integer; default 0
+inline const std::string kContentsRA = "Contents.RA.";   // + row index; text; default "0"
+inline const std::string kContentsDec = "Contents.Dec."; // + row index; text; default "0"
+
+inline const std::string kDefaultInFormat = "HH MM\t+DD MM\tY\t1\t1";
+inline const std::string kDefaultOutFormat = "HH MM SS\t+DD MM SS\tY\t1\t0";
+inline constexpr bool kDefaultDataEntryMask = true;
+inline const std::string kDefaultListLayout = "Tab-separated";
+inline const std::string kDefaultContentsText = "0";
+
+}  // namespace orvanta::workspace_keys

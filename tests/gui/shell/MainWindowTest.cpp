@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "core/Platform.h"
+#include "core/settings/Preferences.h"
+#include "gui/QtText.h"
+#include "gui/epochs/EpochSelector.h"
+#include "gui/formats/FormatSelector.h"
+#include "gui/shell/Dialogs.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/shell/Popup.h"
+#include "gui/workspace/ManualEntryGroup.h"
+#include "gui/workspace/ResultListModel.h"
+#include "support/TempFolder.h"
+
+namespace orvanta {
+namespace {
+
+// Answers the window's dialogs the way a test says, and remembers messages.
+class FakeDialogs : public Dialogs {
+public:
+  QString openAnswer;
+  QString saveAnswer;
+  QStringList messages;
+  int cancelAfterUpdates = -1;
+
+  QString openFile(QWidget*, const QString&) override { return openAnswer; }
+  QString saveFile(QWidget*, const QString&, const QString&) override { return saveAnswer; }
+  void message(QWidget*, const QString& text) override { messages << text; }
+  std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
+    struct Counting : Progress {
+      int left;
+      explicit Counting(int left) : left(left) {}
+      bool update(qint64) override { return left < 0 || left-- > 0; }
+    };
+    return std::make_unique<Counting>(cancelAfterUpdates);
+  }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::setApplicationDataFolder(folder.path());
+    platform::setDecimalSeparator(".");
+    platform::setClock([] { return LocalDateTime{2026, 12, 13, 10, 30, 0}; });
+  }
+  void TearDown() override {
+    if (window) quit();
+    platform::setClock(nullptr);
+    platform::setApplicationDataFolder({});
+  }
+
+  // Starts the program as main() does, with the saved list restored at once.
+  void start() {
+    prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+    window = std::make_unique<MainWindow>(*prefs);
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    window->setDialogs(std::move(fake));
+    window->open();
+    window->show();
+    window->OpenTimer.stop();
+    window->LoadContents();
+    QTest::qWait(20);  // the masks and cue texts follow 10 ms after the open step
+  }
+
+  void quit() {
+    window->close();
+    window.reset();
+    prefs->Close();
+    prefs.reset();
+  }
+
+  std::filesystem::path settingsFile() const { return folder / "Orvanta" / "Preferences.xml"; }
+  QLineEdit& ra() { return *window->manualEntry->raManual; }
+  QLineEdit& dec() { return *window->manualEntry->decManual; }
+  QPushButton& enter() { return *window->manualEntry->ManualEnterBtn; }
+  QString cell(int row, int column) { return window->model->cellText(row, column); }
+  QString heading(int column) {
+    return window->model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+
+  void enterPair(const QString& raText, const QString& decText) {
+    ra().setText(raText);
+    dec().setText(decText);
+    QTest::mouseClick(&enter(), Qt::LeftButton);
+  }
+
+  testing::TempFolder folder;
+  std::unique_ptr<Preferences> prefs;
+  std::unique_ptr<MainWindow> window;
+  FakeDialogs* dialogs = nullptr;
+};
+
+TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
+  start();
+  EXPECT_EQ(window->inFormat->format().AsString(), "HH MM\t+DD MM\tN\t1\t1");  // "." locale: not localised
+  EXPECT_EQ(window->outFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
+  EXPECT_TRUE(window->manualEntry->DataEntryMask->isChecked());
+  EXPECT_EQ(window->fileFormat->Value(), "Tab-separated");
+  EXPECT_EQ(window->ListFormat->Value(), "Tab-separated");
+  EXPECT_EQ(heading(0), "Input RA (2000.0)");
+  EXPECT_EQ(heading(3), "Output Dec (2000.0)");
+  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_FALSE(window->ClearListButton->isEnabled());
+  EXPECT_FALSE(enter().isEnabled());
+  EXPECT_EQ(ra().placeholderText(), "HH MM");
+  EXPECT_EQ(dec().placeholderText(), "+DD MM");
+  EXPECT_EQ(window->contentHeight(), MainWindow::kHeight);
+}
+
+TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
+  start();
+  window->manualEntry->DataEntryMask->click();  // masks off: type free text
+  QTest::qWait(20);
+  window->activateWindow();
+  ra().setText("12 30.0");
+  dec().setText("+45 00.0");
+  EXPECT_TRUE(enter().isEnabled());
+  QTest::mouseClick(&enter(), Qt::LeftButton);
+  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(cell(0, 0), "12 30.0");
+  EXPECT_EQ(cell(0, 1), "+45 00.0");
+  EXPECT_EQ(cell(0, 2), "12 30 00.0");  // same epochs: the input, in the output format
+  EXPECT_EQ(ra().text(), "");
+  EXPECT_EQ(dec().text(), "");
+  EXPECT_FALSE(enter().isEnabled());
+  EXPECT_EQ(ra().toolTip(), "No data!");
+  EXPECT_TRUE(window->ClearListButton->isEnabled());
+  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(0, {}));
+  if (QApplication::focusWidget()) {
+    EXPECT_EQ(QApplication::focusWidget(), &ra());
+  }
+}
+
+TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
+  start();
+  window->manualEntry->DataEntryMask->click();
+  QTest::qWait(20);
+  ra().setText("25 00");
+  EXPECT_EQ(ra().toolTip(), "Hours must be non-negative and less than 24");
+  EXPECT_EQ(ra().palette().color(QPalette::Text), QColor(255, 0, 0));
+  dec().setText("+45 00");
+  EXPECT_FALSE(enter().isEnabled());
+  ra().setText("23 00");
+  EXPECT_EQ(ra().toolTip(), "");
+  EXPECT_EQ(ra().palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_TRUE(enter().isEnabled());
+}
+
+TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
+  start();
+  ASSERT_TRUE(window->manualEntry->DataEntryMask->isChecked());
+  dec().setFocus();
+  dec().setCursorPosition(0);
+  QTest::keyClick(&dec(), Qt::Key_4);
+  EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+");
+  window->manualEntry->DataEntryMask->click();
+  QTest::qWait(20);
+  dec().setText("4");
+  EXPECT_EQ(dec().text(), "4");
+}
+
+TEST_F(MainWindowTest, EpochChangeRewritesOnlyTheHeadings) {
+  start();
+  window->ConvertCoordinates("10 06", "+20 12");
+  const QString before = cell(0, 2);
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  EXPECT_EQ(heading(2), "Output RA (1950.0)");
+  EXPECT_EQ(cell(0, 2), before);
+}
+
+TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
+  start();
+  window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"1987-04-12"})");
+  window->inFormat->setFormat(RADecFormat(std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t2\t1")));
+  window->outFormat->setFormat(RADecFormat(std::string_view("DDD\tDD\tN\t4\t4")));
+  window->manualEntry->DataEntryMask->setChecked(false);
+  window->fileFormat->setValue("Comma-separated");
+  window->ListFormat->setValue("Space-separated");
+  window->ConvertCoordinates("10:06:00.123", "+20:12:00.05");
+  window->ConvertCoordinates("01:02:03", "-04:05:06");
+  window->move(40, 60);
+  window->setContentHeight(640);
+  const QString firstOutput = cell(0, 2);
+  quit();
+  ASSERT_TRUE(std::filesystem::exists(settingsFile()));
+
+  start();
+  EXPECT_EQ(window->fromEpoch->serialised(), R"({"epochDate":"2010-03-05","epochPopup":1})");
+  EXPECT_NEAR(window->toEpoch->epochYear(), 1987.0 + 101.0 / 365.25, 1e-9);
+  EXPECT_EQ(window->inFormat->format().AsString(), "HH:MM:SS\t+DD:MM:SS\tN\t2\t1");
+  EXPECT_EQ(window->outFormat->format().AsString(), "DDD\tDD\tN\t4\t4");
+  EXPECT_FALSE(window->manualEntry->DataEntryMask->isChecked());
+  EXPECT_EQ(window->fileFormat->Value(), "Comma-separated");
+  EXPECT_EQ(window->ListFormat->Value(), "Space-separated");
+  EXPECT_EQ(window->pos(), QPoint(40, 60));
+  EXPECT_EQ(window->contentHeight(), 640);
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(cell(0, 0), "10:06:00.12");
+  EXPECT_EQ(cell(0, 2), firstOutput);
+  EXPECT_EQ(cell(1, 1), "-04:05:06.0");
+}
+
+TEST_F(MainWindowTest, ARunThatChangesNothingWritesNoFile) {
+  start();
+  window->ConvertCoordinates("10 06", "+20 12");
+  quit();
+  const auto written = std::filesystem::last_write_time(settingsFile());
+  const std::string bytes = testing::ReadFile(settingsFile());
+  std::filesystem::last_write_time(settingsFile(), written - std::chrono::hours(1));
+  start();
+  quit();
+  EXPECT_EQ(std::filesystem::last_write_time(settingsFile()), written - std::chrono::hours(1));
+  EXPECT_EQ(testing::ReadFile(settingsFile()), bytes);
+}
+
+TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
+  start();
+  window->ConvertCoordinates("10 06", "+20 12");
+  window->ConvertCoordinates("11 06", "+21 12");
+  quit();
+
+  prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  window = std::make_unique<MainWindow>(*prefs);
+  window->open();
+  quit();  // before OpenTimer fired
+
+  start();
+  EXPECT_EQ(window->model->rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, ClearEmptiesTheListAndIsSaved) {
+  start();
+  window->ConvertCoordinates("10 06", "+20 12");
+  window->ClearListButton->click();
+  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_FALSE(window->ClearListButton->isEnabled());
+  quit();
+  start();
+  EXPECT_EQ(window->model->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, OnlyTheHeightChanges) {
+  start();
+  window->resize(1200, 300);
+  EXPECT_EQ(window->width(), MainWindow::kWidth);
+  EXPECT_EQ(window->contentHeight(), MainWindow::kMinimumHeight);
+  EXPECT_EQ(window->list->height(), 172);
+  EXPECT_EQ(window->manualEntry->y(), MainWindow::kMinimumHeight - 79);
+  EXPECT_EQ(window->ClearListButton->y(), MainWindow::kMinimumHeight - 72);
+}
+
+class ListFileTest : public MainWindowTest {};
+
+TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
+  start();
+  const auto file = folder / "in.txt";
+  testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\nnothing\n");
+  dialogs->openAnswer = ToQString(file.string());
+  window->FileImportBtn->click();
+  EXPECT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Hours must be non-negative and less than 24"));
+  EXPECT_TRUE(dialogs->messages[0].contains("Line 3: fewer than two fields"));
+  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(1, {}));
+}
+
+TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
+  start();
+  window->fileFormat->setValue("Space-separated");
+  dialogs->openAnswer = "/should/not/be/asked";
+  window->FileImportBtn->click();
+  EXPECT_EQ(dialogs->messages,
+            QStringList{"The file format is incompatible with the data format (i.e. the data contain spaces)!"});
+  EXPECT_EQ(window->model->rowCount(), 0);
+}
+
+TEST_F(ListFileTest, AFileThatCannotBeReadIsNamedAndTheListKept) {
+  start();
+  window->ConvertCoordinates("10 06", "+20 12");
+  dialogs->openAnswer = ToQString((folder / "absent.txt").string());
+  window->FileImportBtn->click();
+  EXPECT_EQ(window->model->rowCount(), 1);
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_EQ(dialogs->messages[0], QString::fromUtf8("Cannot read \u201Cabsent.txt\u201D: No such file or directory"));
+}
+
+TEST_F(ListFileTest, ExportThenImportGivesTheSameInputColumns) {
+  start();
+  window->ConvertCoordinates("10 06.5", "+20 12.5");
+  window->ConvertCoordinates("23 59.9", "-89 59.9");
+  window->ListFormat->setValue("Comma-separated");
+  window->fileFormat->setValue("Comma-separated");
+  const auto file = folder / "list.txt";
+  dialogs->saveAnswer = ToQString(file.string());
+  window->ExportListBtn->click();
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  EXPECT_EQ(testing::ReadFile(file).substr(0, 20), "Input RA (2000.0),In");
+
+  window->ClearListButton->click();
+  dialogs->openAnswer = ToQString(file.string());
+  window->FileImportBtn->click();
+  ASSERT_EQ(window->model->rowCount(), 3);  // the headings line converts like any line
+  EXPECT_EQ(cell(1, 0), "10 06.5");
+  EXPECT_EQ(cell(2, 1), "-89 59.9");
+}
+
+TEST_F(ListFileTest, CancelledImportKeepsTheRowsAlreadyAdded) {
+  start();
+  std::string lines;
+  for (int i = 0; i < 50000; ++i) lines += "12 30\t+45 00\n";
+  const auto file = folder / "big.txt";
+  testing::WriteFile(file, lines);
+  dialogs->openAnswer = ToQString(file.string());
+  dialogs->cancelAfterUpdates = 1;
+  window->FileImportBtn->click();
+  EXPECT_GT(window->model->rowCount(), 0);
+  EXPECT_LT(window->model->rowCount(), 50000);
+  EXPECT_EQ(window->model->rowCount() % 20000, 0);
+}
+
+TEST_F(ListFileTest, CancelledExportLeavesNoFile) {
+  start();
+  ResultTable rows;
+  for (int i = 0; i < 50000; ++i) rows.append("a", "b", "c", "d");
+  window->model->appendRows(rows);
+  const auto file = folder / "out.txt";
+  dialogs->saveAnswer = ToQString(file.string());
+  dialogs->cancelAfterUpdates = 0;
+  window->ExportListBtn->click();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // only Orvanta/
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QIcon>
+
+#include "gui/shell/App.h"
+#include "gui/shell/MainWindow.h"
+
+namespace {
+
+// Qt ends the process when it cannot reach a display; say so plainly first.
+bool DisplayAvailable() {
+#if defined(__linux__) || defined(__FreeBSD__)
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("2.0");
+      return 0;
+    }
+  }
+  if (!DisplayAvailable()) {
+    std::fputs("orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+               "Run it on a desktop, or use orvanta-convert for conversions without a window.\n",
+               stderr);
+    return 1;
+  }
+  orvanta::App app(argc, argv);
+  app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
+  app.Open();
+  int status = 0;
+  {
+    orvanta::MainWindow window(*app.prefs);
+    window.open();
+    window.show();
+    status = app.exec();
+  }
+  app.Close();
+  return status;
+}

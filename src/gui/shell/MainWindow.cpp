@@ -65,8 +65,11 @@ int StoredWholeNumber(const std::string& text) {
 MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
     : QMainWindow(parent), prefs(prefs), dialogs(std::make_unique<Dialogs>()) {
   setWindowTitle(tr("Orvanta"));
+  // The layout was drawn for a 13-point system font of a narrow face; the
+  // wider default faces of Linux desktops need a pixel less to fit the same
+  // places.
   QFont windowFont = font();
-  windowFont.setPixelSize(13);
+  windowFont.setPixelSize(12);
   setFont(windowFont);
   buildMenus();
   buildControls();
@@ -116,6 +119,7 @@ void MainWindow::buildControls() {
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   list->horizontalHeader()->setSectionsMovable(false);
+  list->horizontalHeader()->setHighlightSections(false);
   list->verticalHeader()->setVisible(false);
   list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list->verticalHeader()->setDefaultSectionSize(20);
@@ -341,6 +345,7 @@ void MainWindow::LoadContents() {
                                   prefs.TextValue(keys::kContentsDec + index, keys::kDefaultContentsText)));
   }
   model->appendRows(rows);
+  selectNewestRow();
   contentsLoaded = true;
   EpochChange();
 }

@@ -38,6 +38,7 @@ class Preferences {
   void Close();
 
   bool changed() const { return changed_; }
+  std::size_t KeyCount() const { return prefs_.Count(); }
   std::filesystem::path file() const { return file_; }
 
   // The stored value when it is of the asked kind (either integer kind for

@@ -336,7 +336,11 @@ void MainWindow::OpenTimer_Action() { LoadContents(); }
 
 void MainWindow::LoadContents() {
   model->clear();
-  const std::int64_t count = std::max<std::int64_t>(0, prefs.IntegerValue(keys::kContentsCount, 0));
+  // Every saved row has two keys, so a count beyond the number of keys can
+  // only come from a damaged file; it must not fill the list with millions
+  // of "0" rows.
+  const std::int64_t count = std::clamp<std::int64_t>(prefs.IntegerValue(keys::kContentsCount, 0), 0,
+                                                      static_cast<std::int64_t>(prefs.KeyCount()));
   const CoordinateConverter converter = currentConverter();
   ResultTable rows;
   for (std::int64_t i = 0; i < count; ++i) {

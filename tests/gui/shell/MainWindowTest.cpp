@@ -236,6 +236,20 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   EXPECT_EQ(window->model->rowCount(), 2);
 }
 
+TEST_F(MainWindowTest, ASavedCountBeyondTheStoredRowsIsBounded) {
+  {
+    Preferences damaged("Orvanta", "Preferences.xml");
+    damaged.SetValue("nContents", std::int64_t{4000000000000});
+    damaged.SetValue("Contents.RA.0", std::string("10 06.0"));
+    damaged.SetValue("Contents.Dec.0", std::string("+20 12.0"));
+    damaged.Close();
+  }
+  start();
+  ASSERT_EQ(window->model->rowCount(), 3);  // at most one row per stored key
+  EXPECT_EQ(cell(0, 0), "10 06.0");
+  EXPECT_EQ(cell(1, 0), "00 00.0");
+}
+
 TEST_F(MainWindowTest, ClearEmptiesTheListAndIsSaved) {
   start();
   window->ConvertCoordinates("10 06", "+20 12");

@@ -1,0 +1,130 @@
+// The window's heavy paths: the start-up restore of a saved 100,000-row list
+// (load the settings, re-convert every row, fill the model), the save at
+// exit, and a million-line import into the result list's model.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+
+#include "core/Platform.h"
+#include "core/settings/Preferences.h"
+#include "core/workspace/ListImporter.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/workspace/ResultListModel.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kSavedRows = 100000;
+
+std::filesystem::path BenchFolder() {
+  static const auto folder = [] {
+    auto path = std::filesystem::temp_directory_path() / "orvanta-bench-settings";
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    platform::setApplicationDataFolder(path);
+    return path;
+  }();
+  return folder;
+}
+
+// A settings file holding a 100,000-row list, written once.
+void SaveLargeList() {
+  BenchFolder();
+  Preferences prefs("Orvanta", "Preferences.xml");
+  prefs.SetValue("nContents", std::int64_t{kSavedRows});
+  const RADecFormat format(std::string_view("HH MM\t+DD MM\tN\t1\t1"));
+  for (int i = 0; i < kSavedRows; ++i) {
+    const double hours = 24.0 * i / kSavedRows;
+    const double degrees = -89.0 + 178.0 * i / kSavedRows;
+    prefs.SetValue("Contents.RA." + std::to_string(i), format.ExportRA(hours));
+    prefs.SetValue("Contents.Dec." + std::to_string(i), format.ExportDec(degrees));
+  }
+  prefs.SetValue("inFormat", std::string("HH MM\t+DD MM\tN\t1\t1"));
+  prefs.SetValue("fromEpochA", std::string(R"({"epochPopup":1,"epochDate":"2000-01-01"})"));
+  prefs.Close();
+}
+
+void RestoreSavedList(benchmark::State& state) {
+  SaveLargeList();
+  for (auto _ : state) {
+    Preferences prefs("Orvanta", "Preferences.xml");
+    MainWindow window(prefs);
+    window.open();
+    window.OpenTimer.stop();
+    window.LoadContents();
+    benchmark::DoNotOptimize(window.model->rowCount());
+    state.PauseTiming();
+    window.close();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(RestoreSavedList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void SaveListAtExit(benchmark::State& state) {
+  SaveLargeList();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+    auto window = std::make_unique<MainWindow>(*prefs);
+    window->open();
+    window->OpenTimer.stop();
+    window->LoadContents();
+    window->ConvertCoordinates("12 30.0", "+45 00.0");  // one more row, so the file is written
+    state.ResumeTiming();
+    window->close();
+    prefs->Close();
+  }
+}
+BENCHMARK(SaveListAtExit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::filesystem::path MillionLineFile() {
+  static const auto file = [] {
+    auto path = std::filesystem::temp_directory_path() / "orvanta-bench-million.txt";
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const RADecFormat format;
+    for (int i = 0; i < 1000000; ++i) {
+      const std::string line = format.ExportRA(24.0 * i / 1e6) + "\t" + format.ExportDec(-89.0 + 178.0 * i / 1e6) + "\n";
+      std::fputs(line.c_str(), out);
+    }
+    std::fclose(out);
+    return path;
+  }();
+  return file;
+}
+
+void ImportMillionLinesIntoModel(benchmark::State& state) {
+  const auto file = MillionLineFile();
+  for (auto _ : state) {
+    ResultListModel model;
+    ListImporter importer(file, ListLayout::Tab,
+                          CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
+                                              2433282.5, 2451544.5));
+    importer.open();
+    ResultTable batch;
+    bool more = true;
+    while (more) {
+      more = importer.step(20000, batch);
+      model.appendRows(batch);
+    }
+    benchmark::DoNotOptimize(model.rowCount());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(ImportMillionLinesIntoModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace orvanta
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -66,7 +66,12 @@ protected:
     window->show();
     window->OpenTimer.stop();
     window->LoadContents();
-    QTest::qWait(20);  // the masks and cue texts follow 10 ms after the open step
+    settle();
+  }
+
+  // The masks and cue texts follow the input format 10 ms after a change.
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->manualEntry->FormatChangeTimer.isActive(); }));
   }
 
   void quit() {
@@ -117,7 +122,7 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
 TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
   start();
   window->manualEntry->DataEntryMask->click();  // masks off: type free text
-  QTest::qWait(20);
+  settle();
   window->activateWindow();
   ra().setText("12 30.0");
   dec().setText("+45 00.0");
@@ -141,7 +146,7 @@ TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
 TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
   start();
   window->manualEntry->DataEntryMask->click();
-  QTest::qWait(20);
+  settle();
   ra().setText("25 00");
   EXPECT_EQ(ra().toolTip(), "Hours must be non-negative and less than 24");
   EXPECT_EQ(ra().palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -161,7 +166,7 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   QTest::keyClick(&dec(), Qt::Key_4);
   EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+");
   window->manualEntry->DataEntryMask->click();
-  QTest::qWait(20);
+  settle();
   dec().setText("4");
   EXPECT_EQ(dec().text(), "4");
 }

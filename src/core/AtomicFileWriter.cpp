@@ -9,6 +9,15 @@
 namespace orvanta {
 namespace {
 
+// A file kept as a symbolic link (say into a synchronised folder) stays a
+// link: the file it points to is the one replaced.
+std::filesystem::path ResolvedTarget(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(file, error)) return file;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+  return error ? file : target;
+}
+
 mode_t NewFileMode(const std::filesystem::path& target) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
@@ -19,7 +28,7 @@ mode_t NewFileMode(const std::filesystem::path& target) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target(std::move(target)) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target(ResolvedTarget(target)) {}
 
 AtomicFileWriter::~AtomicFileWriter() { abort(); }
 
@@ -31,7 +40,7 @@ bool AtomicFileWriter::fail(const std::string& what) {
 
 bool AtomicFileWriter::open() {
   std::string pattern = target.string() + ".XXXXXX";
-  const int descriptor = ::mkstemp(pattern.data());
+  const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor < 0) {
     message = std::strerror(errno);
     return false;
@@ -63,7 +72,7 @@ bool AtomicFileWriter::commit() {
   temporary.clear();
   // Sync the folder so the rename itself survives a power cut.
   const int folder = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                            O_RDONLY | O_DIRECTORY);
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
@@ -81,6 +90,18 @@ void AtomicFileWriter::abort() {
     std::filesystem::remove(temporary, ignored);
     temporary.clear();
   }
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file,
+                         const std::function<bool(const ByteSink& sink)>& writeContents) {
+  AtomicFileWriter writer(file);
+  if (!writer.open()) return false;
+  const ByteSink sink = [&writer](std::string_view piece) { return writer.write(piece); };
+  return writeContents(sink) && writer.commit();
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  return WriteFileAtomically(file, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
 }  // namespace orvanta

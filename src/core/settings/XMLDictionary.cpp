@@ -5,7 +5,7 @@
 #include <span>
 #include <unordered_set>
 
-#include "core/settings/AtomicFile.h"
+#include "core/AtomicFileWriter.h"
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
 #include "core/settings/NumberText.h"

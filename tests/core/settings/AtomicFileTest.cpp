@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 
 #include "SettingsTestSupport.h"
-#include "core/settings/AtomicFile.h"
+#include "core/AtomicFileWriter.h"
 #include "core/settings/XMLDictionary.h"
 
 namespace orvanta {

@@ -11,7 +11,9 @@
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/ListImporter.h"
+#include "gui/shell/Dialogs.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ResultListModel.h"
 
 namespace orvanta {
@@ -116,6 +118,42 @@ void ImportMillionLinesIntoModel(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(ImportMillionLinesIntoModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same import through the window, with the table view attached, as the
+// Import button runs it (the progress dialog answered by a silent stand-in).
+class SilentDialogs : public Dialogs {
+public:
+  std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
+    struct Silent : Progress {
+      bool update(qint64) override { return true; }
+    };
+    return std::make_unique<Silent>();
+  }
+};
+
+void ImportMillionLinesIntoWindow(benchmark::State& state) {
+  const auto file = MillionLineFile();
+  BenchFolder();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Preferences prefs("Orvanta", "Preferences.xml");
+    MainWindow window(prefs);
+    window.open();
+    window.OpenTimer.stop();
+    window.LoadContents();
+    window.model->clear();
+    window.show();
+    SilentDialogs dialogs;
+    state.ResumeTiming();
+    const ImportOutcome outcome =
+        ImportListFile(QString::fromStdString(file.string()), ListLayout::Tab,
+                       CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
+                                           2433282.5, 2451544.5),
+                       *window.model, dialogs, &window);
+    benchmark::DoNotOptimize(outcome.rowsAdded);
+  }
+}
+BENCHMARK(ImportMillionLinesIntoWindow)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace orvanta

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/settings/AtomicFile.h"
+#include "core/AtomicFileWriter.h"
 #include "core/settings/XMLDictionary.h"
 
 namespace orvanta {

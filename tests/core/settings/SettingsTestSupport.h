@@ -13,8 +13,11 @@
 
 #include "core/settings/Collection.h"
 #include "core/settings/Dictionary.h"
+#include "support/TempFolder.h"
 
 namespace orvanta::testing {
+
+using TemporaryFolder = TempFolder;
 
 #if defined(_WIN32)
 inline constexpr std::string_view kEol = "\r\n";
@@ -32,35 +35,9 @@ inline std::string FileText(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
-// A fresh empty folder under the system's temporary folder, removed again.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-settings-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
+inline std::string ReadBytes(const std::filesystem::path& file) { return ReadFile(file); }
 inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  WriteFile(file, std::string(bytes));
 }
 
 // The names in a folder, to see that no temporary file is left behind.

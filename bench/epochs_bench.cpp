@@ -115,7 +115,50 @@ void BM_TranscendentalBaseline(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
+// A list converted between fixed epochs, as an import or the command line
+// does it: the angles are worked out once per epoch pair, so the baseline
+// holds only the calls that depend on the position.
+void BM_PrecessionOfAList(benchmark::State& state) {
+  const std::vector<Conversion> conversions = makeConversions();
+  std::vector<orvanta::Precession> rotations;
+  for (const Conversion& conversion : conversions)
+    rotations.emplace_back(conversion.fromJulianDate, conversion.toJulianDate);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kCount; ++i) {
+      Pair result = rotations[i].apply(conversions[i].position);
+      benchmark::DoNotOptimize(result);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
+
+void BM_TranscendentalBaselinePerPosition(benchmark::State& state) {
+  std::vector<CallArguments> arguments;
+  for (const Conversion& conversion : makeConversions())
+    arguments.push_back(callArgumentsOf(conversion));
+  for (auto _ : state) {
+    for (const CallArguments& x : arguments) {
+      double cosDelta0 = std::cos(x.delta0Radians);
+      double sinDelta0 = std::sin(x.delta0Radians);
+      double sinAlphaZeta = std::sin(x.alphaZetaRadians);
+      double cosAlphaZeta = std::cos(x.alphaZetaRadians);
+      double rightAscension = std::atan2(x.a, x.b);
+      double declination =
+          x.arcCosine ? std::acos(std::sqrt(x.a * x.a + x.b * x.b)) : std::asin(x.c);
+      benchmark::DoNotOptimize(cosDelta0);
+      benchmark::DoNotOptimize(sinDelta0);
+      benchmark::DoNotOptimize(sinAlphaZeta);
+      benchmark::DoNotOptimize(cosAlphaZeta);
+      benchmark::DoNotOptimize(rightAscension);
+      benchmark::DoNotOptimize(declination);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
+
 }  // namespace
 
 BENCHMARK(BM_TranscendentalBaseline);
 BENCHMARK(BM_ConvertEpoch);
+BENCHMARK(BM_TranscendentalBaselinePerPosition);
+BENCHMARK(BM_PrecessionOfAList);

@@ -55,23 +55,32 @@ PrecessionAngles precessionAngles(double fromJulianDate, double toJulianDate) {
 
 }  // namespace
 
-Pair ConvertEpoch(double fromJulianDate, double toJulianDate, const Pair& position) {
+Precession::Precession(double fromJulianDate, double toJulianDate) {
   const PrecessionAngles angles = precessionAngles(fromJulianDate, toJulianDate);
+  zetaRadians = angles.zetaRadians;
+  zRadians = angles.zRadians;
+  cosTheta = std::cos(angles.thetaRadians);
+  sinTheta = std::sin(angles.thetaRadians);
+}
+
+Pair ConvertEpoch(double fromJulianDate, double toJulianDate, const Pair& position) {
+  return Precession(fromJulianDate, toJulianDate).apply(position);
+}
+
+Pair Precession::apply(const Pair& position) const {
   const double alpha0 = position.Left * kHoursToRadians;
   const double delta0 = position.Right * kDegreesToRadians;
 
   const double cosDelta0 = std::cos(delta0);
   const double sinDelta0 = std::sin(delta0);
-  const double cosTheta = std::cos(angles.thetaRadians);
-  const double sinTheta = std::sin(angles.thetaRadians);
-  const double alphaZeta = alpha0 + angles.zetaRadians;
+  const double alphaZeta = alpha0 + zetaRadians;
   const double cosAlphaZeta = std::cos(alphaZeta);
 
   const double a = cosDelta0 * std::sin(alphaZeta);
   const double b = cosTheta * cosDelta0 * cosAlphaZeta - sinTheta * sinDelta0;
   const double c = sinTheta * cosDelta0 * cosAlphaZeta + cosTheta * sinDelta0;
 
-  const double alpha = Normalise(std::atan2(a, b) + angles.zRadians, 0, kFullCircleRadians);
+  const double alpha = Normalise(std::atan2(a, b) + zRadians, 0, kFullCircleRadians);
   double delta = 0;
   if (std::abs(position.Right) > kArcCosineAboveDegrees || std::abs(c) > kSineOfArcCosineLimit) {
     delta = std::acos(std::sqrt(a * a + b * b));

@@ -9,6 +9,22 @@ struct Pair {
   double Right = 0;
 };
 
+// The rotation from the mean equator and equinox of one Julian date to those
+// of another. It works out the IAU 1976 angles once, so a list of positions
+// between the same two epochs pays only for what depends on the position;
+// every result is bit for bit that of ConvertEpoch.
+class Precession {
+public:
+  Precession(double fromJulianDate, double toJulianDate);
+  Pair apply(const Pair& position) const;
+
+private:
+  double zetaRadians;
+  double zRadians;
+  double cosTheta;
+  double sinTheta;
+};
+
 // Precesses a position from the mean equator and equinox of one Julian date to
 // those of another with the IAU 1976 angles. The right ascension comes back in
 // [0, 24] hours (24 itself when it lands exactly on the full circle) and the

@@ -1,6 +1,5 @@
 #include "core/workspace/CoordinateConverter.h"
 
-#include "core/epochs/Precession.h"
 
 namespace orvanta {
 
@@ -8,15 +7,14 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
                                          double fromJulianDate, double toJulianDate)
     : inFormat(std::move(inFormat)),
       outFormat(std::move(outFormat)),
-      fromJulianDate(fromJulianDate),
-      toJulianDate(toJulianDate) {}
+      precession(fromJulianDate, toJulianDate) {}
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
                                        ReaderMessages& messages) const {
   Pair position;
   position.Left = inFormat.ImportRA(raText, messages.ra);
   position.Right = inFormat.ImportDec(decText, messages.dec);
-  const Pair precessed = ConvertEpoch(fromJulianDate, toJulianDate, position);
+  const Pair precessed = precession.apply(position);
   return {inFormat.ExportRA(position.Left), inFormat.ExportDec(position.Right),
           outFormat.ExportRA(precessed.Left), outFormat.ExportDec(precessed.Right)};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/epochs/Precession.h"
 #include "core/formats/RADecFormat.h"
 
 namespace orvanta {
@@ -43,8 +44,7 @@ public:
 private:
   RADecFormat inFormat;
   RADecFormat outFormat;
-  double fromJulianDate;
-  double toJulianDate;
+  Precession precession;
 };
 
 }  // namespace orvanta

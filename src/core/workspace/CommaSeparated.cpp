@@ -67,20 +67,24 @@ std::string Join(std::span<const Field> fields, bool quoteAll) {
 
 }  // namespace
 
+void ForEachCommaField(std::string_view line, const std::function<void(std::string&&)>& take) {
+  std::string_view rest = Trimmed(line);
+  while (!rest.empty()) {
+    if (rest.front() == '"') {
+      rest.remove_prefix(1);
+      take(ReadQuotedField(rest));
+    } else {
+      take(ReadUnquotedField(rest));
+    }
+  }
+}
+
 std::vector<std::string> CommaSplitter::SplitCommaSeparated(std::string_view line) {
   // The cache compares exactly: a line differing only in letter case has
   // different fields.
   if (line == nCommaLast) return nComma;
   nComma.clear();
-  std::string_view rest = Trimmed(line);
-  while (!rest.empty()) {
-    if (rest.front() == '"') {
-      rest.remove_prefix(1);
-      nComma.push_back(ReadQuotedField(rest));
-    } else {
-      nComma.push_back(ReadUnquotedField(rest));
-    }
-  }
+  ForEachCommaField(line, [this](std::string&& field) { nComma.push_back(std::move(field)); });
   nCommaLast.assign(line);
   return nComma;
 }

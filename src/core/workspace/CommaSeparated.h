@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvanta {
+
+// Reads the fields of one comma-separated record with double-quote quoting,
+// handing each to take in order.
+void ForEachCommaField(std::string_view line, const std::function<void(std::string&&)>& take);
 
 // Reads comma-separated records with double-quote quoting. It keeps the last
 // line and its fields, so splitting the same line twice in a row costs one

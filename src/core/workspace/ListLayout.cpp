@@ -60,7 +60,9 @@ void ListLineSplitter::split(std::string_view line, ListFields& fields) {
       SplitSpaceSeparated(line, fields);
       break;
     case ListLayout::Comma:
-      for (auto& field : comma.SplitCommaSeparated(line)) fields.add(std::move(field));
+      // A file's lines go straight into the field list; the last-line cache
+      // of SplitCommaSeparated only pays off for the same line split twice.
+      ForEachCommaField(line, [&fields](std::string&& field) { fields.add(std::move(field)); });
       break;
     case ListLayout::None:
       break;

@@ -42,7 +42,6 @@ public:
 
 private:
   ListLayout layout;
-  CommaSplitter comma;
 };
 
 // Appends one record in the layout, without a line end. None appends nothing

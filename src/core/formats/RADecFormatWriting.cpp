@@ -1,5 +1,7 @@
 // The writers of RADecFormat: ExportRA and ExportDec.
 #include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "core/formats/FormatCatalogue.h"
@@ -22,6 +24,45 @@ double HoursToArcDegrees(double hours) {
   return degrees;
 }
 
+// A typed 10 06 00 is 10.1 hours, which a double holds as a hair less; split
+// in the fixed order below, its seconds come out 59.99999999999 and would be
+// written 60. A magnitude within a few units in the last place of a value the
+// layout writes exactly is split from that exact count of last-digit units
+// instead, so representation noise never shows. A value genuinely short of a
+// boundary (1.99999999 h) is far outside that margin and still writes 60.
+constexpr int kMostDecimalsSplitExactly = 9;
+constexpr double kLargestExactUnits = 4503599627370496.0;  // 2^52
+
+bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& units) {
+  if (decimals > kMostDecimalsSplitExactly) return false;
+  double scale = fieldCount == 2 ? kSubunitsPerUnit : kSubunitsPerUnit * kSubunitsPerUnit;
+  for (int i = 0; i < decimals; ++i) scale *= 10.0;
+  const double scaled = magnitude * scale;
+  if (!(scaled < kLargestExactUnits)) return false;
+  const double nearest = std::round(scaled);
+  if (std::abs(scaled - nearest) > 4.0 * std::numeric_limits<double>::epsilon() * scaled) return false;
+  units = static_cast<std::int64_t>(nearest);
+  return true;
+}
+
+void AppendExactFields(TextBuffer& out, const CoordinateLayout& layout, std::int64_t units,
+                       int decimals, std::string_view separator) {
+  std::int64_t lastUnit = 1;
+  for (int i = 0; i < decimals; ++i) lastUnit *= 10;
+  const std::int64_t perMinute = 60 * lastUnit;
+  const std::int64_t perFirst = layout.fieldCount == 2 ? perMinute : 60 * perMinute;
+  AppendWhole(out, static_cast<double>(units / perFirst), layout.leadWidth);
+  out.Append(layout.firstSeparator);
+  const std::int64_t rest = units % perFirst;
+  if (layout.fieldCount == 3) {
+    AppendWhole(out, static_cast<double>(rest / perMinute), 2);
+    out.Append(layout.secondSeparator);
+  }
+  const std::int64_t last = layout.fieldCount == 2 ? rest : rest % perMinute;
+  AppendFixed(out, static_cast<double>(last) / static_cast<double>(lastUnit), decimals, 2, separator);
+  out.Append(layout.closingMark);
+}
+
 // The fields of a non-negative magnitude in the layout. Only the last field
 // is rounded and nothing carries into the fields before it, so a last field
 // may read 60; the order of the arithmetic fixes values on field boundaries.
@@ -29,6 +70,11 @@ void AppendFields(TextBuffer& out, const CoordinateLayout& layout, double magnit
                   std::string_view separator) {
   if (layout.fieldCount == 1) {
     AppendFixed(out, magnitude, decimals, 1, separator);
+    return;
+  }
+  std::int64_t units = 0;
+  if (ExactUnits(magnitude, layout.fieldCount, std::max(decimals, 0), units)) {
+    AppendExactFields(out, layout, units, std::max(decimals, 0), separator);
     return;
   }
   const double first = std::floor(magnitude);

@@ -122,6 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"seconds_round_to_sixty", MakeFormat("HH MM SS", "+DD"), 1.99999999, "01 59 60"},
         ValueCase{"minutes_round_to_sixty", MakeFormat("HH MM", "+DD"), 1.999, "01 60"},
         ValueCase{"hours_round_to_24", MakeFormat("HH", "+DD"), 23.9999999, "24"},
+        // 10 06 00 as the reader makes it is a hair below 10.1 h; that noise
+        // must not show as 10 05 60.
+        ValueCase{"typed_minute_boundary", MakeFormat("HH MM SS", "+DD"), 6.0 / 60 + 10, "10 06 00"},
+        ValueCase{"typed_minute_boundary_decimals", MakeFormat("HH:MM", "+DD", 2), 6.0 / 60 + 10,
+                  "10:06.00"},
+        ValueCase{"typed_second_boundary_degrees", MakeFormat("DDD MM SS", "+DD", 1),
+                  (12.0 / 60 + 151) / 15 + 7.0 / 3600 / 15, "151 12 07.0"},
         ValueCase{"negative_ra", MakeFormat("HH MM SS", "+DD"), -1.5, "-02 30 00"},
         ValueCase{"beyond_24", MakeFormat("HH:MM", "+DD", 1), 25.25, "25:15.0"},
         // hours x 15 would overflow; it saturates, so no "inf" appears.
@@ -152,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"seconds_round_to_sixty", MakeFormat("HH", "+DD MM SS", 0, 1), 89.99999999,
                   "+89 59 60.0"},
         ValueCase{"ninety", MakeFormat("HH", "+DD°MM'SS\"", 0, 1), -90.0, "-90°00'00.0\""},
+        ValueCase{"typed_minute_boundary", MakeFormat("HH", "+DD MM SS"), -(12.0 / 60 + 20), "-20 12 00"},
         ValueCase{"name_ignores_case", MakeFormat("HH", "+dd:mm"), 1.5, "+01:30"},
         ValueCase{"unknown_layout", MakeFormat("HH", ""), 12.0, "Unknown format!"},
         ValueCase{"ra_layout_is_not_dec", MakeFormat("HH", "HH MM"), 12.0, "Unknown format!"}),

@@ -87,16 +87,22 @@ void BM_ConvertEpoch(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
-void BM_TranscendentalBaseline(benchmark::State& state) {
+// The library calls alone. withTheta: also the sine and cosine of theta,
+// which ConvertEpoch works out for every position and a list only once.
+void RunTranscendentalBaseline(benchmark::State& state, bool withTheta) {
   std::vector<CallArguments> arguments;
   for (const Conversion& conversion : makeConversions())
     arguments.push_back(callArgumentsOf(conversion));
   for (auto _ : state) {
     for (const CallArguments& x : arguments) {
+      if (withTheta) {
+        double cosTheta = std::cos(x.thetaRadians);
+        double sinTheta = std::sin(x.thetaRadians);
+        benchmark::DoNotOptimize(cosTheta);
+        benchmark::DoNotOptimize(sinTheta);
+      }
       double cosDelta0 = std::cos(x.delta0Radians);
       double sinDelta0 = std::sin(x.delta0Radians);
-      double cosTheta = std::cos(x.thetaRadians);
-      double sinTheta = std::sin(x.thetaRadians);
       double sinAlphaZeta = std::sin(x.alphaZetaRadians);
       double cosAlphaZeta = std::cos(x.alphaZetaRadians);
       double rightAscension = std::atan2(x.a, x.b);
@@ -104,8 +110,6 @@ void BM_TranscendentalBaseline(benchmark::State& state) {
           x.arcCosine ? std::acos(std::sqrt(x.a * x.a + x.b * x.b)) : std::asin(x.c);
       benchmark::DoNotOptimize(cosDelta0);
       benchmark::DoNotOptimize(sinDelta0);
-      benchmark::DoNotOptimize(cosTheta);
-      benchmark::DoNotOptimize(sinTheta);
       benchmark::DoNotOptimize(sinAlphaZeta);
       benchmark::DoNotOptimize(cosAlphaZeta);
       benchmark::DoNotOptimize(rightAscension);
@@ -113,6 +117,12 @@ void BM_TranscendentalBaseline(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
+
+void BM_TranscendentalBaseline(benchmark::State& state) { RunTranscendentalBaseline(state, true); }
+
+void BM_TranscendentalBaselinePerPosition(benchmark::State& state) {
+  RunTranscendentalBaseline(state, false);
 }
 
 // A list converted between fixed epochs, as an import or the command line
@@ -127,30 +137,6 @@ void BM_PrecessionOfAList(benchmark::State& state) {
     for (std::size_t i = 0; i < kCount; ++i) {
       Pair result = rotations[i].apply(conversions[i].position);
       benchmark::DoNotOptimize(result);
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
-}
-
-void BM_TranscendentalBaselinePerPosition(benchmark::State& state) {
-  std::vector<CallArguments> arguments;
-  for (const Conversion& conversion : makeConversions())
-    arguments.push_back(callArgumentsOf(conversion));
-  for (auto _ : state) {
-    for (const CallArguments& x : arguments) {
-      double cosDelta0 = std::cos(x.delta0Radians);
-      double sinDelta0 = std::sin(x.delta0Radians);
-      double sinAlphaZeta = std::sin(x.alphaZetaRadians);
-      double cosAlphaZeta = std::cos(x.alphaZetaRadians);
-      double rightAscension = std::atan2(x.a, x.b);
-      double declination =
-          x.arcCosine ? std::acos(std::sqrt(x.a * x.a + x.b * x.b)) : std::asin(x.c);
-      benchmark::DoNotOptimize(cosDelta0);
-      benchmark::DoNotOptimize(sinDelta0);
-      benchmark::DoNotOptimize(sinAlphaZeta);
-      benchmark::DoNotOptimize(cosAlphaZeta);
-      benchmark::DoNotOptimize(rightAscension);
-      benchmark::DoNotOptimize(declination);
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));

@@ -54,8 +54,8 @@ double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDat
 
 }  // namespace
 
-int ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
-                  std::FILE* errors) {
+StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
+                           std::FILE* errors) {
   ListLineConverter lines(options.layout,
                           CoordinateConverter(options.inFormat, options.outFormat,
                                               options.fromJulianDate, options.toJulianDate));
@@ -71,25 +71,25 @@ int ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* ou
   std::string_view line;
   ResultRow row;
   std::string problem;
-  bool allConverted = true;
-  while (reader.next(line)) {
+  StreamResult result;
+  while (writer.ok() && reader.next(line)) {
     if (lines.Convert(line, row, problem) == LineOutcome::Converted) {
       writer.write({row.inputRA, row.inputDec, row.outputRA, row.outputDec});
       continue;
     }
-    allConverted = false;
+    result.allConverted = false;
     std::fprintf(errors, "orvanta-convert: line %zu: %s\n", reader.lineNumber(), problem.c_str());
     if (options.strict) break;
   }
   if (reader.failed()) {
     std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(errno));
-    allConverted = false;
+    result.failed = true;
   }
   if (!writer.flush() || std::fflush(output) != 0) {
     std::fprintf(errors, "orvanta-convert: cannot write the output: %s\n", std::strerror(errno));
-    return 1;
+    result.failed = true;
   }
-  return allConverted ? 0 : 1;
+  return result;
 }
 
 int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
@@ -109,7 +109,7 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
     ~Closer() { if (file != standard) std::fclose(file); }
   } closeInput{input, standardInput};
 
-  if (options.outputFile.empty()) return ConvertStream(options, input, standardOutput, errors);
+  if (options.outputFile.empty()) return ConvertStream(options, input, standardOutput, errors).exitStatus();
 
   AtomicFileWriter writer(options.outputFile);
   if (!writer.open()) {
@@ -117,16 +117,17 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
                  writer.error().c_str());
     return 1;
   }
-  const int status = ConvertStream(options, input, writer.stream(), errors);
-  // A strict run that stopped early leaves no file behind; otherwise the rows
-  // that converted are kept, as on standard output.
-  if (options.strict && status != 0) return status;
+  const StreamResult result = ConvertStream(options, input, writer.stream(), errors);
+  // A failed read or write, or a strict run that stopped early, leaves no
+  // file behind; otherwise the rows that converted are kept, as on standard
+  // output.
+  if (result.failed || (options.strict && !result.allConverted)) return 1;
   if (!writer.commit()) {
     std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", options.outputFile.c_str(),
                  writer.error().c_str());
     return 1;
   }
-  return status;
+  return result.exitStatus();
 }
 
 }  // namespace orvanta::cli

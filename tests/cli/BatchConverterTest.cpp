@@ -77,6 +77,35 @@ TEST(BatchConverter, StrictFailureLeavesNoOutputFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A run that cannot read its input or write its output in full leaves an
+// existing output file as it was.
+TEST(BatchConverter, AFailedRunKeepsTheOldOutputFile) {
+  testing::TempFolder folder;
+  const auto output = folder / "out.txt";
+  testing::WriteFile(output, "previous good output\n");
+
+  auto parsed = ParseConvertOptions({"-o", output.string(), folder.path().string()});
+  ASSERT_TRUE(parsed.options);
+  std::FILE* err = std::tmpfile();
+  EXPECT_EQ(RunConversion(*parsed.options, stdin, stdout, err), 1);  // a folder cannot be read
+  EXPECT_NE(Drain(err).find("cannot read the input"), std::string::npos);
+  EXPECT_EQ(testing::ReadFile(output), "previous good output\n");
+
+  parsed = ParseConvertOptions({});
+  std::FILE* in = std::tmpfile();
+  std::fputs("12 30 10\t+45 00 10\n", in);
+  std::rewind(in);
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  ASSERT_NE(full, nullptr);
+  err = std::tmpfile();
+  const StreamResult result = ConvertStream(*parsed.options, in, full, err);
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(result.exitStatus(), 1);
+  EXPECT_NE(Drain(err).find("cannot write the output"), std::string::npos);
+  std::fclose(full);
+  std::fclose(in);
+}
+
 // The command line writes exactly the rows the window's export writes for the
 // same file, formats and epochs.
 TEST(BatchConverter, RowsMatchTheWindowsExport) {

@@ -10,14 +10,19 @@
 namespace {
 
 // Qt ends the process when it cannot reach a display; say so plainly first.
-bool DisplayAvailable() {
+// A platform named on the command line or in the environment is Qt's to try.
+bool DisplayAvailable(int argc, char** argv) {
 #if defined(__linux__) || defined(__FreeBSD__)
   auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
   };
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 #else
+  (void)argc;
+  (void)argv;
   return true;
 #endif
 }
@@ -25,13 +30,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::puts("2.0");
-      return 0;
-    }
-  }
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable(argc, argv)) {
     std::fputs("orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                "Run it on a desktop, or use orvanta-convert for conversions without a window.\n",
                stderr);

@@ -171,7 +171,9 @@ void MainWindow::buildMenus() {
   QAction* remove = item(tr("&Delete"), QKeySequence(), [](QLineEdit& field) { field.del(); });
   edit->addSeparator();
   QAction* selectAll = item(tr("Select &All"), QKeySequence(tr("Ctrl+A")), [](QLineEdit& field) { field.selectAll(); });
-  connect(edit, &QMenu::aboutToShow, this, [=] {
+  // Enabled only where they can act, so that outside a text field the keys
+  // reach the focused control (Ctrl+A selects every row of the list).
+  auto update = [=] {
     QLineEdit* field = focusedField();
     const bool writable = field && !field->isReadOnly();
     const bool selection = field && field->hasSelectedText();
@@ -181,11 +183,16 @@ void MainWindow::buildMenus() {
     paste->setEnabled(writable && !QApplication::clipboard()->text().isEmpty());
     remove->setEnabled(writable && selection);
     selectAll->setEnabled(field && !field->text().isEmpty());
-  });
-  // Shortcuts must work while the menu is closed, whatever it last showed.
-  connect(edit, &QMenu::aboutToHide, this, [=] {
-    for (QAction* action : {undo, cut, copy, paste, remove, selectAll}) action->setEnabled(true);
-  });
+  };
+  connect(edit, &QMenu::aboutToShow, this, update);
+  // The text field handles its own editing keys; the menu's shortcuts only
+  // need to stand aside when no field has the focus.
+  auto standAside = [=] {
+    const bool inField = focusedField() != nullptr;
+    for (QAction* action : {undo, cut, copy, paste, remove, selectAll}) action->setEnabled(inField);
+  };
+  connect(qApp, &QApplication::focusChanged, this, standAside);
+  standAside();
 }
 
 void MainWindow::connectHandlers() {
@@ -266,6 +273,26 @@ void MainWindow::ClearListButton_Action() {
   ClearListButton->setEnabled(false);
 }
 
+// While a list file is read or written the window takes no input but the
+// progress dialog's Cancel: a second import, Clear or closing the window
+// would act on a list that is still changing.
+class MainWindow::BusyGuard {
+public:
+  explicit BusyGuard(MainWindow& window) : window(window) {
+    window.busy = true;
+    window.content->setEnabled(false);
+    window.menuBar()->setEnabled(false);
+  }
+  ~BusyGuard() {
+    window.content->setEnabled(true);
+    window.menuBar()->setEnabled(true);
+    window.busy = false;
+  }
+
+private:
+  MainWindow& window;
+};
+
 void MainWindow::FileImportBtn_Action() {
   const ListLayout layout = ListLayoutNamed(ToStdString(fileFormat->Value()));
   if (layout == ListLayout::Space && inFormat->ContainsSpaces()) {
@@ -274,7 +301,11 @@ void MainWindow::FileImportBtn_Action() {
   }
   const QString path = dialogs->openFile(this, FileTypes::Any().filter());
   if (path.isEmpty()) return;
-  const ImportOutcome outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this);
+  ImportOutcome outcome;
+  {
+    const BusyGuard busyGuard(*this);
+    outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this);
+  }
   if (outcome.rowsAdded > 0) {
     selectNewestRow();
     ClearListButton->setEnabled(true);
@@ -291,7 +322,11 @@ void MainWindow::ExportListBtn_Action() {
   }
   const QString path = dialogs->saveFile(this, FileTypes::Text().filter(), QStringLiteral("list.txt"));
   if (path.isEmpty()) return;
-  const QString error = ExportListFile(path, layout, *model, *dialogs, this);
+  QString error;
+  {
+    const BusyGuard busyGuard(*this);
+    error = ExportListFile(path, layout, *model, *dialogs, this);
+  }
   if (!error.isEmpty()) dialogs->message(this, error);
 }
 
@@ -328,7 +363,9 @@ void MainWindow::Event_Open() {
   const int left = StoredWholeNumber(prefs.TextValue(keys::kWindowLeft, std::to_string(origin.x())));
   const int top = StoredWholeNumber(prefs.TextValue(keys::kWindowTop, std::to_string(origin.y())));
   const int height = StoredWholeNumber(prefs.TextValue(keys::kWindowHeight, std::to_string(contentHeight())));
-  if (left != origin.x() || top != origin.y()) move(left, top);
+  const bool placed = !prefs.Value(keys::kWindowLeft, Variant()).isNil() ||
+                      !prefs.Value(keys::kWindowTop, Variant()).isNil();
+  if (placed) move(left, top);
   if (height != contentHeight()) setContentHeight(height);
 }
 
@@ -365,6 +402,10 @@ void MainWindow::SaveContents() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (busy) {
+    event->ignore();
+    return;
+  }
   if (!closed) {
     Event_Close();
     controlsClose();

@@ -70,6 +70,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  class BusyGuard;
   void buildControls();
   void buildMenus();
   void connectHandlers();
@@ -98,6 +99,7 @@ private:
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;
   bool closed = false;
+  bool busy = false;
 };
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #include "gui/workspace/ManualEntryGroup.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,8 +53,8 @@ ManualEntryGroup::ManualEntryGroup(FormatSource inputFormat, QPoint origin, QWid
 
   connect(raManual, &QLineEdit::textChanged, this, &ManualEntryGroup::raManual_TextChange);
   connect(decManual, &QLineEdit::textChanged, this, &ManualEntryGroup::decManual_TextChange);
-  connect(raManual, &QLineEdit::returnPressed, ManualEnterBtn, &QPushButton::animateClick);
-  connect(decManual, &QLineEdit::returnPressed, ManualEnterBtn, &QPushButton::animateClick);
+  raManual->installEventFilter(this);
+  decManual->installEventFilter(this);
   connect(ManualEnterBtn, &QPushButton::clicked, this, &ManualEntryGroup::ManualEnterBtn_Action);
   connect(DataEntryMask, &QCheckBox::clicked, this, &ManualEntryGroup::startFormatChangeTimer);
   connect(&FormatChangeTimer, &QTimer::timeout, this, &ManualEntryGroup::FormatChangeTimer_Action);
@@ -119,6 +120,7 @@ void ManualEntryGroup::decManual_TextChange() {
       entered.size() == 1 && entered != QLatin1String("-") && entered != QLatin1String("+")) {
     // Setting the text runs this handler again, which checks the field.
     decManual->setText(QStringLiteral("+"));
+    decManual->setCursorPosition(1);
     return;
   }
   checkField(*decManual, false);
@@ -143,15 +145,48 @@ void ManualEntryGroup::ManualEnterBtn_Action() {
 
 void ManualEntryGroup::FormatChangeTimer_Action() {
   const RADecFormat format = inputFormat();
-  if (DataEntryMask->isChecked()) {
-    raManual->setInputMask(QtInputMask(format.RAMask(), LocaleSeparator()));
-    decManual->setInputMask(QtInputMask(format.DecMask(), LocaleSeparator()));
-  } else {
-    raManual->setInputMask(QString());
-    decManual->setInputMask(QString());
-  }
+  const bool masked = DataEntryMask->isChecked();
+  raMask = masked ? QtInputMask(format.RAMask(), LocaleSeparator()) : QString();
+  decMask = masked ? QtInputMask(format.DecMask(), LocaleSeparator()) : QString();
   raManual->setPlaceholderText(ToQString(format.raFormat));
   decManual->setPlaceholderText(ToQString(format.decFormat));
+  applyMask(*raManual, raMask, raManual->hasFocus());
+  applyMask(*decManual, decMask, decManual->hasFocus());
+}
+
+void ManualEntryGroup::applyMask(QLineEdit& field, const QString& mask, bool focused) {
+  const QString wanted = focused || !EnteredCharacters(field).isEmpty() ? mask : QString();
+  if (field.inputMask() == wanted) return;
+  const bool empty = EnteredCharacters(field).isEmpty();
+  field.setInputMask(wanted);
+  if (empty) field.setCursorPosition(0);
+}
+
+bool ManualEntryGroup::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field != raManual && field != decManual) return QGroupBox::eventFilter(watched, event);
+  const QString& mask = field == raManual ? raMask : decMask;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      applyMask(*field, mask, true);
+      break;
+    case QEvent::FocusOut:
+      applyMask(*field, mask, false);
+      break;
+    case QEvent::KeyPress: {
+      // Return enters the pair whenever Enter is enabled, also while a mask
+      // still has open positions (the field itself would ignore it then).
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (ManualEnterBtn->isEnabled()) ManualEnterBtn->click();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QGroupBox::eventFilter(watched, event);
 }
 
 }  // namespace orvanta

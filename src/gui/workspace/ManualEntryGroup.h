@@ -46,7 +46,11 @@ signals:
   // Both fields read cleanly and Enter was pressed.
   void Enter(const QString& raText, const QString& decText);
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  void applyMask(QLineEdit& field, const QString& mask, bool focused);
   void raManual_TextChange();
   void decManual_TextChange();
   void ManualEnterBtn_Action();
@@ -54,6 +58,11 @@ private:
   void checkField(QLineEdit& field, bool isRA);
 
   FormatSource inputFormat;
+  // The masks the input format asks for. A field wears its mask only while
+  // it has the focus or holds text: an empty masked field shows its
+  // separators, which would hide the cue text naming the layout.
+  QString raMask;
+  QString decMask;
 };
 
 }  // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -116,6 +118,8 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
   EXPECT_FALSE(enter().isEnabled());
   EXPECT_EQ(ra().placeholderText(), "HH MM");
   EXPECT_EQ(dec().placeholderText(), "+DD MM");
+  // An empty field away from the focus wears no mask, so its cue text shows.
+  EXPECT_EQ(ra().inputMask(), "");
   EXPECT_EQ(window->contentHeight(), MainWindow::kHeight);
 }
 
@@ -161,14 +165,51 @@ TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
 TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   start();
   ASSERT_TRUE(window->manualEntry->DataEntryMask->isChecked());
-  dec().setFocus();
-  dec().setCursorPosition(0);
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(&dec(), &focusIn);
+  EXPECT_NE(dec().inputMask(), "");
   QTest::keyClick(&dec(), Qt::Key_4);
   EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+");
+  QTest::keyClicks(&dec(), "4530");  // typing goes on after the sign
+  EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+4530");
+  EXPECT_EQ(dec().toolTip(), "");
+  QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&dec(), &focusOut);
+  EXPECT_NE(dec().inputMask(), "");  // a field with text keeps its mask
   window->manualEntry->DataEntryMask->click();
   settle();
   dec().setText("4");
   EXPECT_EQ(dec().text(), "4");
+}
+
+TEST_F(MainWindowTest, ReturnInAFieldEntersThePairOnlyWhenEnterIsEnabled) {
+  start();
+  window->manualEntry->DataEntryMask->click();
+  settle();
+  ra().setText("12 30.0");
+  QTest::keyClick(&ra(), Qt::Key_Return);
+  EXPECT_EQ(window->model->rowCount(), 0);
+  dec().setText("+45 00.0");
+  QTest::keyClick(&dec(), Qt::Key_Return);
+  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(ra().text(), "");
+}
+
+TEST_F(MainWindowTest, FileExitStoresTheWorkspace) {
+  start();
+  window->ConvertCoordinates("10 06", "+20 12");
+  QAction* exit = nullptr;
+  for (QAction* menu : window->menuBar()->actions())
+    for (QAction* item : menu->menu()->actions())
+      if (item->text() == "E&xit") exit = item;
+  ASSERT_NE(exit, nullptr);
+  exit->trigger();
+  EXPECT_FALSE(window->isVisible());
+  window.reset();
+  prefs->Close();
+  prefs.reset();
+  start();
+  EXPECT_EQ(window->model->rowCount(), 1);
 }
 
 TEST_F(MainWindowTest, EpochChangeRewritesOnlyTheHeadings) {

@@ -3,14 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QResizeEvent>
-#include <array>
-#include <charconv>
 #include <limits>
 #include <string>
 
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/epochs/JulianDate.h"
+#include "core/workspace/ResultHeadings.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochDatePicker.h"
 #include "gui/epochs/EpochText.h"
@@ -41,20 +40,6 @@ bool IsPresetDate(const CalendarDateTime& date) {
 CalendarDateTime TodayAtMidnight() {
   const CalendarDateTime now = CalendarDateTime::now();
   return CalendarDateTime(now.year(), now.month(), now.day());
-}
-
-// The decimal year as the number mask "0.0" writes it: one decimal, the
-// locale's separator. to_chars rounds the exact binary value; a decimal year
-// never lies on a tie (365.25 / 20 is no whole number of days).
-QString DecimalYearText(double epochYear) {
-  std::array<char, 64> digits{};
-  const auto [end, error] =
-      std::to_chars(digits.data(), digits.data() + digits.size(), epochYear, std::chars_format::fixed, 1);
-  if (error != std::errc()) return {};
-  std::string text(digits.data(), end);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, platform::decimalSeparator());
-  return ToQString(text);
 }
 
 }  // namespace
@@ -162,7 +147,7 @@ void EpochSelector::SetHelpTag() {
   if (!mepoch || IsPresetDate(*mepoch)) {
     epochPopup->setToolTip(QString());
   } else {
-    epochPopup->setToolTip(DecimalYearText(epochYear()));
+    epochPopup->setToolTip(ToQString(EpochYearText(epochYear(), platform::decimalSeparator())));
   }
 }
 

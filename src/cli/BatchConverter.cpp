@@ -73,7 +73,9 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   std::string problem;
   StreamResult result;
   while (writer.ok() && reader.next(line)) {
-    if (lines.Convert(line, row, problem) == LineOutcome::Converted) {
+    if (reader.lineTooLong()) {
+      problem = "line too long";
+    } else if (lines.Convert(line, row, problem) == LineOutcome::Converted) {
       writer.write({row.inputRA, row.inputDec, row.outputRA, row.outputDec});
       continue;
     }

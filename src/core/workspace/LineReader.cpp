@@ -34,7 +34,25 @@ bool LineReader::refill() {
   return true;
 }
 
+// Consumes what is left of an overlong line, up to and including its end.
+void LineReader::dropRestOfLine() {
+  while (true) {
+    for (std::size_t i = start; i < end; ++i) {
+      const char c = buffer[i];
+      if (c != '\n' && c != '\r') continue;
+      consumed += i + 1 - start;
+      start = i + 1;
+      if (c == '\r') skipLineFeed = true;
+      return;
+    }
+    consumed += end - start;
+    start = end;
+    if (!refill()) return;
+  }
+}
+
 bool LineReader::next(std::string_view& line) {
+  tooLong = false;
   std::size_t scan = start;
   while (true) {
     if (skipLineFeed) {
@@ -64,6 +82,14 @@ bool LineReader::next(std::string_view& line) {
           skipLineFeed = true;
         }
       }
+      ++lines;
+      return true;
+    }
+    if (end - start > kMaxLineBytes) {
+      cutLine.assign(buffer.data() + start, kMaxLineBytes);
+      dropRestOfLine();
+      line = cutLine;
+      tooLong = true;
       ++lines;
       return true;
     }

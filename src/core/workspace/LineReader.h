@@ -8,13 +8,19 @@ namespace orvanta {
 
 // Reads a text file line by line in large blocks. Lines may end in LF, CR LF
 // or CR; the line handed out holds no terminator. A UTF-8 byte-order mark at
-// the very start is dropped. The reader does not own the stream.
+// the very start is dropped. A line longer than kMaxLineBytes is handed out
+// cut to that length and marked, so memory stays bounded whatever the file
+// holds. The reader does not own the stream.
 class LineReader {
 public:
+  static constexpr std::size_t kMaxLineBytes = 1 << 20;
+
   explicit LineReader(std::FILE* stream);
 
   // The next line, valid until the following call; false at the end.
   bool next(std::string_view& line);
+  // Whether the line last handed out was cut to kMaxLineBytes.
+  bool lineTooLong() const { return tooLong; }
   // The 1-based number of the line last handed out.
   std::size_t lineNumber() const { return lines; }
   // Bytes consumed so far, for progress.
@@ -23,6 +29,7 @@ public:
 
 private:
   bool refill();
+  void dropRestOfLine();
 
   std::FILE* stream;
   std::string buffer;
@@ -33,6 +40,8 @@ private:
   bool atEnd = false;
   bool firstBlock = true;
   bool skipLineFeed = false;
+  bool tooLong = false;
+  std::string cutLine;
 };
 
 }  // namespace orvanta

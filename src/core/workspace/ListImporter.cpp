@@ -36,7 +36,9 @@ bool ListImporter::step(std::size_t maxLines, ResultTable& rows) {
       if (reader->failed()) message = std::strerror(errno);
       return false;
     }
-    const LineOutcome outcome = lines.Convert(line, row, problem);
+    LineOutcome outcome = LineOutcome::Skipped;
+    if (reader->lineTooLong()) problem = "line too long";
+    else outcome = lines.Convert(line, row, problem);
     if (outcome != LineOutcome::Skipped) rows.append(row);
     log.add(outcome, reader->lineNumber(), problem);
   }

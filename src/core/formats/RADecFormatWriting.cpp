@@ -38,7 +38,7 @@ bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& un
   double scale = fieldCount == 2 ? kSubunitsPerUnit : kSubunitsPerUnit * kSubunitsPerUnit;
   for (int i = 0; i < decimals; ++i) scale *= 10.0;
   const double scaled = magnitude * scale;
-  if (!(scaled < kLargestExactUnits)) return false;
+  if (!(scaled >= 0 && scaled < kLargestExactUnits)) return false;
   const double nearest = std::round(scaled);
   if (std::abs(scaled - nearest) > 4.0 * std::numeric_limits<double>::epsilon() * scaled) return false;
   units = static_cast<std::int64_t>(nearest);

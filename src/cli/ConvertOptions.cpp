@@ -119,7 +119,6 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
       if (!value(text)) return usage(argument + " needs an epoch");
       const auto julianDate = ParseEpochJulianDate(text);
       if (!julianDate) return usage("unknown epoch \"" + text + "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)");
-      (argument == "--from" ? options.fromEpoch : options.toEpoch) = text;
       (argument == "--from" ? options.fromJulianDate : options.toJulianDate) = *julianDate;
     } else if (argument == "--in-format" || argument == "--out-format") {
       if (!value(text)) return usage(argument + " needs a format");

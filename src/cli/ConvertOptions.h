@@ -17,10 +17,8 @@ struct ConvertOptions {
   Action action = Action::Convert;
   std::string inputFile = "-";               // "-" is standard input
   std::string outputFile;                    // "" is standard output
-  std::string fromEpoch = "J2000.0";
-  std::string toEpoch = "J2000.0";
-  double fromJulianDate = 2451544.5;
-  double toJulianDate = 2451544.5;
+  double fromJulianDate = 2451544.5;         // J2000.0
+  double toJulianDate = 2451544.5;           // J2000.0
   RADecFormat inFormat;                      // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;

@@ -38,9 +38,6 @@ public:
                     ReaderMessages& messages) const;
   ResultRow Convert(std::string_view raText, std::string_view decText) const;
 
-  const RADecFormat& inputFormat() const { return inFormat; }
-  const RADecFormat& outputFormat() const { return outFormat; }
-
 private:
   RADecFormat inFormat;
   RADecFormat outFormat;

@@ -31,8 +31,6 @@ public:
   // Converts one line into row. problem is set unless the outcome is Converted.
   LineOutcome Convert(std::string_view line, ResultRow& row, std::string& problem);
 
-  const CoordinateConverter& converter() const { return coordinates; }
-
 private:
   ListLineSplitter splitter;
   ListFields fields;

@@ -14,6 +14,12 @@ void ResultTable::append(std::string_view inputRA, std::string_view inputDec,
   }
 }
 
+void ResultTable::append(const ResultTable& rows) {
+  const std::uint64_t offset = text.size();
+  text.append(rows.text);
+  for (const std::uint64_t end : rows.cellEnds) cellEnds.push_back(offset + end);
+}
+
 std::string_view ResultTable::cell(std::size_t row, int column) const {
   const std::size_t index = row * kColumns + static_cast<std::size_t>(column);
   const std::size_t begin = index == 0 ? 0 : cellEnds[index - 1];
@@ -29,9 +35,5 @@ void ResultTable::clear() {
   cellEnds.clear();
 }
 
-void ResultTable::reserve(std::size_t rows, std::size_t bytesPerRow) {
-  text.reserve(rows * bytesPerRow);
-  cellEnds.reserve(rows * kColumns);
-}
 
 }  // namespace orvanta

@@ -20,13 +20,14 @@ public:
   void append(const ResultRow& row);
   void append(std::string_view inputRA, std::string_view inputDec,
               std::string_view outputRA, std::string_view outputDec);
+  // Appends every row of another table, in one step.
+  void append(const ResultTable& rows);
   std::string_view cell(std::size_t row, int column) const;
   std::array<std::string_view, kColumns> row(std::size_t index) const;
   std::size_t rowCount() const { return cellEnds.size() / kColumns; }
   bool empty() const { return cellEnds.empty(); }
   // Empties the table but keeps its memory for the next rows.
   void clear();
-  void reserve(std::size_t rows, std::size_t bytesPerRow = 48);
 
 private:
   std::string text;

@@ -58,10 +58,7 @@ void ResultListModel::appendRows(ResultTable& batch) {
   if (batch.empty()) return;
   const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(batch.rowCount()) - 1);
-  for (std::size_t r = 0; r < batch.rowCount(); ++r) {
-    const auto cells = batch.row(r);
-    rows.append(cells[0], cells[1], cells[2], cells[3]);
-  }
+  rows.append(batch);
   endInsertRows();
   batch.clear();
 }

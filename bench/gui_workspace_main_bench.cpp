@@ -10,7 +10,7 @@
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
-#include "core/workspace/ListImporter.h"
+#include "core/lists/ListImporter.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/workspace/ListFileActions.h"

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "core/epochs/Precession.h"
-#include "core/workspace/ListExporter.h"
-#include "core/workspace/ListImporter.h"
+#include "core/lists/ListExporter.h"
+#include "core/lists/ListImporter.h"
 #include "core/workspace/ResultHeadings.h"
 
 namespace orvanta {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/workspace/CommaSeparated.h"
+#include "core/lists/CommaSeparated.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvanta;

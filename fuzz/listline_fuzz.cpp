@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "core/workspace/ListLineConverter.h"
+#include "core/lists/ListLineConverter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvanta;

@@ -7,48 +7,18 @@
 
 #include "core/AtomicFileWriter.h"
 #include "core/epochs/JulianDate.h"
-#include "core/workspace/LineReader.h"
-#include "core/workspace/ListLineConverter.h"
+#include "core/lists/ListLineSource.h"
+#include "core/lists/ListRecordWriter.h"
 #include "core/workspace/ResultHeadings.h"
 #include "core/Platform.h"
 
 namespace orvanta::cli {
 namespace {
 
-constexpr std::size_t kFlushBytes = 1 << 16;
-
-class RecordWriter {
-public:
-  RecordWriter(std::FILE* output, ListLayout layout, bool outputOnly)
-      : output(output), layout(layout), outputOnly(outputOnly) {}
-
-  void write(const std::array<std::string_view, 4>& cells) {
-    if (outputOnly) {
-      const std::array<std::string_view, 2> outputCells{cells[2], cells[3]};
-      AppendListRecord(pending, outputCells, layout);
-    } else {
-      AppendListRecord(pending, cells, layout);
-    }
-    pending.append(kLineEnd);
-    if (pending.size() >= kFlushBytes) flush();
-  }
-
-  bool flush() {
-    if (!pending.empty() && std::fwrite(pending.data(), 1, pending.size(), output) != pending.size())
-      failed = true;
-    pending.clear();
-    return !failed;
-  }
-
-  bool ok() const { return !failed; }
-
-private:
-  std::FILE* output;
-  ListLayout layout;
-  bool outputOnly;
-  std::string pending;
-  bool failed = false;
-};
+// The two or four cells of a row, as --output-only asks.
+std::span<const std::string_view> RowCells(const std::array<std::string_view, 4>& cells, bool outputOnly) {
+  return outputOnly ? std::span(cells).subspan(2) : std::span(cells);
+}
 
 double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDate(julianDate)); }
 
@@ -56,34 +26,31 @@ double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDat
 
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
                            std::FILE* errors) {
-  ListLineConverter lines(options.layout,
-                          CoordinateConverter(options.inFormat, options.outFormat,
-                                              options.fromJulianDate, options.toJulianDate));
-  RecordWriter writer(output, options.layout, options.outputOnly);
+  ListLineSource source(input, options.layout,
+                        CoordinateConverter(options.inFormat, options.outFormat,
+                                            options.fromJulianDate, options.toJulianDate));
+  ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
   if (options.header) {
     const auto headings = ResultHeadings(EpochYearOfJulianDate(options.fromJulianDate),
                                          EpochYearOfJulianDate(options.toJulianDate),
                                          platform::decimalSeparator());
-    writer.write({headings[0], headings[1], headings[2], headings[3]});
+    writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
   }
 
-  LineReader reader(input);
-  std::string_view line;
+  LineOutcome outcome;
   ResultRow row;
   std::string problem;
   StreamResult result;
-  while (writer.ok() && reader.next(line)) {
-    if (reader.lineTooLong()) {
-      problem = "line too long";
-    } else if (lines.Convert(line, row, problem) == LineOutcome::Converted) {
-      writer.write({row.inputRA, row.inputDec, row.outputRA, row.outputDec});
+  while (writer.ok() && source.next(outcome, row, problem)) {
+    if (outcome == LineOutcome::Converted) {
+      writer.write(RowCells({row.inputRA, row.inputDec, row.outputRA, row.outputDec}, options.outputOnly));
       continue;
     }
     result.allConverted = false;
-    std::fprintf(errors, "orvanta-convert: line %zu: %s\n", reader.lineNumber(), problem.c_str());
+    std::fprintf(errors, "orvanta-convert: line %zu: %s\n", source.lineNumber(), problem.c_str());
     if (options.strict) break;
   }
-  if (reader.failed()) {
+  if (source.failed()) {
     std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(errno));
     result.failed = true;
   }

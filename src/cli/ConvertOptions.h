@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/formats/RADecFormat.h"
-#include "core/workspace/ListLayout.h"
+#include "core/lists/ListLayout.h"
 
 namespace orvanta::cli {
 

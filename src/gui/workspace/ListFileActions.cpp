@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QObject>
 
-#include "core/workspace/ListExporter.h"
-#include "core/workspace/ListImporter.h"
+#include "core/lists/ListExporter.h"
+#include "core/lists/ListImporter.h"
 #include "gui/QtText.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/workspace/ResultListModel.h"

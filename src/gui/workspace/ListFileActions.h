@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "core/workspace/CoordinateConverter.h"
-#include "core/workspace/ListLayout.h"
+#include "core/lists/ListLayout.h"
 
 class QWidget;
 

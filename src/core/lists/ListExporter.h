@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/AtomicFileWriter.h"
-#include "core/workspace/ListLayout.h"
+#include "core/lists/ListRecordWriter.h"
 #include "core/workspace/ResultTable.h"
 
 namespace orvanta {
@@ -26,12 +26,8 @@ public:
   const std::string& error() const { return writer.error(); }
 
 private:
-  bool writeRecord(std::span<const std::string_view> fields);
-  bool flush();
-
   AtomicFileWriter writer;
-  ListLayout layout;
-  std::string pending;
+  ListRecordWriter records;
 };
 
 }  // namespace orvanta

@@ -1,4 +1,4 @@
-#include "core/workspace/LineReader.h"
+#include "core/lists/LineReader.h"
 
 #include <cstring>
 

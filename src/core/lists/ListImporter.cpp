@@ -1,4 +1,4 @@
-#include "core/workspace/ListImporter.h"
+#include "core/lists/ListImporter.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 namespace orvanta {
 
 ListImporter::ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter)
-    : file(std::move(file)), lines(layout, std::move(converter)) {}
+    : file(std::move(file)), layout(layout), converter(std::move(converter)) {}
 
 ListImporter::~ListImporter() {
   if (stream) std::fclose(stream);
@@ -24,23 +24,20 @@ bool ListImporter::open() {
     return false;
   }
   size = std::filesystem::file_size(file, ignored);
-  reader = std::make_unique<LineReader>(stream);
+  source = std::make_unique<ListLineSource>(stream, layout, converter);
   return true;
 }
 
 bool ListImporter::step(std::size_t maxLines, ResultTable& rows) {
-  if (!reader) return false;
-  std::string_view line;
+  if (!source) return false;
+  LineOutcome outcome;
   for (std::size_t i = 0; i < maxLines; ++i) {
-    if (!reader->next(line)) {
-      if (reader->failed()) message = std::strerror(errno);
+    if (!source->next(outcome, row, problem)) {
+      if (source->failed()) message = std::strerror(errno);
       return false;
     }
-    LineOutcome outcome = LineOutcome::Skipped;
-    if (reader->lineTooLong()) problem = "line too long";
-    else outcome = lines.Convert(line, row, problem);
     if (outcome != LineOutcome::Skipped) rows.append(row);
-    log.add(outcome, reader->lineNumber(), problem);
+    log.add(outcome, source->lineNumber(), problem);
   }
   return true;
 }

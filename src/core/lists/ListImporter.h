@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/workspace/LineReader.h"
-#include "core/workspace/ListLineConverter.h"
+#include "core/lists/ListLineSource.h"
 #include "core/workspace/ResultTable.h"
 
 namespace orvanta {
@@ -27,14 +26,15 @@ public:
   bool failed() const { return !message.empty(); }
   const std::string& error() const { return message; }
   std::uintmax_t fileSize() const { return size; }
-  std::size_t bytesRead() const { return reader ? reader->bytesRead() : 0; }
+  std::size_t bytesRead() const { return source ? source->bytesRead() : 0; }
   const ProblemLog& problems() const { return log; }
 
 private:
   std::filesystem::path file;
   std::FILE* stream = nullptr;
-  std::unique_ptr<LineReader> reader;
-  ListLineConverter lines;
+  ListLayout layout;
+  CoordinateConverter converter;
+  std::unique_ptr<ListLineSource> source;
   ProblemLog log;
   ResultRow row;
   std::string problem;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/workspace/ListLayout.h"
+#include "core/lists/ListLayout.h"
 
 namespace orvanta {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/workspace/LineReader.h"
+#include "core/lists/LineReader.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {

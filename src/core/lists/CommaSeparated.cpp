@@ -1,4 +1,4 @@
-#include "core/workspace/CommaSeparated.h"
+#include "core/lists/CommaSeparated.h"
 
 namespace orvanta {
 namespace {

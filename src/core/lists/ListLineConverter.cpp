@@ -1,4 +1,4 @@
-#include "core/workspace/ListLineConverter.h"
+#include "core/lists/ListLineConverter.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/workspace/CommaSeparated.h"
+#include "core/lists/CommaSeparated.h"
 
 namespace orvanta {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Platform.h"
-#include "core/workspace/ListExporter.h"
-#include "core/workspace/ListImporter.h"
+#include "core/lists/ListExporter.h"
+#include "core/lists/ListImporter.h"
 #include "core/workspace/ResultHeadings.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "core/workspace/ListLayout.h"
+#include "core/lists/ListLayout.h"
 
 #include "core/TextCase.h"
 
@@ -30,13 +30,20 @@ void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
 }  // namespace
 
 std::vector<std::string> ListLayoutRows() {
-  return {"Tab-separated", "Comma-separated", "Space-separated"};
+  std::vector<std::string> rows;
+  for (const auto& name : kListLayoutNames) rows.emplace_back(name.chooserText);
+  return rows;
 }
 
 ListLayout ListLayoutNamed(std::string_view chooserText) {
-  if (EqualsIgnoringCase(chooserText, "Tab-Separated")) return ListLayout::Tab;
-  if (EqualsIgnoringCase(chooserText, "Space-Separated")) return ListLayout::Space;
-  if (EqualsIgnoringCase(chooserText, "Comma-Separated")) return ListLayout::Comma;
+  for (const auto& name : kListLayoutNames)
+    if (EqualsIgnoringCase(chooserText, name.chooserText)) return name.layout;
+  return ListLayout::None;
+}
+
+ListLayout ListLayoutOptionNamed(std::string_view optionText) {
+  for (const auto& name : kListLayoutNames)
+    if (EqualsIgnoringCase(optionText, name.optionText)) return name.layout;
   return ListLayout::None;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/workspace/CoordinateConverter.h"
-#include "core/workspace/ListLayout.h"
+#include "core/lists/ListLayout.h"
 
 namespace orvanta {
 

@@ -55,8 +55,8 @@ void RestoreSavedList(benchmark::State& state) {
     Preferences prefs("Orvanta", "Preferences.xml");
     MainWindow window(prefs);
     window.open();
-    window.OpenTimer.stop();
-    window.LoadContents();
+    window.restoreTimer.stop();
+    window.restoreRows();
     benchmark::DoNotOptimize(window.model->rowCount());
     state.PauseTiming();
     window.close();
@@ -72,9 +72,9 @@ void SaveListAtExit(benchmark::State& state) {
     auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
     auto window = std::make_unique<MainWindow>(*prefs);
     window->open();
-    window->OpenTimer.stop();
-    window->LoadContents();
-    window->ConvertCoordinates("12 30.0", "+45 00.0");  // one more row, so the file is written
+    window->restoreTimer.stop();
+    window->restoreRows();
+    window->convertPair("12 30.0", "+45 00.0");  // one more row, so the file is written
     state.ResumeTiming();
     window->close();
     prefs->Close();
@@ -139,8 +139,8 @@ void ImportMillionLinesIntoWindow(benchmark::State& state) {
     Preferences prefs("Orvanta", "Preferences.xml");
     MainWindow window(prefs);
     window.open();
-    window.OpenTimer.stop();
-    window.LoadContents();
+    window.restoreTimer.stop();
+    window.restoreRows();
     window.model->clear();
     window.show();
     SilentDialogs dialogs;

@@ -18,6 +18,7 @@
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/ResultHeadings.h"
+#include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
@@ -27,37 +28,24 @@
 #include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
-#include "gui/workspace/WorkspaceKeys.h"
 
 namespace orvanta {
-namespace keys = workspace_keys;
+namespace layout = window_layout;
 namespace {
 
-constexpr QPoint kManualEntryOrigin(20, 471);
-
-QGroupBox* GroupBox(const QString& title, QWidget* parent, QRect geometry) {
-  auto* box = new QGroupBox(title, parent);
-  box->setGeometry(geometry);
-  return box;
-}
-
-// Children of group boxes are laid out in window coordinates.
+// Children of group boxes are placed by their window coordinates.
 template <typename Widget>
-Widget* Child(Widget* widget, QGroupBox* group, int left, int top, int width, int height) {
-  widget->setGeometry(left - group->x(), top - group->y(), width, height);
+Widget* Child(Widget* widget, layout::Placement group, int left, int top, int width, int height) {
+  widget->setGeometry(left - group.left, top - group.top, width, height);
   return widget;
 }
 
-void FillLayoutRows(Popup& chooser) {
-  for (const auto& row : ListLayoutRows()) chooser.addItem(ToQString(row));
-}
-
-// A stored number as the window reads it: the leading decimal number of the
-// text, truncated, kept within what a screen coordinate can be.
-int StoredWholeNumber(const std::string& text) {
-  const double value = RADecFormat().StrToDbl(text);
-  if (!(value == value)) return 0;
-  return static_cast<int>(std::clamp(value, -1.0e6, 1.0e6));
+Popup* LayoutChooser(QGroupBox* group, const char* objectName, QRect geometry) {
+  auto* chooser = new Popup(group);
+  chooser->setObjectName(QLatin1String(objectName));
+  chooser->setGeometry(geometry);
+  for (const auto& row : ListLayoutRows()) chooser->addItem(ToQString(row));
+  return chooser;
 }
 
 }  // namespace
@@ -78,40 +66,66 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
   setMaximumSize(kWidth, kMaximumHeight + menuHeight);
   resize(kWidth, kHeight + menuHeight);
   connectHandlers();
-  OpenTimer.setSingleShot(true);
-  OpenTimer.setInterval(500);
-  OpenTimer.start();
+  restoreTimer.setSingleShot(true);
+  restoreTimer.setInterval(500);
+  restoreTimer.start();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> replacement) { dialogs = std::move(replacement); }
 
+void MainWindow::place(QWidget* widget, layout::Placement placement) {
+  placements.emplace_back(widget, placement);
+  widget->setGeometry(placement.left, placement.topFor(kHeight), placement.width,
+                      placement.heightFor(kHeight));
+}
+
 void MainWindow::buildControls() {
   content = new QWidget(this);
   setCentralWidget(content);
+  buildEpochsAndFormats();
+  buildList();
+  buildListFileGroups();
+  const QPoint entryOrigin(layout::kManualEntry.left, layout::kManualEntry.topFor(kHeight));
+  manualEntry = new ManualEntryGroup(entryOrigin, content);
+  place(manualEntry, layout::kManualEntry);
+  clearButton = new QPushButton(tr("Clear"), content);
+  place(clearButton, layout::kClearButton);
+  clearButton->setEnabled(false);
+}
 
+void MainWindow::buildEpochsAndFormats() {
   fromEpoch = new EpochSelector(content);
-  fromEpoch->setGeometry(20, 14, 226, 103);
   fromEpoch->setTitle(tr("Input Epoch"));
+  place(fromEpoch, layout::kFromEpoch);
   toEpoch = new EpochSelector(content);
-  toEpoch->setGeometry(20, 129, 226, 103);
   toEpoch->setTitle(tr("Output Epoch"));
+  place(toEpoch, layout::kToEpoch);
   for (EpochSelector* selector : {fromEpoch, toEpoch}) {
     selector->setEpochYear(0);
     selector->setEpochJulian(0);
   }
   inFormat = new FormatSelector(content);
-  inFormat->setGeometry(258, 14, 300, 158);
   inFormat->setTitle(tr("Input Format"));
+  place(inFormat, layout::kInFormat);
   outFormat = new FormatSelector(content);
-  outFormat->setGeometry(570, 14, 303, 158);
   outFormat->setTitle(tr("Output Format"));
+  place(outFormat, layout::kOutFormat);
+}
 
+void MainWindow::buildList() {
   model = new ResultListModel(this);
   list = new QTableView(content);
   list->setObjectName(QStringLiteral("list"));
   list->setModel(model);
+  // Even rows are striped: the view paints the alternate colour on odd rows,
+  // so the two colours are swapped.
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Base));
+  palette.setColor(QPalette::Base, ResultListModel::stripeColour());
+  list->setPalette(palette);
+  list->setAlternatingRowColors(true);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -125,27 +139,21 @@ void MainWindow::buildControls() {
   list->verticalHeader()->setDefaultSectionSize(20);
   list->setSortingEnabled(false);
   list->setWordWrap(false);
+  place(list, layout::kList);
+}
 
-  importGroup = GroupBox(tr("File Import"), content, {258, 173, 300, 59});
-  Child(new QLabel(tr("Format:"), importGroup), importGroup, 266, 200, 50, 20);
-  fileFormat = Child(new Popup(importGroup), importGroup, 322, 202, 146, 20);
-  fileFormat->setObjectName(QStringLiteral("fileFormat"));
-  FillLayoutRows(*fileFormat);
-  FileImportBtn = Child(new QPushButton(tr("Import..."), importGroup), importGroup, 478, 200, 71, 20);
+void MainWindow::buildListFileGroups() {
+  importGroup = new QGroupBox(tr("File Import"), content);
+  place(importGroup, layout::kImportGroup);
+  Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20);
+  importLayout = LayoutChooser(importGroup, "fileFormat", {322 - 258, 202 - 173, 146, 20});
+  importButton = Child(new QPushButton(tr("Import..."), importGroup), layout::kImportGroup, 478, 200, 71, 20);
 
-  manualEntry = new ManualEntryGroup([this] { return inFormat->format(); }, kManualEntryOrigin, content);
-  manualEntry->setGeometry(kManualEntryOrigin.x(), kManualEntryOrigin.y(), 562, 59);
-
-  ClearListButton = new QPushButton(tr("Clear"), content);
-  ClearListButton->setGeometry(802, 478, 71, 20);
-  ClearListButton->setEnabled(false);
-
-  exportGroup = GroupBox(tr("List Export"), content, {570, 173, 303, 59});
-  Child(new QLabel(tr("Format:"), exportGroup), exportGroup, 578, 200, 50, 20);
-  ListFormat = Child(new Popup(exportGroup), exportGroup, 634, 202, 147, 20);
-  ListFormat->setObjectName(QStringLiteral("ListFormat"));
-  FillLayoutRows(*ListFormat);
-  ExportListBtn = Child(new QPushButton(tr("Export..."), exportGroup), exportGroup, 792, 200, 72, 20);
+  exportGroup = new QGroupBox(tr("List Export"), content);
+  place(exportGroup, layout::kExportGroup);
+  Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20);
+  exportLayout = LayoutChooser(exportGroup, "ListFormat", {634 - 570, 202 - 173, 147, 20});
+  exportButton = Child(new QPushButton(tr("Export..."), exportGroup), layout::kExportGroup, 792, 200, 72, 20);
 }
 
 void MainWindow::buildMenus() {
@@ -196,31 +204,45 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::connectHandlers() {
-  connect(fromEpoch, &EpochSelector::ValueChanged, this, &MainWindow::EpochChange);
-  connect(fromEpoch, &EpochSelector::Open, this, &MainWindow::fromEpoch_Open);
-  connect(toEpoch, &EpochSelector::ValueChanged, this, &MainWindow::EpochChange);
-  connect(toEpoch, &EpochSelector::Open, this, &MainWindow::toEpoch_Open);
-  connect(inFormat, &FormatSelector::FormatChanged, manualEntry, &ManualEntryGroup::startFormatChangeTimer);
-  connect(inFormat, &FormatSelector::Open, this, &MainWindow::inFormat_Open);
-  connect(outFormat, &FormatSelector::Open, this, &MainWindow::outFormat_Open);
-  connect(FileImportBtn, &QPushButton::clicked, this, &MainWindow::FileImportBtn_Action);
-  connect(manualEntry, &ManualEntryGroup::Enter, this, &MainWindow::ConvertCoordinates);
-  connect(ClearListButton, &QPushButton::clicked, this, &MainWindow::ClearListButton_Action);
-  connect(ExportListBtn, &QPushButton::clicked, this, &MainWindow::ExportListBtn_Action);
-  connect(&OpenTimer, &QTimer::timeout, this, &MainWindow::OpenTimer_Action);
+  connect(fromEpoch, &EpochSelector::ValueChanged, this, &MainWindow::updateHeadings);
+  connect(toEpoch, &EpochSelector::ValueChanged, this, &MainWindow::updateHeadings);
+  connect(inFormat, &FormatSelector::FormatChanged, manualEntry, &ManualEntryGroup::setInputFormat);
+  connect(importButton, &QPushButton::clicked, this, &MainWindow::importList);
+  connect(manualEntry, &ManualEntryGroup::Enter, this, &MainWindow::convertPair);
+  connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
+  connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportList);
+  connect(&restoreTimer, &QTimer::timeout, this, &MainWindow::restoreRows);
 }
 
 void MainWindow::open() {
+  const WorkspaceState state = WorkspaceState::Read(prefs);
+  restoreControls(state);
+  restorePlace(state);
+}
+
+// Each panel first opens its own controls, then takes its saved value.
+void MainWindow::restoreControls(const WorkspaceState& state) {
   fromEpoch->open();
+  fromEpoch->setSerialised(ToQString(state.fromEpoch));
+  updateHeadings();
   toEpoch->open();
+  toEpoch->setSerialised(ToQString(state.toEpoch));
+  updateHeadings();
   inFormat->open();
+  inFormat->setFormat(RADecFormat(state.inFormat));
+  manualEntry->setInputFormat(inFormat->format());
   outFormat->open();
-  fileFormat_Open(*fileFormat);
-  manualEntry->raManual_Open();
-  manualEntry->decManual_Open();
-  DataEntryMask_Open();
-  fileFormat_Open(*ListFormat);
-  Event_Open();
+  outFormat->setFormat(RADecFormat(state.outFormat));
+  importLayout->setValue(ToQString(state.importLayout));
+  manualEntry->clearFields();
+  manualEntry->maskBox->setChecked(state.dataEntryMask);
+  exportLayout->setValue(ToQString(state.exportLayout));
+}
+
+// A place that was never stored leaves the window where the system put it.
+void MainWindow::restorePlace(const WorkspaceState& state) {
+  if (state.placed) move(state.windowLeft.value_or(x()), state.windowTop.value_or(y()));
+  if (state.contentHeight && *state.contentHeight != contentHeight()) setContentHeight(*state.contentHeight);
 }
 
 int MainWindow::contentHeight() const { return content->height(); }
@@ -234,13 +256,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   layoutForHeight();
 }
 
-// Only the list grows with the window; the manual-entry group and the Clear
-// button keep their distance to the bottom edge.
 void MainWindow::layoutForHeight() {
   const int height = content->height();
-  list->setGeometry(20, 244, 853, std::max(0, height - 328));
-  manualEntry->move(20, height - 79);
-  ClearListButton->move(802, height - 72);
+  for (const auto& [widget, placement] : placements)
+    widget->setGeometry(placement.left, placement.topFor(height), placement.width, placement.heightFor(height));
 }
 
 CoordinateConverter MainWindow::currentConverter() const {
@@ -256,21 +275,21 @@ void MainWindow::selectNewestRow() {
   list->scrollTo(newest);
 }
 
-void MainWindow::ConvertCoordinates(const QString& raText, const QString& decText) {
+void MainWindow::convertPair(const QString& raText, const QString& decText) {
   model->appendRow(currentConverter().Convert(ToStdString(raText), ToStdString(decText)));
   selectNewestRow();
-  ClearListButton->setEnabled(true);
+  clearButton->setEnabled(true);
 }
 
-void MainWindow::EpochChange() {
+void MainWindow::updateHeadings() {
   model->setHeadings(ResultHeadings(fromEpoch->epochYear(), toEpoch->epochYear(),
                                     platform::decimalSeparator()));
-  ClearListButton->setEnabled(model->rowCount() > 0);
+  clearButton->setEnabled(model->rowCount() > 0);
 }
 
-void MainWindow::ClearListButton_Action() {
+void MainWindow::clearList() {
   model->clear();
-  ClearListButton->setEnabled(false);
+  clearButton->setEnabled(false);
 }
 
 // While a list file is read or written the window takes no input but the
@@ -293,8 +312,8 @@ private:
   MainWindow& window;
 };
 
-void MainWindow::FileImportBtn_Action() {
-  const ListLayout layout = ListLayoutNamed(ToStdString(fileFormat->Value()));
+void MainWindow::importList() {
+  const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
   if (layout == ListLayout::Space && inFormat->ContainsSpaces()) {
     dialogs->message(this, ToQString(kSpaceLayoutIncompatible));
     return;
@@ -308,14 +327,14 @@ void MainWindow::FileImportBtn_Action() {
   }
   if (outcome.rowsAdded > 0) {
     selectNewestRow();
-    ClearListButton->setEnabled(true);
+    clearButton->setEnabled(true);
   }
   if (!outcome.error.isEmpty()) dialogs->message(this, outcome.error);
   else if (!outcome.problems.isEmpty()) dialogs->message(this, outcome.problems);
 }
 
-void MainWindow::ExportListBtn_Action() {
-  const ListLayout layout = ListLayoutNamed(ToStdString(ListFormat->Value()));
+void MainWindow::exportList() {
+  const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
   if (layout == ListLayout::Space && outFormat->ContainsSpaces()) {
     dialogs->message(this, ToQString(kSpaceLayoutIncompatible));
     return;
@@ -330,75 +349,36 @@ void MainWindow::ExportListBtn_Action() {
   if (!error.isEmpty()) dialogs->message(this, error);
 }
 
-void MainWindow::fromEpoch_Open() {
-  fromEpoch->setSerialised(ToQString(prefs.TextValue(keys::kFromEpoch, "")));
-  EpochChange();
-}
-
-void MainWindow::toEpoch_Open() {
-  toEpoch->setSerialised(ToQString(prefs.TextValue(keys::kToEpoch, "")));
-  EpochChange();
-}
-
-void MainWindow::inFormat_Open() {
-  inFormat->setFormat(RADecFormat(prefs.TextValue(keys::kInFormat, keys::kDefaultInFormat)));
-  manualEntry->startFormatChangeTimer();
-}
-
-void MainWindow::outFormat_Open() {
-  outFormat->setFormat(RADecFormat(prefs.TextValue(keys::kOutFormat, keys::kDefaultOutFormat)));
-}
-
-void MainWindow::fileFormat_Open(Popup& chooser) {
-  chooser.setValue(ToQString(prefs.TextValue(ToStdString(chooser.objectName()), keys::kDefaultListLayout)));
-}
-
-void MainWindow::DataEntryMask_Open() {
-  manualEntry->DataEntryMask->setChecked(prefs.BooleanValue(keys::kDataEntryMask, keys::kDefaultDataEntryMask));
-}
-
-// A key that was never stored leaves the window where the system put it.
-void MainWindow::Event_Open() {
-  const QPoint origin = pos();
-  const int left = StoredWholeNumber(prefs.TextValue(keys::kWindowLeft, std::to_string(origin.x())));
-  const int top = StoredWholeNumber(prefs.TextValue(keys::kWindowTop, std::to_string(origin.y())));
-  const int height = StoredWholeNumber(prefs.TextValue(keys::kWindowHeight, std::to_string(contentHeight())));
-  const bool placed = !prefs.Value(keys::kWindowLeft, Variant()).isNil() ||
-                      !prefs.Value(keys::kWindowTop, Variant()).isNil();
-  if (placed) move(left, top);
-  if (height != contentHeight()) setContentHeight(height);
-}
-
-void MainWindow::OpenTimer_Action() { LoadContents(); }
-
-void MainWindow::LoadContents() {
+void MainWindow::restoreRows() {
   model->clear();
-  // Every saved row has two keys, so a count beyond the number of keys can
-  // only come from a damaged file; it must not fill the list with millions
-  // of "0" rows.
-  const std::int64_t count = std::clamp<std::int64_t>(prefs.IntegerValue(keys::kContentsCount, 0), 0,
-                                                      static_cast<std::int64_t>(prefs.KeyCount()));
   const CoordinateConverter converter = currentConverter();
   ResultTable rows;
-  for (std::int64_t i = 0; i < count; ++i) {
-    const std::string index = std::to_string(i);
-    rows.append(converter.Convert(prefs.TextValue(keys::kContentsRA + index, keys::kDefaultContentsText),
-                                  prefs.TextValue(keys::kContentsDec + index, keys::kDefaultContentsText)));
-  }
+  for (const StoredRow& stored : WorkspaceState::ReadRows(prefs)) rows.append(converter.Convert(stored.ra, stored.dec));
   model->appendRows(rows);
   selectNewestRow();
   contentsLoaded = true;
-  EpochChange();
+  updateHeadings();
 }
 
-void MainWindow::SaveContents() {
-  const ResultTable& table = model->table();
-  prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(table.rowCount()));
-  for (std::size_t i = 0; i < table.rowCount(); ++i) {
-    const std::string index = std::to_string(i);
-    prefs.SetValue(keys::kContentsRA + index, std::string(table.cell(i, 0)));
-    prefs.SetValue(keys::kContentsDec + index, std::string(table.cell(i, 1)));
+WorkspaceState MainWindow::currentState() const {
+  WorkspaceState state;
+  state.fromEpoch = ToStdString(fromEpoch->serialised());
+  state.toEpoch = ToStdString(toEpoch->serialised());
+  state.inFormat = inFormat->format().AsString();
+  state.outFormat = outFormat->format().AsString();
+  state.dataEntryMask = manualEntry->maskBox->isChecked();
+  state.importLayout = ToStdString(importLayout->Value());
+  state.exportLayout = ToStdString(exportLayout->Value());
+  state.windowLeft = pos().x();
+  state.windowTop = pos().y();
+  state.contentHeight = contentHeight();
+  if (contentsLoaded) {
+    const ResultTable& table = model->table();
+    state.rows.emplace(table.rowCount());
+    for (std::size_t i = 0; i < table.rowCount(); ++i)
+      (*state.rows)[i] = {std::string(table.cell(i, 0)), std::string(table.cell(i, 1))};
   }
+  return state;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -407,28 +387,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closed) {
-    Event_Close();
-    controlsClose();
+    currentState().Write(prefs);
     closed = true;
   }
   event->accept();
-}
-
-void MainWindow::Event_Close() {
-  prefs.SetValue(keys::kWindowLeft, std::to_string(pos().x()));
-  prefs.SetValue(keys::kWindowTop, std::to_string(pos().y()));
-  prefs.SetValue(keys::kWindowHeight, std::to_string(contentHeight()));
-  if (contentsLoaded) SaveContents();
-}
-
-void MainWindow::controlsClose() {
-  prefs.SetValue(keys::kFromEpoch, ToStdString(fromEpoch->serialised()));
-  prefs.SetValue(keys::kToEpoch, ToStdString(toEpoch->serialised()));
-  prefs.SetValue(keys::kInFormat, inFormat->format().AsString());
-  prefs.SetValue(keys::kOutFormat, outFormat->format().AsString());
-  prefs.SetValue(keys::kDataEntryMask, manualEntry->DataEntryMask->isChecked());
-  prefs.SetValue(keys::kFileFormat, ToStdString(fileFormat->Value()));
-  prefs.SetValue(keys::kListFormat, ToStdString(ListFormat->Value()));
 }
 
 }  // namespace orvanta

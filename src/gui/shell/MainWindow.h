@@ -3,8 +3,11 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/workspace/CoordinateConverter.h"
+#include "gui/shell/WindowLayout.h"
 
 class QGroupBox;
 class QPushButton;
@@ -19,6 +22,7 @@ class ManualEntryGroup;
 class Popup;
 class Preferences;
 class ResultListModel;
+struct WorkspaceState;
 
 // The one window: both epochs, both formats, the result list, manual entry,
 // and the list-file choosers and buttons. It restores the whole workspace
@@ -26,26 +30,26 @@ class ResultListModel;
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  static constexpr int kWidth = 893;
-  static constexpr int kHeight = 550;
-  static constexpr int kMinimumHeight = 500;
-  static constexpr int kMaximumHeight = 32000;
+  static constexpr int kWidth = window_layout::kWidth;
+  static constexpr int kHeight = window_layout::kHeight;
+  static constexpr int kMinimumHeight = window_layout::kMinimumHeight;
+  static constexpr int kMaximumHeight = window_layout::kMaximumHeight;
 
   explicit MainWindow(Preferences& prefs, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The open step: every control restores its state, then the window its
-  // geometry. The saved list follows 500 ms later (OpenTimer).
+  // geometry. The saved list follows 500 ms later (restoreTimer).
   void open();
   void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
-  void ConvertCoordinates(const QString& raText, const QString& decText);
-  void EpochChange();
-  void LoadContents();
-  void SaveContents();
-  void FileImportBtn_Action();
-  void ExportListBtn_Action();
-  void ClearListButton_Action();
+  // Converts a typed pair and adds it as the list's newest row.
+  void convertPair(const QString& raText, const QString& decText);
+  // Puts the saved rows back, converted with the current epochs and formats.
+  void restoreRows();
+  void importList();
+  void exportList();
+  void clearList();
 
   // The content area's height, which the settings keep.
   int contentHeight() const;
@@ -57,13 +61,13 @@ public:
   FormatSelector* outFormat = nullptr;
   QTableView* list = nullptr;
   ResultListModel* model = nullptr;
-  Popup* fileFormat = nullptr;
-  QPushButton* FileImportBtn = nullptr;
+  Popup* importLayout = nullptr;
+  QPushButton* importButton = nullptr;
   ManualEntryGroup* manualEntry = nullptr;
-  QPushButton* ClearListButton = nullptr;
-  Popup* ListFormat = nullptr;
-  QPushButton* ExportListBtn = nullptr;
-  QTimer OpenTimer;
+  QPushButton* clearButton = nullptr;
+  Popup* exportLayout = nullptr;
+  QPushButton* exportButton = nullptr;
+  QTimer restoreTimer;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,29 +76,27 @@ protected:
 private:
   class BusyGuard;
   void buildControls();
+  void buildEpochsAndFormats();
+  void buildList();
+  void buildListFileGroups();
   void buildMenus();
   void connectHandlers();
-  void setTabOrder();
+  void place(QWidget* widget, window_layout::Placement placement);
   void layoutForHeight();
   CoordinateConverter currentConverter() const;
   void selectNewestRow();
+  void updateHeadings();
 
-  void fromEpoch_Open();
-  void toEpoch_Open();
-  void inFormat_Open();
-  void outFormat_Open();
-  void fileFormat_Open(Popup& chooser);
-  void DataEntryMask_Open();
-  void Event_Open();
-  void Event_Close();
-  void controlsClose();
-  void OpenTimer_Action();
+  void restoreControls(const WorkspaceState& state);
+  void restorePlace(const WorkspaceState& state);
+  WorkspaceState currentState() const;
 
   Preferences& prefs;
   std::unique_ptr<Dialogs> dialogs;
   QWidget* content = nullptr;
   QGroupBox* importGroup = nullptr;
   QGroupBox* exportGroup = nullptr;
+  std::vector<std::pair<QWidget*, window_layout::Placement>> placements;
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;

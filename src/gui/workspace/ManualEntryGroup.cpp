@@ -24,8 +24,7 @@ QChar LocaleSeparator() {
 
 }  // namespace
 
-ManualEntryGroup::ManualEntryGroup(FormatSource inputFormat, QPoint origin, QWidget* parent)
-    : QGroupBox(tr("Manual Entry"), parent), inputFormat(std::move(inputFormat)) {
+ManualEntryGroup::ManualEntryGroup(QPoint origin, QWidget* parent) : QGroupBox(tr("Manual Entry"), parent) {
   auto* raLabel = new QLabel(tr("RA:"), this);
   Place(raLabel, origin, 28, 499, 22, 20);
   auto* decLabel = new QLabel(tr("Dec:"), this);
@@ -36,42 +35,50 @@ ManualEntryGroup::ManualEntryGroup(FormatSource inputFormat, QPoint origin, QWid
   decManual = new QLineEdit(QStringLiteral("xxx"), this);
   decManual->setObjectName(QStringLiteral("decManual"));
   Place(decManual, origin, 199, 497, 112, 22);
-  ManualEnterBtn = new QPushButton(tr("Enter"), this);
-  ManualEnterBtn->setObjectName(QStringLiteral("ManualEnterBtn"));
-  Place(ManualEnterBtn, origin, 323, 497, 80, 20);
-  ManualEnterBtn->setEnabled(false);
-  ManualEnterBtn->setDefault(true);
-  DataEntryMask = new QCheckBox(tr("Use data entry mask"), this);
-  DataEntryMask->setObjectName(QStringLiteral("DataEntryMask"));
-  Place(DataEntryMask, origin, 415, 498, 152, 20);
+  enterButton = new QPushButton(tr("Enter"), this);
+  enterButton->setObjectName(QStringLiteral("ManualEnterBtn"));
+  Place(enterButton, origin, 323, 497, 80, 20);
+  enterButton->setEnabled(false);
+  enterButton->setDefault(true);
+  maskBox = new QCheckBox(tr("Use data entry mask"), this);
+  maskBox->setObjectName(QStringLiteral("DataEntryMask"));
+  Place(maskBox, origin, 415, 498, 152, 20);
   setTabOrder(raManual, decManual);
-  setTabOrder(decManual, ManualEnterBtn);
-  setTabOrder(ManualEnterBtn, DataEntryMask);
+  setTabOrder(decManual, enterButton);
+  setTabOrder(enterButton, maskBox);
 
-  FormatChangeTimer.setSingleShot(true);
-  FormatChangeTimer.setInterval(10);
+  maskTimer.setSingleShot(true);
+  maskTimer.setInterval(10);
 
-  connect(raManual, &QLineEdit::textChanged, this, &ManualEntryGroup::raManual_TextChange);
-  connect(decManual, &QLineEdit::textChanged, this, &ManualEntryGroup::decManual_TextChange);
+  connect(raManual, &QLineEdit::textChanged, this, &ManualEntryGroup::checkRA);
+  connect(decManual, &QLineEdit::textChanged, this, &ManualEntryGroup::checkDec);
   raManual->installEventFilter(this);
   decManual->installEventFilter(this);
-  connect(ManualEnterBtn, &QPushButton::clicked, this, &ManualEntryGroup::ManualEnterBtn_Action);
-  connect(DataEntryMask, &QCheckBox::clicked, this, &ManualEntryGroup::startFormatChangeTimer);
-  connect(&FormatChangeTimer, &QTimer::timeout, this, &ManualEntryGroup::FormatChangeTimer_Action);
+  connect(enterButton, &QPushButton::clicked, this, &ManualEntryGroup::enterPair);
+  connect(maskBox, &QCheckBox::clicked, &maskTimer, qOverload<>(&QTimer::start));
+  connect(&maskTimer, &QTimer::timeout, this, &ManualEntryGroup::applyInputFormat);
 }
 
-void ManualEntryGroup::raManual_Open() {
-  raManual->clear();
+void ManualEntryGroup::clearFields() {
   // An empty field that was already empty raises no change; check it anyway.
+  raManual->clear();
   checkField(*raManual, true);
-}
-
-void ManualEntryGroup::decManual_Open() {
   decManual->clear();
   checkField(*decManual, false);
 }
 
-void ManualEntryGroup::startFormatChangeTimer() { FormatChangeTimer.start(); }
+// The fields keep their colours until they next change, but Enter follows
+// the new format at once.
+void ManualEntryGroup::setInputFormat(const RADecFormat& format) {
+  inputFormat = format;
+  std::string message;
+  inputFormat.ImportRA(ToStdString(FieldText(*raManual)), message);
+  raValid = message.empty();
+  message.clear();
+  inputFormat.ImportDec(ToStdString(FieldText(*decManual)), message);
+  decValid = message.empty();
+  maskTimer.start();
+}
 
 QString ManualEntryGroup::EnteredCharacters(const QLineEdit& field) {
   const QString mask = field.inputMask();
@@ -100,23 +107,23 @@ QString ManualEntryGroup::FieldText(const QLineEdit& field) {
 }
 
 void ManualEntryGroup::checkField(QLineEdit& field, bool isRA) {
-  const RADecFormat format = inputFormat();
   std::string message;
   const std::string text = ToStdString(FieldText(field));
-  if (isRA) format.ImportRA(text, message);
-  else format.ImportDec(text, message);
+  if (isRA) inputFormat.ImportRA(text, message);
+  else inputFormat.ImportDec(text, message);
+  (isRA ? raValid : decValid) = message.empty();
   QPalette palette = field.palette();
   palette.setColor(QPalette::Text, message.empty() ? QColor(Qt::black) : QColor(255, 0, 0));
   field.setPalette(palette);
   field.setToolTip(ToQString(message));
-  CheckManualData();
+  enterButton->setEnabled(raValid && decValid);
 }
 
-void ManualEntryGroup::raManual_TextChange() { checkField(*raManual, true); }
+void ManualEntryGroup::checkRA() { checkField(*raManual, true); }
 
-void ManualEntryGroup::decManual_TextChange() {
+void ManualEntryGroup::checkDec() {
   const QString entered = EnteredCharacters(*decManual);
-  if (DataEntryMask->isChecked() && decManual->placeholderText().startsWith(QLatin1Char('+')) &&
+  if (maskBox->isChecked() && decManual->placeholderText().startsWith(QLatin1Char('+')) &&
       entered.size() == 1 && entered != QLatin1String("-") && entered != QLatin1String("+")) {
     // Setting the text runs this handler again, which checks the field.
     decManual->setText(QStringLiteral("+"));
@@ -126,26 +133,17 @@ void ManualEntryGroup::decManual_TextChange() {
   checkField(*decManual, false);
 }
 
-void ManualEntryGroup::CheckManualData() {
-  const RADecFormat format = inputFormat();
-  std::string raMessage;
-  std::string decMessage;
-  format.ImportRA(ToStdString(FieldText(*raManual)), raMessage);
-  format.ImportDec(ToStdString(FieldText(*decManual)), decMessage);
-  ManualEnterBtn->setEnabled(raMessage.empty() && decMessage.empty());
-}
-
-void ManualEntryGroup::ManualEnterBtn_Action() {
-  if (!ManualEnterBtn->isEnabled()) return;
+void ManualEntryGroup::enterPair() {
+  if (!enterButton->isEnabled()) return;
   emit Enter(FieldText(*raManual), FieldText(*decManual));
   raManual->clear();
   decManual->clear();
   raManual->setFocus();
 }
 
-void ManualEntryGroup::FormatChangeTimer_Action() {
-  const RADecFormat format = inputFormat();
-  const bool masked = DataEntryMask->isChecked();
+void ManualEntryGroup::applyInputFormat() {
+  const RADecFormat& format = inputFormat;
+  const bool masked = maskBox->isChecked();
   raMask = masked ? QtInputMask(format.RAMask(), LocaleSeparator()) : QString();
   decMask = masked ? QtInputMask(format.DecMask(), LocaleSeparator()) : QString();
   raManual->setPlaceholderText(ToQString(format.raFormat));
@@ -178,7 +176,7 @@ bool ManualEntryGroup::eventFilter(QObject* watched, QEvent* event) {
       // still has open positions (the field itself would ignore it then).
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (ManualEnterBtn->isEnabled()) ManualEnterBtn->click();
+        if (enterButton->isEnabled()) enterButton->click();
         return true;
       }
       break;

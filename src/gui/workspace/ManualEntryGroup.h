@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QTimer>
-#include <functional>
 
 #include "core/formats/RADecFormat.h"
 
@@ -20,22 +19,21 @@ namespace orvanta {
 class ManualEntryGroup : public QGroupBox {
   Q_OBJECT
 public:
-  using FormatSource = std::function<RADecFormat()>;
   // origin: the group's place in the window, so the children can be placed
   // by their window coordinates.
-  ManualEntryGroup(FormatSource inputFormat, QPoint origin, QWidget* parent = nullptr);
+  explicit ManualEntryGroup(QPoint origin, QWidget* parent = nullptr);
 
   QLineEdit* raManual = nullptr;
   QLineEdit* decManual = nullptr;
-  QPushButton* ManualEnterBtn = nullptr;
-  QCheckBox* DataEntryMask = nullptr;
-  QTimer FormatChangeTimer;
+  QPushButton* enterButton = nullptr;
+  QCheckBox* maskBox = nullptr;
+  QTimer maskTimer;
 
-  void raManual_Open();
-  void decManual_Open();
-  // Asks for the masks and cue texts to follow the input format.
-  void startFormatChangeTimer();
-  void CheckManualData();
+  // Empties both fields and checks them again.
+  void clearFields();
+  // The fields are read in this format from now on; masks and cue texts
+  // follow it shortly after.
+  void setInputFormat(const RADecFormat& format);
   // The text the user entered, without the separators a mask puts in place.
   static QString EnteredCharacters(const QLineEdit& field);
   // The text the readers see: a masked field with nothing entered is empty,
@@ -51,13 +49,16 @@ protected:
 
 private:
   void applyMask(QLineEdit& field, const QString& mask, bool focused);
-  void raManual_TextChange();
-  void decManual_TextChange();
-  void ManualEnterBtn_Action();
-  void FormatChangeTimer_Action();
+  void checkRA();
+  void checkDec();
+  void enterPair();
+  void applyInputFormat();
   void checkField(QLineEdit& field, bool isRA);
 
-  FormatSource inputFormat;
+  RADecFormat inputFormat;
+  // Whether each field read cleanly when it last changed.
+  bool raValid = false;
+  bool decValid = false;
   // The masks the input format asks for. A field wears its mask only while
   // it has the focus or holds text: an empty masked field shows its
   // separators, which would hide the cue text naming the layout.

@@ -33,9 +33,6 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return cellText(index.row(), index.column());
-    case Qt::BackgroundRole:
-      if (index.row() % 2 == 0) return stripeColour();
-      return {};
     default:
       return {};
   }

@@ -8,8 +8,8 @@
 namespace orvanta {
 
 // The result list: four texts a row, kept in one packed table so that a
-// catalogue of a million rows stays small. Even rows carry a light-grey
-// background; the view paints its selection over it.
+// catalogue of a million rows stays small. The view stripes even rows in
+// stripeColour().
 class ResultListModel : public QAbstractTableModel {
   Q_OBJECT
 public:

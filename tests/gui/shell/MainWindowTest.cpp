@@ -66,14 +66,14 @@ protected:
     window->setDialogs(std::move(fake));
     window->open();
     window->show();
-    window->OpenTimer.stop();
-    window->LoadContents();
+    window->restoreTimer.stop();
+    window->restoreRows();
     settle();
   }
 
   // The masks and cue texts follow the input format 10 ms after a change.
   void settle() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->manualEntry->FormatChangeTimer.isActive(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->manualEntry->maskTimer.isActive(); }));
   }
 
   void quit() {
@@ -86,7 +86,7 @@ protected:
   std::filesystem::path settingsFile() const { return folder / "Orvanta" / "Preferences.xml"; }
   QLineEdit& ra() { return *window->manualEntry->raManual; }
   QLineEdit& dec() { return *window->manualEntry->decManual; }
-  QPushButton& enter() { return *window->manualEntry->ManualEnterBtn; }
+  QPushButton& enter() { return *window->manualEntry->enterButton; }
   QString cell(int row, int column) { return window->model->cellText(row, column); }
   QString heading(int column) {
     return window->model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -108,13 +108,13 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
   start();
   EXPECT_EQ(window->inFormat->format().AsString(), "HH MM\t+DD MM\tN\t1\t1");  // "." locale: not localised
   EXPECT_EQ(window->outFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
-  EXPECT_TRUE(window->manualEntry->DataEntryMask->isChecked());
-  EXPECT_EQ(window->fileFormat->Value(), "Tab-separated");
-  EXPECT_EQ(window->ListFormat->Value(), "Tab-separated");
+  EXPECT_TRUE(window->manualEntry->maskBox->isChecked());
+  EXPECT_EQ(window->importLayout->Value(), "Tab-separated");
+  EXPECT_EQ(window->exportLayout->Value(), "Tab-separated");
   EXPECT_EQ(heading(0), "Input RA (2000.0)");
   EXPECT_EQ(heading(3), "Output Dec (2000.0)");
   EXPECT_EQ(window->model->rowCount(), 0);
-  EXPECT_FALSE(window->ClearListButton->isEnabled());
+  EXPECT_FALSE(window->clearButton->isEnabled());
   EXPECT_FALSE(enter().isEnabled());
   EXPECT_EQ(ra().placeholderText(), "HH MM");
   EXPECT_EQ(dec().placeholderText(), "+DD MM");
@@ -123,9 +123,18 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
   EXPECT_EQ(window->contentHeight(), MainWindow::kHeight);
 }
 
+TEST_F(MainWindowTest, TheListStripesItsEvenRows) {
+  start();
+  const QPalette palette = window->list->palette();
+  EXPECT_TRUE(window->list->alternatingRowColors());
+  // The view paints AlternateBase on odd rows, so Base is the even rows' colour.
+  EXPECT_EQ(palette.color(QPalette::Base), QColor(239, 239, 239));
+  EXPECT_NE(palette.color(QPalette::AlternateBase), QColor(239, 239, 239));
+}
+
 TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
   start();
-  window->manualEntry->DataEntryMask->click();  // masks off: type free text
+  window->manualEntry->maskBox->click();  // masks off: type free text
   settle();
   window->activateWindow();
   ra().setText("12 30.0");
@@ -140,7 +149,7 @@ TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
   EXPECT_EQ(dec().text(), "");
   EXPECT_FALSE(enter().isEnabled());
   EXPECT_EQ(ra().toolTip(), "No data!");
-  EXPECT_TRUE(window->ClearListButton->isEnabled());
+  EXPECT_TRUE(window->clearButton->isEnabled());
   EXPECT_TRUE(window->list->selectionModel()->isRowSelected(0, {}));
   if (QApplication::focusWidget()) {
     EXPECT_EQ(QApplication::focusWidget(), &ra());
@@ -149,7 +158,7 @@ TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
 
 TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
   start();
-  window->manualEntry->DataEntryMask->click();
+  window->manualEntry->maskBox->click();
   settle();
   ra().setText("25 00");
   EXPECT_EQ(ra().toolTip(), "Hours must be non-negative and less than 24");
@@ -164,7 +173,7 @@ TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
 
 TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   start();
-  ASSERT_TRUE(window->manualEntry->DataEntryMask->isChecked());
+  ASSERT_TRUE(window->manualEntry->maskBox->isChecked());
   QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(&dec(), &focusIn);
   EXPECT_NE(dec().inputMask(), "");
@@ -176,7 +185,7 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(&dec(), &focusOut);
   EXPECT_NE(dec().inputMask(), "");  // a field with text keeps its mask
-  window->manualEntry->DataEntryMask->click();
+  window->manualEntry->maskBox->click();
   settle();
   dec().setText("4");
   EXPECT_EQ(dec().text(), "4");
@@ -184,7 +193,7 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
 
 TEST_F(MainWindowTest, ReturnInAFieldEntersThePairOnlyWhenEnterIsEnabled) {
   start();
-  window->manualEntry->DataEntryMask->click();
+  window->manualEntry->maskBox->click();
   settle();
   ra().setText("12 30.0");
   QTest::keyClick(&ra(), Qt::Key_Return);
@@ -197,7 +206,7 @@ TEST_F(MainWindowTest, ReturnInAFieldEntersThePairOnlyWhenEnterIsEnabled) {
 
 TEST_F(MainWindowTest, FileExitStoresTheWorkspace) {
   start();
-  window->ConvertCoordinates("10 06", "+20 12");
+  window->convertPair("10 06", "+20 12");
   QAction* exit = nullptr;
   for (QAction* menu : window->menuBar()->actions())
     for (QAction* item : menu->menu()->actions())
@@ -214,7 +223,7 @@ TEST_F(MainWindowTest, FileExitStoresTheWorkspace) {
 
 TEST_F(MainWindowTest, EpochChangeRewritesOnlyTheHeadings) {
   start();
-  window->ConvertCoordinates("10 06", "+20 12");
+  window->convertPair("10 06", "+20 12");
   const QString before = cell(0, 2);
   window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   EXPECT_EQ(heading(2), "Output RA (1950.0)");
@@ -227,11 +236,11 @@ TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
   window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"1987-04-12"})");
   window->inFormat->setFormat(RADecFormat(std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t2\t1")));
   window->outFormat->setFormat(RADecFormat(std::string_view("DDD\tDD\tN\t4\t4")));
-  window->manualEntry->DataEntryMask->setChecked(false);
-  window->fileFormat->setValue("Comma-separated");
-  window->ListFormat->setValue("Space-separated");
-  window->ConvertCoordinates("10:06:00.123", "+20:12:00.05");
-  window->ConvertCoordinates("01:02:03", "-04:05:06");
+  window->manualEntry->maskBox->setChecked(false);
+  window->importLayout->setValue("Comma-separated");
+  window->exportLayout->setValue("Space-separated");
+  window->convertPair("10:06:00.123", "+20:12:00.05");
+  window->convertPair("01:02:03", "-04:05:06");
   window->move(40, 60);
   window->setContentHeight(640);
   const QString firstOutput = cell(0, 2);
@@ -243,9 +252,9 @@ TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
   EXPECT_NEAR(window->toEpoch->epochYear(), 1987.0 + 101.0 / 365.25, 1e-9);
   EXPECT_EQ(window->inFormat->format().AsString(), "HH:MM:SS\t+DD:MM:SS\tN\t2\t1");
   EXPECT_EQ(window->outFormat->format().AsString(), "DDD\tDD\tN\t4\t4");
-  EXPECT_FALSE(window->manualEntry->DataEntryMask->isChecked());
-  EXPECT_EQ(window->fileFormat->Value(), "Comma-separated");
-  EXPECT_EQ(window->ListFormat->Value(), "Space-separated");
+  EXPECT_FALSE(window->manualEntry->maskBox->isChecked());
+  EXPECT_EQ(window->importLayout->Value(), "Comma-separated");
+  EXPECT_EQ(window->exportLayout->Value(), "Space-separated");
   EXPECT_EQ(window->pos(), QPoint(40, 60));
   EXPECT_EQ(window->contentHeight(), 640);
   ASSERT_EQ(window->model->rowCount(), 2);
@@ -256,7 +265,7 @@ TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
 
 TEST_F(MainWindowTest, ARunThatChangesNothingWritesNoFile) {
   start();
-  window->ConvertCoordinates("10 06", "+20 12");
+  window->convertPair("10 06", "+20 12");
   quit();
   const auto written = std::filesystem::last_write_time(settingsFile());
   const std::string bytes = testing::ReadFile(settingsFile());
@@ -269,14 +278,14 @@ TEST_F(MainWindowTest, ARunThatChangesNothingWritesNoFile) {
 
 TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   start();
-  window->ConvertCoordinates("10 06", "+20 12");
-  window->ConvertCoordinates("11 06", "+21 12");
+  window->convertPair("10 06", "+20 12");
+  window->convertPair("11 06", "+21 12");
   quit();
 
   prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
   window = std::make_unique<MainWindow>(*prefs);
   window->open();
-  quit();  // before OpenTimer fired
+  quit();  // before restoreTimer fired
 
   start();
   EXPECT_EQ(window->model->rowCount(), 2);
@@ -298,10 +307,10 @@ TEST_F(MainWindowTest, ASavedCountBeyondTheStoredRowsIsBounded) {
 
 TEST_F(MainWindowTest, ClearEmptiesTheListAndIsSaved) {
   start();
-  window->ConvertCoordinates("10 06", "+20 12");
-  window->ClearListButton->click();
+  window->convertPair("10 06", "+20 12");
+  window->clearButton->click();
   EXPECT_EQ(window->model->rowCount(), 0);
-  EXPECT_FALSE(window->ClearListButton->isEnabled());
+  EXPECT_FALSE(window->clearButton->isEnabled());
   quit();
   start();
   EXPECT_EQ(window->model->rowCount(), 0);
@@ -314,7 +323,7 @@ TEST_F(MainWindowTest, OnlyTheHeightChanges) {
   EXPECT_EQ(window->contentHeight(), MainWindow::kMinimumHeight);
   EXPECT_EQ(window->list->height(), 172);
   EXPECT_EQ(window->manualEntry->y(), MainWindow::kMinimumHeight - 79);
-  EXPECT_EQ(window->ClearListButton->y(), MainWindow::kMinimumHeight - 72);
+  EXPECT_EQ(window->clearButton->y(), MainWindow::kMinimumHeight - 72);
 }
 
 class ListFileTest : public MainWindowTest {};
@@ -324,7 +333,7 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\nnothing\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->FileImportBtn->click();
+  window->importButton->click();
   EXPECT_EQ(window->model->rowCount(), 2);
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Hours must be non-negative and less than 24"));
@@ -334,9 +343,9 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
 
 TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
   start();
-  window->fileFormat->setValue("Space-separated");
+  window->importLayout->setValue("Space-separated");
   dialogs->openAnswer = "/should/not/be/asked";
-  window->FileImportBtn->click();
+  window->importButton->click();
   EXPECT_EQ(dialogs->messages,
             QStringList{"The file format is incompatible with the data format (i.e. the data contain spaces)!"});
   EXPECT_EQ(window->model->rowCount(), 0);
@@ -344,9 +353,9 @@ TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
 
 TEST_F(ListFileTest, AFileThatCannotBeReadIsNamedAndTheListKept) {
   start();
-  window->ConvertCoordinates("10 06", "+20 12");
+  window->convertPair("10 06", "+20 12");
   dialogs->openAnswer = ToQString((folder / "absent.txt").string());
-  window->FileImportBtn->click();
+  window->importButton->click();
   EXPECT_EQ(window->model->rowCount(), 1);
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0], QString::fromUtf8("Cannot read \u201Cabsent.txt\u201D: No such file or directory"));
@@ -354,19 +363,19 @@ TEST_F(ListFileTest, AFileThatCannotBeReadIsNamedAndTheListKept) {
 
 TEST_F(ListFileTest, ExportThenImportGivesTheSameInputColumns) {
   start();
-  window->ConvertCoordinates("10 06.5", "+20 12.5");
-  window->ConvertCoordinates("23 59.9", "-89 59.9");
-  window->ListFormat->setValue("Comma-separated");
-  window->fileFormat->setValue("Comma-separated");
+  window->convertPair("10 06.5", "+20 12.5");
+  window->convertPair("23 59.9", "-89 59.9");
+  window->exportLayout->setValue("Comma-separated");
+  window->importLayout->setValue("Comma-separated");
   const auto file = folder / "list.txt";
   dialogs->saveAnswer = ToQString(file.string());
-  window->ExportListBtn->click();
+  window->exportButton->click();
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
   EXPECT_EQ(testing::ReadFile(file).substr(0, 20), "Input RA (2000.0),In");
 
-  window->ClearListButton->click();
+  window->clearButton->click();
   dialogs->openAnswer = ToQString(file.string());
-  window->FileImportBtn->click();
+  window->importButton->click();
   ASSERT_EQ(window->model->rowCount(), 3);  // the headings line converts like any line
   EXPECT_EQ(cell(1, 0), "10 06.5");
   EXPECT_EQ(cell(2, 1), "-89 59.9");
@@ -380,7 +389,7 @@ TEST_F(ListFileTest, CancelledImportKeepsTheRowsAlreadyAdded) {
   testing::WriteFile(file, lines);
   dialogs->openAnswer = ToQString(file.string());
   dialogs->cancelAfterUpdates = 1;
-  window->FileImportBtn->click();
+  window->importButton->click();
   EXPECT_GT(window->model->rowCount(), 0);
   EXPECT_LT(window->model->rowCount(), 50000);
   EXPECT_EQ(window->model->rowCount() % 20000, 0);
@@ -394,7 +403,7 @@ TEST_F(ListFileTest, CancelledExportLeavesNoFile) {
   const auto file = folder / "out.txt";
   dialogs->saveAnswer = ToQString(file.string());
   dialogs->cancelAfterUpdates = 0;
-  window->ExportListBtn->click();
+  window->exportButton->click();
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // only Orvanta/
 }

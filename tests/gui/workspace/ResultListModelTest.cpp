@@ -9,7 +9,7 @@
 namespace orvanta {
 namespace {
 
-TEST(ResultListModel, HoldsRowsWithStripesAndHeadings) {
+TEST(ResultListModel, HoldsRowsAndHeadings) {
   ResultListModel model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Input RA");
@@ -24,9 +24,6 @@ TEST(ResultListModel, HoldsRowsWithStripesAndHeadings) {
   ASSERT_EQ(model.rowCount(), 3);
   EXPECT_EQ(model.data(model.index(0, 3), Qt::DisplayRole).toString(), QString::fromUtf8("+44°"));
   EXPECT_EQ(model.data(model.index(2, 1), Qt::DisplayRole).toString(), "f");
-  EXPECT_EQ(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(239, 239, 239));
-  EXPECT_FALSE(model.data(model.index(1, 0), Qt::BackgroundRole).isValid());
-  EXPECT_EQ(model.data(model.index(2, 2), Qt::BackgroundRole).value<QColor>(), QColor(239, 239, 239));
 
   QSignalSpy headings(&model, &QAbstractItemModel::headerDataChanged);
   model.setHeadings({"Input RA (1950.0)", "Input Dec (1950.0)", "Output RA (2000.0)", "Output Dec (2000.0)"});

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/workspace/WorkspaceKeys.h"
+
+namespace orvanta {
+
+class Preferences;
+
+// One saved row of the result list: the input texts it was read from.
+struct StoredRow {
+  std::string ra;
+  std::string dec;
+};
+
+// Everything the window keeps between runs, as plain values: read from the
+// preferences in one step at start-up and written back in one step at exit,
+// each key through the one constant in WorkspaceKeys.h. A key that was never
+// stored leaves its field at the default (or unset, for the window's place).
+struct WorkspaceState {
+  std::string fromEpoch;  // the epoch panels' texts
+  std::string toEpoch;
+  std::string inFormat = workspace_keys::kDefaultInFormat;  // serialised formats
+  std::string outFormat = workspace_keys::kDefaultOutFormat;
+  bool dataEntryMask = workspace_keys::kDefaultDataEntryMask;
+  std::string importLayout = workspace_keys::kDefaultListLayout;  // chooser texts
+  std::string exportLayout = workspace_keys::kDefaultListLayout;
+
+  // Where the window stands; placed is true when either coordinate was
+  // stored, and a coordinate that is not stored as text stays unset.
+  bool placed = false;
+  std::optional<int> windowLeft;
+  std::optional<int> windowTop;
+  std::optional<int> contentHeight;
+
+  // Unset when the list is not to be written (it was never restored).
+  std::optional<std::vector<StoredRow>> rows;
+
+  // The whole workspace, rows included.
+  static WorkspaceState Read(const Preferences& prefs);
+  // The saved rows alone. A count beyond the number of keys can only come
+  // from a damaged file and is cut to it.
+  static std::vector<StoredRow> ReadRows(const Preferences& prefs);
+  // Stores every field that is set, in the order the file has always had.
+  void Write(Preferences& prefs) const;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,44 @@
+#pragma once
+
+// Where the window's controls stand, in pixels of the content area. Every
+// place is stated once here; the first layout and every resize read it.
+namespace orvanta::window_layout {
+
+inline constexpr int kWidth = 893;
+inline constexpr int kHeight = 550;
+inline constexpr int kMinimumHeight = 500;
+inline constexpr int kMaximumHeight = 32000;
+
+// Top: fixed place. Bottom: `top` is the distance from the content's bottom
+// edge. Stretch: `height` is the gap left below the control, so it grows
+// with the window.
+enum class Anchor { Top, Bottom, Stretch };
+
+struct Placement {
+  int left;
+  int top;
+  int width;
+  int height;
+  Anchor anchor = Anchor::Top;
+
+  constexpr int topFor(int contentHeight) const {
+    return anchor == Anchor::Bottom ? contentHeight - top : top;
+  }
+  constexpr int heightFor(int contentHeight) const {
+    if (anchor != Anchor::Stretch) return height;
+    const int grown = contentHeight - top - height;
+    return grown > 0 ? grown : 0;
+  }
+};
+
+inline constexpr Placement kFromEpoch{20, 14, 226, 103};
+inline constexpr Placement kToEpoch{20, 129, 226, 103};
+inline constexpr Placement kInFormat{258, 14, 300, 158};
+inline constexpr Placement kOutFormat{570, 14, 303, 158};
+inline constexpr Placement kImportGroup{258, 173, 300, 59};
+inline constexpr Placement kExportGroup{570, 173, 303, 59};
+inline constexpr Placement kList{20, 244, 853, 84, Anchor::Stretch};
+inline constexpr Placement kManualEntry{20, 79, 562, 59, Anchor::Bottom};
+inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom};
+
+}  // namespace orvanta::window_layout

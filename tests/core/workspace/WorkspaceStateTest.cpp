@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Platform.h"
+#include "core/settings/Preferences.h"
+#include "core/workspace/WorkspaceState.h"
+#include "support/TempFolder.h"
+
+namespace orvanta {
+namespace {
+
+class WorkspaceStateTest : public ::testing::Test {
+protected:
+  void SetUp() override { platform::setApplicationDataFolder(folder.path()); }
+  void TearDown() override { platform::setApplicationDataFolder({}); }
+  std::unique_ptr<Preferences> open() { return std::make_unique<Preferences>("Orvanta", "Preferences.xml"); }
+  std::string fileText() const {
+    std::ifstream in(folder / "Orvanta" / "Preferences.xml", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  testing::TempFolder folder;
+};
+
+TEST_F(WorkspaceStateTest, AnEmptyStoreGivesTheDefaults) {
+  const auto prefs = open();
+  const WorkspaceState state = WorkspaceState::Read(*prefs);
+  EXPECT_EQ(state.inFormat, "HH MM\t+DD MM\tY\t1\t1");
+  EXPECT_EQ(state.outFormat, "HH MM SS\t+DD MM SS\tY\t1\t0");
+  EXPECT_TRUE(state.dataEntryMask);
+  EXPECT_EQ(state.importLayout, "Tab-separated");
+  EXPECT_EQ(state.exportLayout, "Tab-separated");
+  EXPECT_FALSE(state.placed);
+  EXPECT_FALSE(state.contentHeight);
+  ASSERT_TRUE(state.rows);
+  EXPECT_TRUE(state.rows->empty());
+}
+
+TEST_F(WorkspaceStateTest, WhatIsWrittenReadsBackAndTheSecondWriteChangesNothing) {
+  WorkspaceState written;
+  written.fromEpoch = R"({"epochPopup":"1","epochDate":""})";
+  written.inFormat = "HH:MM:SS\t+DD:MM:SS\tN\t2\t1";
+  written.dataEntryMask = false;
+  written.exportLayout = "Comma-separated";
+  written.windowLeft = 40;
+  written.windowTop = -12;
+  written.contentHeight = 640;
+  written.rows = std::vector<StoredRow>{{"12 30", "+45 00"}, {"01 02.5", "-03 04.5"}};
+  {
+    auto prefs = open();
+    written.Write(*prefs);
+    prefs->Close();
+  }
+  const std::string firstFile = fileText();
+  auto prefs = open();
+  const WorkspaceState read = WorkspaceState::Read(*prefs);
+  EXPECT_EQ(read.fromEpoch, written.fromEpoch);
+  EXPECT_EQ(read.inFormat, written.inFormat);
+  EXPECT_FALSE(read.dataEntryMask);
+  EXPECT_EQ(read.exportLayout, "Comma-separated");
+  EXPECT_TRUE(read.placed);
+  EXPECT_EQ(read.windowLeft, 40);
+  EXPECT_EQ(read.windowTop, -12);
+  EXPECT_EQ(read.contentHeight, 640);
+  ASSERT_EQ(read.rows->size(), 2u);
+  EXPECT_EQ((*read.rows)[1].dec, "-03 04.5");
+  read.Write(*prefs);
+  EXPECT_FALSE(prefs->changed());
+  // Keys keep the order of the window's first versions: place, rows, controls.
+  EXPECT_LT(firstFile.find("MWin.Height"), firstFile.find("nContents"));
+  EXPECT_LT(firstFile.find("Contents.Dec.1"), firstFile.find("fromEpochA"));
+  EXPECT_LT(firstFile.find("fileFormat"), firstFile.find("ListFormat"));
+}
+
+TEST_F(WorkspaceStateTest, RowsAreLeftAloneWhenNotSetAndADamagedCountIsBounded) {
+  auto prefs = open();
+  prefs->SetValue(workspace_keys::kContentsCount, std::int64_t{5'000'000'000});
+  prefs->SetValue("Contents.RA.0", std::string("10 06"));
+  WorkspaceState state;
+  state.Write(*prefs);
+  EXPECT_EQ(prefs->IntegerValue(workspace_keys::kContentsCount, 0), 5'000'000'000);
+  const auto rows = WorkspaceState::ReadRows(*prefs);
+  EXPECT_LE(rows.size(), prefs->KeyCount());
+  EXPECT_EQ(rows[0].ra, "10 06");
+  EXPECT_EQ(rows[0].dec, "0");
+}
+
+TEST_F(WorkspaceStateTest, AWindowPlaceStoredAsAnotherKindIsPlacedButNotMoved) {
+  auto prefs = open();
+  prefs->SetValue(workspace_keys::kWindowLeft, std::int64_t{300});
+  prefs->SetValue(workspace_keys::kWindowTop, std::string("77.9px"));
+  const WorkspaceState state = WorkspaceState::Read(*prefs);
+  EXPECT_TRUE(state.placed);
+  EXPECT_FALSE(state.windowLeft);
+  EXPECT_EQ(state.windowTop, 77);
+}
+
+}  // namespace
+}  // namespace orvanta

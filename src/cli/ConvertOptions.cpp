@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "core/epochs/EpochPresets.h"
 #include "core/TextCase.h"
@@ -36,15 +37,166 @@ std::optional<std::int64_t> Decimals(const std::string& text) {
 }
 
 std::optional<ListLayout> LayoutOption(const std::string& text) {
-  if (EqualsIgnoringCase(text, "tab")) return ListLayout::Tab;
-  if (EqualsIgnoringCase(text, "comma")) return ListLayout::Comma;
-  if (EqualsIgnoringCase(text, "space")) return ListLayout::Space;
-  return std::nullopt;
+  const ListLayout layout = ListLayoutOptionNamed(text);
+  if (layout == ListLayout::None) return std::nullopt;
+  return layout;
 }
 
 bool HasBlankInLayoutNames(const RADecFormat& format) {
   return format.raFormat.find(' ') != std::string::npos ||
          format.decFormat.find(' ') != std::string::npos;
+}
+
+// An error message when an option's value is refused, nothing when it is
+// taken; an empty message when the value counts as missing.
+using OptionError = std::optional<std::string>;
+
+OptionError ReadEpoch(double& julianDate, const std::string& text) {
+  const auto parsed = ParseEpochJulianDate(text);
+  if (!parsed) return "unknown epoch \"" + text + "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
+  julianDate = *parsed;
+  return std::nullopt;
+}
+
+OptionError ReadFormat(RADecFormat& format, std::string_view option, const std::string& text) {
+  std::string error;
+  const auto parsed = ParseFormatOption(text, error);
+  if (!parsed) return std::string(option) + ": " + error;
+  format = *parsed;
+  return std::nullopt;
+}
+
+OptionError ReadLayout(ListLayout& layout, const std::string& text) {
+  const auto parsed = LayoutOption(text);
+  if (!parsed) return "unknown layout \"" + text + "\" (use tab, comma or space)";
+  layout = *parsed;
+  return std::nullopt;
+}
+
+// One command-line option: how it is spelled, what its value is, how --help
+// describes it and what it does. `help` may run over several lines ('\n');
+// the default, in brackets, follows its first line.
+struct OptionRow {
+  std::string_view shortName;    // "" when there is none
+  std::string_view longName;
+  std::string_view valueName;    // "" for an option without a value
+  std::string_view valueNeeded;  // named by the error for a missing value
+  std::string_view help;
+  std::string_view defaultText;  // "" for none
+  OptionError (*apply)(ConvertOptions& options, std::string_view option, const std::string& value);
+};
+
+// Short parameter types, so that each row's action fits on its line.
+using O = ConvertOptions&;
+using N = std::string_view;
+using V = const std::string&;
+
+// In the order --help lists them.
+constexpr OptionRow kOptionTable[] = {
+    {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
+     [](O o, N, V v) { return ReadEpoch(o.fromJulianDate, v); }},
+    {"", "--to", "EPOCH", "an epoch",
+     "epoch wanted\n"
+     "EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,\n"
+     "a date YYYY-MM-DD, or a Julian date JD2451545.0",
+     "J2000.0", [](O o, N, V v) { return ReadEpoch(o.toJulianDate, v); }},
+    {"", "--in-format", "FORMAT", "a format", "how the input is written", "\"HH MM SS|+DD MM SS|N|0|0\"",
+     [](O o, N n, V v) { return ReadFormat(o.inFormat, n, v); }},
+    {"", "--out-format", "FORMAT", "a format",
+     "how the output is written\n"
+     "FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec\n"
+     "decimals; fields may be separated by TAB instead of\n"
+     "\"|\", and missing trailing fields keep the defaults",
+     "same", [](O o, N n, V v) { return ReadFormat(o.outFormat, n, v); }},
+    {"", "--layout", "LAYOUT", "tab, comma or space", "tab, comma or space, for reading and writing", "tab",
+     [](O o, N, V v) { return ReadLayout(o.layout, v); }},
+    {"", "--header", "", "", "write the column headings first", "",
+     [](O o, N, V) -> OptionError { o.header = true; return std::nullopt; }},
+    {"", "--output-only", "", "", "write only the two output columns", "",
+     [](O o, N, V) -> OptionError { o.outputOnly = true; return std::nullopt; }},
+    {"", "--strict", "", "", "stop at the first line that cannot be converted", "",
+     [](O o, N, V) -> OptionError { o.strict = true; return std::nullopt; }},
+    {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
+     "from the environment's locale",
+     [](O o, N, V v) -> OptionError { o.decimalSeparator = v; return v.empty() ? OptionError("") : std::nullopt; }},
+    {"-o", "--output", "FILE", "a file name", "write to FILE (replaced only when done)", "stdout",
+     [](O o, N, V v) -> OptionError { o.outputFile = v; return std::nullopt; }},
+    {"", "--list-formats", "", "", "list the RA and Dec layouts", "",
+     [](O o, N, V) -> OptionError { o.action = Action::ListFormats; return std::nullopt; }},
+    {"", "--version", "", "", "print the version", "",
+     [](O o, N, V) -> OptionError { o.action = Action::Version; return std::nullopt; }},
+    {"-h", "--help", "", "", "print this text", "",
+     [](O o, N, V) -> OptionError { o.action = Action::Help; return std::nullopt; }},
+};
+
+const OptionRow* FindOption(std::string_view argument) {
+  for (const OptionRow& row : kOptionTable) {
+    if (argument == row.longName || (!row.shortName.empty() && argument == row.shortName)) return &row;
+  }
+  return nullptr;
+}
+
+// Takes the option's value, if it has one, from the next argument and
+// applies it; the usage error otherwise.
+OptionError ApplyOption(const OptionRow& row, const std::vector<std::string>& arguments, std::size_t& i,
+                        ConvertOptions& options) {
+  const std::string& option = arguments[i];
+  std::string value;
+  OptionError error;
+  if (!row.valueName.empty()) {
+    if (i + 1 < arguments.size()) value = arguments[++i];
+    else error = "";
+  }
+  if (!error) error = row.apply(options, option, value);
+  if (error && error->empty()) return option + " needs " + std::string(row.valueNeeded);
+  return error;
+}
+
+constexpr std::string_view kUsageHead = R"(Usage: orvanta-convert [options] [FILE]
+
+Precesses every line of a list file (or standard input when FILE is "-" or
+missing) from one epoch to another and writes the result rows: input RA,
+input Dec, output RA, output Dec.
+
+Options (defaults in brackets):
+)";
+
+constexpr std::string_view kUsageTail = R"(
+Exit status: 0 every line converted; 1 some line could not be read (its
+line number and reason go to standard error) or the output failed; 2 the
+command line is wrong.
+)";
+
+constexpr std::size_t kHelpColumn = 24;
+constexpr std::size_t kLineWidth = 79;  // an 80-column terminal
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    lines.push_back(text.substr(0, end));
+  }
+  lines.push_back(text);
+  return lines;
+}
+
+// The option's names and value name, then its help lines from kHelpColumn;
+// the default goes on a line of its own when the first line has no room.
+std::string OptionUsage(const OptionRow& row) {
+  std::string text = "  ";
+  if (!row.shortName.empty()) text.append(row.shortName).append(", ");
+  text.append(row.longName);
+  if (!row.valueName.empty()) text.append(" ").append(row.valueName);
+  text.resize(std::max(text.size() + 1, kHelpColumn), ' ');
+  const std::string indent(kHelpColumn, ' ');
+  const auto lines = Lines(row.help);
+  text.append(lines.front());
+  if (!row.defaultText.empty()) {
+    const std::string bracketed = "[" + std::string(row.defaultText) + "]";
+    text.append(text.size() + 1 + bracketed.size() <= kLineWidth ? " " : "\n" + indent).append(bracketed);
+  }
+  text.append("\n");
+  for (std::size_t i = 1; i < lines.size(); ++i) text.append(indent).append(lines[i]).append("\n");
+  return text;
 }
 
 }  // namespace
@@ -95,46 +247,9 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= arguments.size()) return false;
-      into = arguments[++i];
-      return true;
-    };
-    std::string text;
-    if (argument == "--help" || argument == "-h") {
-      options.action = Action::Help;
-    } else if (argument == "--version") {
-      options.action = Action::Version;
-    } else if (argument == "--list-formats") {
-      options.action = Action::ListFormats;
-    } else if (argument == "--header") {
-      options.header = true;
-    } else if (argument == "--output-only") {
-      options.outputOnly = true;
-    } else if (argument == "--strict") {
-      options.strict = true;
-    } else if (argument == "-o" || argument == "--output") {
-      if (!value(options.outputFile)) return usage(argument + " needs a file name");
-    } else if (argument == "--from" || argument == "--to") {
-      if (!value(text)) return usage(argument + " needs an epoch");
-      const auto julianDate = ParseEpochJulianDate(text);
-      if (!julianDate) return usage("unknown epoch \"" + text + "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)");
-      (argument == "--from" ? options.fromJulianDate : options.toJulianDate) = *julianDate;
-    } else if (argument == "--in-format" || argument == "--out-format") {
-      if (!value(text)) return usage(argument + " needs a format");
-      std::string error;
-      const auto format = ParseFormatOption(text, error);
-      if (!format) return usage(argument + ": " + error);
-      (argument == "--in-format" ? options.inFormat : options.outFormat) = *format;
-    } else if (argument == "--layout") {
-      if (!value(text)) return usage("--layout needs tab, comma or space");
-      const auto layout = LayoutOption(text);
-      if (!layout) return usage("unknown layout \"" + text + "\" (use tab, comma or space)");
-      options.layout = *layout;
-    } else if (argument == "--decimal-separator") {
-      if (!value(options.decimalSeparator) || options.decimalSeparator.empty())
-        return usage("--decimal-separator needs a character");
-    } else if (argument.size() > 1 && argument[0] == '-' && argument != "-") {
+    if (const OptionRow* row = FindOption(argument)) {
+      if (auto error = ApplyOption(*row, arguments, i, options)) return usage(std::move(*error));
+    } else if (argument.size() > 1 && argument[0] == '-') {
       return usage("unknown option " + argument);
     } else {
       if (haveInput) return usage("only one input file may be given");
@@ -149,37 +264,9 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
-  return R"(Usage: orvanta-convert [options] [FILE]
-
-Precesses every line of a list file (or standard input when FILE is "-" or
-missing) from one epoch to another and writes the result rows: input RA,
-input Dec, output RA, output Dec.
-
-Options (defaults in brackets):
-  --from EPOCH          epoch of the input positions [J2000.0]
-  --to EPOCH            epoch wanted [J2000.0]
-                        EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
-                        a date YYYY-MM-DD, or a Julian date JD2451545.0
-  --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
-  --out-format FORMAT   how the output is written [same]
-                        FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec
-                        decimals; fields may be separated by TAB instead of
-                        "|", and missing trailing fields keep the defaults
-  --layout LAYOUT       tab, comma or space, for reading and writing [tab]
-  --header              write the column headings first
-  --output-only         write only the two output columns
-  --strict              stop at the first line that cannot be converted
-  --decimal-separator C the locale's decimal separator for formats marked Y
-                        [from the environment's locale]
-  -o, --output FILE     write to FILE (replaced only when done) [stdout]
-  --list-formats        list the RA and Dec layouts
-  --version             print the version
-  -h, --help            print this text
-
-Exit status: 0 every line converted; 1 some line could not be read (its
-line number and reason go to standard error) or the output failed; 2 the
-command line is wrong.
-)";
+  std::string text(kUsageHead);
+  for (const OptionRow& row : kOptionTable) text += OptionUsage(row);
+  return text.append(kUsageTail);
 }
 
 std::string FormatListText() {

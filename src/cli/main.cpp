@@ -6,6 +6,7 @@
 #include "cli/BatchConverter.h"
 #include "cli/ConvertOptions.h"
 #include "core/Platform.h"
+#include "Version.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
       std::fputs(cli::UsageText().c_str(), stdout);
       return 0;
     case cli::Action::Version:
-      std::puts("2.0");
+      std::puts(kVersion);
       return 0;
     case cli::Action::ListFormats:
       std::fputs(cli::FormatListText().c_str(), stdout);

@@ -1,3 +1,4 @@
+// Own code, not pugixml's save_file: that writes over the file in place, so a crash half way would lose it.
 #include "core/AtomicFileWriter.h"
 
 #include <cerrno>

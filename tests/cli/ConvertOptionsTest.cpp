@@ -74,5 +74,117 @@ TEST(ConvertOptions, InformationActions) {
   EXPECT_NE(list.find("  +DD:MM\n"), std::string::npos);
 }
 
+// The whole --help text, byte for byte, as users and scripts have seen it.
+TEST(ConvertOptions, UsageTextIsPinned) {
+  EXPECT_EQ(UsageText(), R"(Usage: orvanta-convert [options] [FILE]
+
+Precesses every line of a list file (or standard input when FILE is "-" or
+missing) from one epoch to another and writes the result rows: input RA,
+input Dec, output RA, output Dec.
+
+Options (defaults in brackets):
+  --from EPOCH          epoch of the input positions [J2000.0]
+  --to EPOCH            epoch wanted [J2000.0]
+                        EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
+                        a date YYYY-MM-DD, or a Julian date JD2451545.0
+  --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
+  --out-format FORMAT   how the output is written [same]
+                        FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec
+                        decimals; fields may be separated by TAB instead of
+                        "|", and missing trailing fields keep the defaults
+  --layout LAYOUT       tab, comma or space, for reading and writing [tab]
+  --header              write the column headings first
+  --output-only         write only the two output columns
+  --strict              stop at the first line that cannot be converted
+  --decimal-separator C the locale's decimal separator for formats marked Y
+                        [from the environment's locale]
+  -o, --output FILE     write to FILE (replaced only when done) [stdout]
+  --list-formats        list the RA and Dec layouts
+  --version             print the version
+  -h, --help            print this text
+
+Exit status: 0 every line converted; 1 some line could not be read (its
+line number and reason go to standard error) or the output failed; 2 the
+command line is wrong.
+)");
+}
+
+// Every usage error, word for word: scripts match these messages.
+TEST(ConvertOptions, UsageErrorMessages) {
+  const std::string epochs = " (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
+  struct Case {
+    std::vector<std::string> command;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"-x", "in.txt"}, "unknown option -x"},
+      {{"--help", "--bogus"}, "unknown option --bogus"},
+      {{"-o"}, "-o needs a file name"},
+      {{"--output"}, "--output needs a file name"},
+      {{"--from"}, "--from needs an epoch"},
+      {{"--to"}, "--to needs an epoch"},
+      {{"--from", "B1951.0"}, "unknown epoch \"B1951.0\"" + epochs},
+      {{"--to", ""}, "unknown epoch \"\"" + epochs},
+      {{"--in-format"}, "--in-format needs a format"},
+      {{"--out-format"}, "--out-format needs a format"},
+      {{"--in-format", "HH-MM"}, "--in-format: unknown RA layout \"HH-MM\" (see --list-formats)"},
+      {{"--out-format", "HH MM|+DD-MM"}, "--out-format: unknown Dec layout \"+DD-MM\" (see --list-formats)"},
+      {{"--out-format", "HH MM|+DD|maybe"}, "--out-format: the third field of a format is Y or N, not \"maybe\""},
+      {{"--out-format", "HH MM|+DD|N|9"}, "--out-format: decimals must be a whole number from 0 to 8, not \"9\""},
+      {{"--in-format", "HH MM|+DD|N|1|x"}, "--in-format: decimals must be a whole number from 0 to 8, not \"x\""},
+      {{"--in-format", "HH MM|+DD|N|1|1|1"}, "--in-format: a format has at most five fields"},
+      {{"--layout"}, "--layout needs tab, comma or space"},
+      {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma or space)"},
+      {{"--decimal-separator"}, "--decimal-separator needs a character"},
+      {{"--decimal-separator", ""}, "--decimal-separator needs a character"},
+      {{"a.txt", "b.txt"}, "only one input file may be given"},
+      {{"-", "-"}, "only one input file may be given"},
+  };
+  for (const auto& [command, error] : cases) {
+    SCOPED_TRACE(command[0]);
+    const auto parsed = Parse(command);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, error);
+  }
+}
+
+// An option's value is the next argument whatever it looks like; the last
+// action named wins; "-" alone is the input file.
+TEST(ConvertOptions, ArgumentOrder) {
+  auto parsed = Parse({"-o", "--help", "--decimal-separator", "-", "-"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::Convert);
+  EXPECT_EQ(parsed.options->outputFile, "--help");
+  EXPECT_EQ(parsed.options->decimalSeparator, "-");
+  EXPECT_EQ(parsed.options->inputFile, "-");
+
+  parsed = Parse({"--help", "--version", "--list-formats", "--version"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::Version);
+
+  // Only a conversion checks the space layout against the formats.
+  parsed = Parse({"--layout", "space", "--help"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->action, Action::Help);
+
+  parsed = Parse({"--from", "B1950.0", "--from", "J2050.0", "-o", "a", "--output", "b"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_DOUBLE_EQ(parsed.options->fromJulianDate, 2469807.5);
+  EXPECT_EQ(parsed.options->outputFile, "b");
+}
+
+// The defaults that --help names are the ones a run without the option gets.
+TEST(ConvertOptions, DocumentedDefaultsAreTheDefaults) {
+  const auto parsed = Parse({"--in-format", "HH MM SS|+DD MM SS|N|0|0", "--from", "J2000.0", "--layout", "tab"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const ConvertOptions defaults;
+  EXPECT_EQ(parsed.options->inFormat.AsString(), defaults.inFormat.AsString());
+  EXPECT_EQ(parsed.options->inFormat.AsString(), defaults.outFormat.AsString());
+  EXPECT_DOUBLE_EQ(parsed.options->fromJulianDate, defaults.fromJulianDate);
+  EXPECT_DOUBLE_EQ(parsed.options->fromJulianDate, defaults.toJulianDate);
+  EXPECT_EQ(parsed.options->layout, defaults.layout);
+}
+
 }  // namespace
 }  // namespace orvanta::cli

@@ -1,3 +1,4 @@
+// Own code, not std::to_chars: that rounds an exact half to even; these writers round it away from zero.
 #include "core/formats/NumberWriting.h"
 
 #include <algorithm>

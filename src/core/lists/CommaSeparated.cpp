@@ -1,3 +1,4 @@
+// Own code: neither the standard library nor pugixml reads comma-separated fields with quotes.
 #include "core/lists/CommaSeparated.h"
 
 namespace orvanta {

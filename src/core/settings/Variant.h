@@ -93,8 +93,6 @@ class Variant {
   std::shared_ptr<Dictionary> dictionary() const;
   std::shared_ptr<Collection> collection() const;
 
-  const Storage& storage() const { return value_; }
-
   // Equal when of the same family (integers, floating point, or one kind) and
   // equal in value: Int32 5 equals Int64 5, but never 5.0 or "5". Texts
   // compare byte for byte, so a change of letter case counts as a change.

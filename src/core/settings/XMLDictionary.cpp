@@ -22,12 +22,13 @@ constexpr std::string_view kEol = "\n";
 
 constexpr std::size_t kBase64BytesPerLine = 45;
 
-constexpr std::string_view kXmlDictDoctype =
-    R"(<!DOCTYPE xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
-    R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd">)";
-constexpr std::string_view kPlistDoctype =
-    R"(<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
-    R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd">)";
+// What follows "<!DOCTYPE " in each format's document type line.
+constexpr const char* kXmlDictDoctype =
+    R"(xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
+    R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd")";
+constexpr const char* kPlistDoctype =
+    R"(plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
+    R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
 
 // Dictionaries and collections already written, by identity.
 using WrittenStorages = std::unordered_set<const void*>;
@@ -142,45 +143,26 @@ void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages
   }
 }
 
-// Passes the serialised text on to a sink, with the DOCTYPE line put after
-// the first line end, which follows the XML declaration. Remembers a failed
-// sink, since pugixml's writer cannot report one.
-class FileTextWriter : public pugi::xml_writer {
+// Passes the serialised text on to a sink and remembers a failed sink,
+// since pugixml's writer cannot report one.
+class SinkWriter : public pugi::xml_writer {
  public:
-  FileTextWriter(std::string_view doctype, const ByteSink& sink) : doctype_(doctype), sink_(sink) {}
+  explicit SinkWriter(const ByteSink& sink) : sink_(sink) {}
 
   void write(const void* data, std::size_t size) override {
-    const std::string_view piece(static_cast<const char*>(data), size);
-    if (doctype_.empty()) {
-      Pass(piece);
-      return;
-    }
-    // Held back until the declaration's line end has come, wherever the
-    // pieces happen to be cut.
-    head_.append(piece);
-    const std::size_t eol = head_.find(kEol);
-    if (eol == std::string::npos) return;
-    head_.insert(eol + kEol.size(), std::string(doctype_).append(kEol));
-    doctype_ = {};
-    Pass(head_);
-    head_.clear();
+    ok_ = ok_ && sink_(std::string_view(static_cast<const char*>(data), size));
   }
 
-  // False if the sink failed or the declaration never ended.
-  bool Finished() const { return ok_ && doctype_.empty(); }
+  bool Finished() const { return ok_; }
 
  private:
-  void Pass(std::string_view piece) { ok_ = ok_ && sink_(piece); }
-
-  std::string_view doctype_;
   const ByteSink& sink_;
-  std::string head_;
   bool ok_ = true;
 };
 
 bool WriteFileText(const Dictionary& dictionary, bool plist, const ByteSink& sink) {
   const pugi::xml_document document = ExportXML(dictionary, plist);
-  FileTextWriter writer(plist ? kPlistDoctype : kXmlDictDoctype, sink);
+  SinkWriter writer(sink);
   document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
   return writer.Finished();
 }
@@ -192,6 +174,9 @@ pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
   declaration.append_attribute("encoding") = "UTF-8";
+  pugi::xml_node doctype = document.append_child(pugi::node_doctype);
+  doctype.set_value(plist ? kPlistDoctype : kXmlDictDoctype);
+  IndentNode(doctype, 0, false);
 
   pugi::xml_node root = document.append_child(plist ? "plist" : "xmldict");
   root.append_attribute("version") = plist ? "1.0" : "1.1";

@@ -10,6 +10,14 @@
 
 namespace orvanta {
 
+// Why the settings code reads every kind of value (dates, colours, binary
+// data, file references, nested dictionaries and arrays) when the program
+// itself stores only a few of them: a settings file may have been written by
+// another version of the program. Such a file must still load, with the
+// entries this version knows read as before and the others kept in the store
+// and written back with it, instead of being refused or cut short at the
+// first value of an unfamiliar kind.
+
 // Writes a dictionary of values as an XML file and reads such files back. Two
 // document formats, chosen by the `plist` flag of every writing call:
 //   false: "xmldict" version "1.1", which keeps every kind of value;
@@ -22,8 +30,9 @@ namespace XMLDictionary {
 // unread. The program's own files nest two levels at most.
 inline constexpr int kMaxDepth = 64;
 
-// The document tree, laid out by its own text nodes (a line end and TABs
-// before each element), ready to be serialised without added whitespace.
+// The document tree (declaration, DOCTYPE node, root), laid out by its own
+// text nodes (a line end and TABs before each element), ready to be
+// serialised without added whitespace.
 pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist);
 
 // The complete file text: declaration, DOCTYPE line, root, final line end.

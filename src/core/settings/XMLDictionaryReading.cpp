@@ -49,38 +49,33 @@ pugi::xml_node FirstElementChild(pugi::xml_node node) {
   return child;
 }
 
-pugi::xml_node NextElementSibling(pugi::xml_node node) {
-  pugi::xml_node sibling = node.next_sibling();
-  while (sibling && sibling.type() != pugi::node_element) sibling = sibling.next_sibling();
-  return sibling;
-}
+// Counts the elements directly under the root and stops at the first element
+// nested deeper than `maxDepth` below it. pugixml's walk is not recursive, so
+// a hostile depth is found before any recursive step (reading, printing a
+// string's markup) meets it.
+class DepthCheck : public pugi::xml_tree_walker {
+ public:
+  explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
 
-// Walks the tree without recursion, so that a hostile depth is found before
-// any recursive step (reading, printing a string's markup) meets it. Also
-// counts the elements directly under the root. Nothing when the tree nests
-// deeper than `maxDepth` elements below the root.
-std::optional<std::size_t> TopLevelElements(pugi::xml_node root, int maxDepth) {
-  std::size_t topLevel = 0;
-  pugi::xml_node node = root;
-  int depth = 0;
-  for (;;) {
-    if (pugi::xml_node child = FirstElementChild(node)) {
-      if (++depth > maxDepth) return std::nullopt;
-      if (depth == 1) ++topLevel;
-      node = child;
-      continue;
-    }
-    for (;;) {
-      if (node == root) return topLevel;
-      if (pugi::xml_node sibling = NextElementSibling(node)) {
-        if (depth == 1) ++topLevel;
-        node = sibling;
-        break;
-      }
-      node = node.parent();
-      --depth;
-    }
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() != pugi::node_element) return true;
+    if (depth() == 0) ++topLevel_;
+    return depth() < maxDepth_;
   }
+
+  std::size_t TopLevel() const { return topLevel_; }
+
+ private:
+  int maxDepth_;
+  std::size_t topLevel_ = 0;
+};
+
+// The number of elements directly under the root; nothing when the tree
+// nests deeper than `maxDepth` elements below the root.
+std::optional<std::size_t> TopLevelElements(pugi::xml_node root, int maxDepth) {
+  DepthCheck check(maxDepth);
+  if (!root.traverse(check)) return std::nullopt;
+  return check.TopLevel();
 }
 
 class AppendingWriter : public pugi::xml_writer {

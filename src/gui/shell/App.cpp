@@ -4,12 +4,13 @@
 
 #include "core/Platform.h"
 #include "gui/QtText.h"
+#include "Version.h"
 
 namespace orvanta {
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Orvanta"));
-  setApplicationVersion(QStringLiteral("2.0"));
+  setApplicationVersion(ToQString(kVersion));
   setOrganizationName(QStringLiteral("Orvanta"));
   setDesktopFileName(QStringLiteral("orvanta"));
 }

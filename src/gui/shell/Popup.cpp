@@ -10,13 +10,8 @@ QString Popup::Value() const {
 }
 
 void Popup::setValue(const QString& text) {
-  for (int row = 0; row < count(); ++row) {
-    if (itemText(row).compare(text, Qt::CaseInsensitive) == 0) {
-      setCurrentIndex(row);
-      return;
-    }
-  }
-  setCurrentIndex(-1);
+  // Without Qt::MatchCaseSensitive a fixed-string match ignores letter case.
+  setCurrentIndex(findText(text, Qt::MatchFixedString));
 }
 
 }  // namespace orvanta

@@ -133,5 +133,31 @@ TEST(XMLDictionaryWrite, TheTreeCarriesTheLayoutAsTextNodes) {
   EXPECT_EQ(std::string_view(document.last_child().value()), testing::kEol);
 }
 
+// The DOCTYPE line is the tree's own doctype node, between the declaration
+// and the root, and reads back as one.
+TEST(XMLDictionaryWrite, TheDoctypeIsANodeOfTheTree) {
+  struct Case {
+    bool plist;
+    std::string_view doctypeLine;
+  };
+  const Case cases[] = {{false, kXmlDictDoctype}, {true, kPlistDoctype}};
+  Dictionary dictionary;
+  dictionary.SetValue("k", Variant("v"));
+  for (const auto& [plist, doctypeLine] : cases) {
+    SCOPED_TRACE(plist ? "plist" : "xmldict");
+    const std::string_view expected = doctypeLine.substr(10, doctypeLine.size() - 11);  // within "<!DOCTYPE " ">"
+    const pugi::xml_document written = XMLDictionary::ExportXML(dictionary, plist);
+    const pugi::xml_node doctype = written.document_element().previous_sibling().previous_sibling();
+    ASSERT_EQ(doctype.type(), pugi::node_doctype);
+    EXPECT_EQ(std::string_view(doctype.value()), expected);
+    EXPECT_EQ(doctype.previous_sibling().previous_sibling().type(), pugi::node_declaration);
+
+    const std::string text = XMLDictionary::ExportXMLString(dictionary, plist);
+    pugi::xml_document read;
+    ASSERT_TRUE(read.load_string(text.c_str(), pugi::parse_default | pugi::parse_doctype));
+    EXPECT_EQ(std::string_view(read.first_child().value()), expected);
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

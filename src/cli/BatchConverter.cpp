@@ -31,9 +31,10 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
                                             options.fromJulianDate, options.toJulianDate));
   ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
   if (options.header) {
-    const auto headings = ResultHeadings(EpochYearOfJulianDate(options.fromJulianDate),
+    auto headings = ResultHeadings(EpochYearOfJulianDate(options.fromJulianDate),
                                          EpochYearOfJulianDate(options.toJulianDate),
                                          platform::decimalSeparator());
+    for (auto& heading : headings) heading = HeadingField(heading, options.layout);
     writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
   }
 

@@ -4,13 +4,15 @@ namespace orvanta {
 
 ListExporter::ListExporter(std::filesystem::path file, ListLayout layout)
     : writer(std::move(file)),
+      layout(layout),
       records([this](std::string_view block) { return writer.write(block); }, layout) {}
 
 bool ListExporter::open() { return writer.open(); }
 
 bool ListExporter::writeHeadings(const std::array<std::string, ResultTable::kColumns>& headings) {
-  const std::array<std::string_view, ResultTable::kColumns> fields{headings[0], headings[1],
-                                                                   headings[2], headings[3]};
+  std::array<std::string, ResultTable::kColumns> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = HeadingField(headings[i], layout);
+  const std::array<std::string_view, ResultTable::kColumns> fields{texts[0], texts[1], texts[2], texts[3]};
   return records.write(fields);
 }
 

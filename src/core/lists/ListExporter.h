@@ -17,6 +17,7 @@ class ListExporter {
 public:
   ListExporter(std::filesystem::path file, ListLayout layout);
 
+
   bool open();
   bool writeHeadings(const std::array<std::string, ResultTable::kColumns>& headings);
   // Writes rows [first, last) of the table.
@@ -27,6 +28,7 @@ public:
 
 private:
   AtomicFileWriter writer;
+  ListLayout layout;
   ListRecordWriter records;
 };
 

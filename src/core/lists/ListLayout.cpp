@@ -1,5 +1,7 @@
 #include "core/lists/ListLayout.h"
 
+#include <algorithm>
+
 #include "core/TextCase.h"
 
 namespace orvanta {
@@ -74,6 +76,12 @@ void ListLineSplitter::split(std::string_view line, ListFields& fields) {
     case ListLayout::None:
       break;
   }
+}
+
+std::string HeadingField(std::string_view heading, ListLayout layout) {
+  std::string field(heading);
+  if (layout == ListLayout::Space) std::replace(field.begin(), field.end(), ' ', '_');
+  return field;
 }
 
 bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout) {

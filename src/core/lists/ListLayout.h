@@ -64,6 +64,10 @@ private:
 // and returns false.
 bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout);
 
+// A heading as a field of the layout: in a space-separated file its blanks
+// become "_", so that the headings line reads back as one field a heading.
+std::string HeadingField(std::string_view heading, ListLayout layout);
+
 // The line end the platform's text files use.
 #if defined(_WIN32)
 inline constexpr std::string_view kLineEnd = "\r\n";
@@ -75,5 +79,8 @@ inline constexpr std::string_view kLineEnd = "\n";
 // meets coordinates whose layout names contain blanks.
 inline constexpr std::string_view kSpaceLayoutIncompatible =
     "The file format is incompatible with the data format (i.e. the data contain spaces)!";
+// Said after it in the window, where the user can choose again.
+inline constexpr std::string_view kSpaceLayoutAlternatives =
+    "Choose Tab-separated or Comma-separated, or formats without blanks.";
 
 }  // namespace orvanta

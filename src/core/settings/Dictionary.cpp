@@ -36,6 +36,15 @@ void Dictionary::SetValue(std::string key, Variant value) {
   slots_[slot] = Slot{static_cast<std::uint32_t>(entries_.size()), TagOf(hash)};
 }
 
+std::size_t Dictionary::RemoveWhere(const std::function<bool(const std::string& key)>& predicate) {
+  const auto kept = std::remove_if(entries_.begin(), entries_.end(),
+                                   [&](const Entry& entry) { return predicate(entry.key); });
+  const auto removed = static_cast<std::size_t>(entries_.end() - kept);
+  entries_.erase(kept, entries_.end());
+  if (removed > 0) Rehash(slots_.size());
+  return removed;
+}
+
 void Dictionary::Reserve(std::size_t count) {
   entries_.reserve(count);
   std::size_t slotCount = kMinimumSlots;

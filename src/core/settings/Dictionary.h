@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ class Dictionary {
   // The value under the key, or nil when the key is absent.
   Variant Value(std::string_view key) const;
   void SetValue(std::string key, Variant value);
+  // Removes every entry whose key the predicate accepts, keeping the order
+  // of the rest; returns how many went.
+  std::size_t RemoveWhere(const std::function<bool(const std::string& key)>& predicate);
 
   // Entries by index, 0 to Count() - 1, in enumeration order.
   const std::string& Key(std::size_t index) const { return entries_.at(index).key; }
@@ -41,8 +45,8 @@ class Dictionary {
   std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
   void Rehash(std::size_t slotCount);
 
-  // Open addressing with linear probing, kept at most half full; entries are
-  // never removed. A slot holds the entry's index + 1 (0: empty) and the high
+  // Open addressing with linear probing, kept at most half full; removing
+  // entries rebuilds the index. A slot holds the entry's index + 1 (0: empty) and the high
   // half of its hash, so most probes never touch the entries themselves.
   struct Slot {
     std::uint32_t entry = 0;

@@ -82,6 +82,10 @@ void Preferences::Close() {
   if (XMLDictionary::SaveXML(prefs_, FolderItem(file_), false)) changed_ = false;
 }
 
+void Preferences::RemoveKeysWhere(const std::function<bool(const std::string& key)>& predicate) {
+  if (prefs_.RemoveWhere(predicate) > 0) changed_ = true;
+}
+
 std::string Preferences::TextValue(std::string_view key, std::string_view defaultValue) const {
   const Variant* value = prefs_.Find(key);
   const auto* text = value ? value->get<std::string>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Preferences {
   // Stores the value unless the key holds an equal one (see Variant's
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
+  // Removes the keys the predicate accepts; a removal counts as a change.
+  void RemoveKeysWhere(const std::function<bool(const std::string& key)>& predicate);
   // Writes the file, replacing it atomically, when a value changed. After a
   // successful write the store counts as unchanged again.
   void Close();

@@ -1,8 +1,11 @@
 #include "core/workspace/WorkspaceState.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/formats/RADecFormat.h"
+#include "core/TextCase.h"
+#include "core/lists/ListLayout.h"
 #include "core/settings/Preferences.h"
 
 namespace orvanta {
@@ -24,10 +27,33 @@ std::optional<int> StoredCoordinate(const Preferences& prefs, const std::string&
   return StoredWholeNumber(*value.get<std::string>());
 }
 
+// A chooser text that names no layout would leave the chooser blank and
+// an export with nothing to write; it falls back to the default.
+std::string StoredLayout(const Preferences& prefs, const std::string& key) {
+  const std::string text = prefs.TextValue(key, keys::kDefaultListLayout);
+  return ListLayoutNamed(text) == ListLayout::None ? keys::kDefaultListLayout : text;
+}
+
 bool IsStored(const Preferences& prefs, const std::string& key) {
   return !prefs.Value(key, Variant()).isNil();
 }
 
+// "Contents.RA.12" or "Contents.Dec.12" (letter case ignored) with an index
+// of at least count: a row the list no longer has.
+bool IsRowKeyFrom(std::string_view key, std::size_t count) {
+  for (const std::string& prefix : {keys::kContentsRA, keys::kContentsDec}) {
+    if (key.size() <= prefix.size() || !EqualsIgnoringCase(key.substr(0, prefix.size()), prefix)) continue;
+    std::size_t index = 0;
+    const std::string_view digits = key.substr(prefix.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (end != digits.data() + digits.size()) return false;
+    return error == std::errc::result_out_of_range || (error == std::errc() && index >= count);
+  }
+  return false;
+}
+
+// Rows beyond the list's end are removed, so a shrunk list also shrinks the
+// file and the positions it no longer holds are not kept.
 void WriteRows(Preferences& prefs, const std::vector<StoredRow>& rows) {
   prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -35,6 +61,7 @@ void WriteRows(Preferences& prefs, const std::vector<StoredRow>& rows) {
     prefs.SetValue(keys::kContentsRA + index, rows[i].ra);
     prefs.SetValue(keys::kContentsDec + index, rows[i].dec);
   }
+  prefs.RemoveKeysWhere([count = rows.size()](const std::string& key) { return IsRowKeyFrom(key, count); });
 }
 
 }  // namespace
@@ -46,8 +73,8 @@ WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
   state.inFormat = prefs.TextValue(keys::kInFormat, keys::kDefaultInFormat);
   state.outFormat = prefs.TextValue(keys::kOutFormat, keys::kDefaultOutFormat);
   state.dataEntryMask = prefs.BooleanValue(keys::kDataEntryMask, keys::kDefaultDataEntryMask);
-  state.importLayout = prefs.TextValue(keys::kFileFormat, keys::kDefaultListLayout);
-  state.exportLayout = prefs.TextValue(keys::kListFormat, keys::kDefaultListLayout);
+  state.importLayout = StoredLayout(prefs, keys::kFileFormat);
+  state.exportLayout = StoredLayout(prefs, keys::kListFormat);
   state.placed = IsStored(prefs, keys::kWindowLeft) || IsStored(prefs, keys::kWindowTop);
   state.windowLeft = StoredCoordinate(prefs, keys::kWindowLeft);
   state.windowTop = StoredCoordinate(prefs, keys::kWindowTop);

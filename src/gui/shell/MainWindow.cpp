@@ -9,7 +9,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
@@ -61,10 +63,10 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
   setFont(windowFont);
   buildMenus();
   buildControls();
-  const int menuHeight = menuBar()->sizeHint().height();
-  setMinimumSize(kWidth, kMinimumHeight + menuHeight);
-  setMaximumSize(kWidth, kMaximumHeight + menuHeight);
-  resize(kWidth, kHeight + menuHeight);
+  buildStatusBar();
+  setMinimumSize(kWidth, kMinimumHeight + chromeHeight());
+  setMaximumSize(kWidth, kMaximumHeight + chromeHeight());
+  resize(kWidth, kHeight + chromeHeight());
   connectHandlers();
   restoreTimer.setSingleShot(true);
   restoreTimer.setInterval(500);
@@ -93,6 +95,27 @@ void MainWindow::buildControls() {
   clearButton = new QPushButton(tr("Clear"), content);
   place(clearButton, layout::kClearButton);
   clearButton->setEnabled(false);
+}
+
+void MainWindow::buildStatusBar() {
+  rowCountLabel = new QLabel(statusBar());
+  rowCountLabel->setObjectName(QStringLiteral("rowCount"));
+  statusBar()->addPermanentWidget(rowCountLabel);
+  statusBar()->setSizeGripEnabled(false);
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model, signal, this, &MainWindow::showRowCount);
+  connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::showRowCount);
+  showRowCount();
+}
+
+void MainWindow::showRowCount() {
+  const int rows = model->rowCount();
+  rowCountLabel->setText(rows == 1 ? tr("1 row") : tr("%1 rows").arg(QLocale().toString(rows)));
+}
+
+// The menu bar and the status bar around the content area.
+int MainWindow::chromeHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
 }
 
 void MainWindow::buildEpochsAndFormats() {
@@ -248,7 +271,7 @@ void MainWindow::restorePlace(const WorkspaceState& state) {
 int MainWindow::contentHeight() const { return content->height(); }
 
 void MainWindow::setContentHeight(int height) {
-  resize(kWidth, std::clamp(height, kMinimumHeight, kMaximumHeight) + menuBar()->sizeHint().height());
+  resize(kWidth, std::clamp(height, kMinimumHeight, kMaximumHeight) + chromeHeight());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -312,12 +335,24 @@ private:
   MainWindow& window;
 };
 
+// A list file needs a layout, and a space-separated one needs coordinates
+// without blanks in every column it holds.
+bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
+  if (layout == ListLayout::None) {
+    dialogs->message(this, tr("Choose a list format first."));
+    return false;
+  }
+  if (layout == ListLayout::Space && coordinatesHaveBlanks) {
+    dialogs->message(this, ToQString(kSpaceLayoutIncompatible) + QLatin1Char('\n') +
+                               ToQString(kSpaceLayoutAlternatives));
+    return false;
+  }
+  return true;
+}
+
 void MainWindow::importList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (layout == ListLayout::Space && inFormat->ContainsSpaces()) {
-    dialogs->message(this, ToQString(kSpaceLayoutIncompatible));
-    return;
-  }
+  if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
   const QString path = dialogs->openFile(this, FileTypes::Any().filter());
   if (path.isEmpty()) return;
   ImportOutcome outcome;
@@ -335,10 +370,8 @@ void MainWindow::importList() {
 
 void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
-  if (layout == ListLayout::Space && outFormat->ContainsSpaces()) {
-    dialogs->message(this, ToQString(kSpaceLayoutIncompatible));
-    return;
-  }
+  // The input columns are written too.
+  if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces())) return;
   const QString path = dialogs->saveFile(this, FileTypes::Text().filter(), QStringLiteral("list.txt"));
   if (path.isEmpty()) return;
   QString error;

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/lists/ListLayout.h"
 #include "core/workspace/CoordinateConverter.h"
 #include "gui/shell/WindowLayout.h"
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -68,6 +70,7 @@ public:
   Popup* exportLayout = nullptr;
   QPushButton* exportButton = nullptr;
   QTimer restoreTimer;
+  QLabel* rowCountLabel = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,12 +83,16 @@ private:
   void buildList();
   void buildListFileGroups();
   void buildMenus();
+  void buildStatusBar();
+  void showRowCount();
+  int chromeHeight() const;
   void connectHandlers();
   void place(QWidget* widget, window_layout::Placement placement);
   void layoutForHeight();
   CoordinateConverter currentConverter() const;
   void selectNewestRow();
   void updateHeadings();
+  bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
 
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);

@@ -30,19 +30,21 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   }
   const auto progress = dialogs.progress(parent, QObject::tr("Importing %1…").arg(Quoted(path)),
                                          static_cast<qint64>(importer.fileSize()));
-  ResultTable batch;
-  bool more = true;
-  while (more) {
-    more = importer.step(kStepLines, batch);
-    outcome.rowsAdded += batch.rowCount();
-    model.appendRows(batch);
-    if (more && !progress->update(static_cast<qint64>(importer.bytesRead()))) {
+  // The rows join the list only once the whole file has been read, so a
+  // cancelled or failed import leaves the list as it was.
+  ResultTable rows;
+  while (importer.step(kStepLines, rows)) {
+    if (!progress->update(static_cast<qint64>(importer.bytesRead()))) {
       outcome.cancelled = true;
-      break;
+      return outcome;
     }
   }
-  if (importer.failed())
+  if (importer.failed()) {
     outcome.error = QObject::tr("Reading %1 stopped: %2").arg(Quoted(path), ToQString(importer.error()));
+    return outcome;
+  }
+  outcome.rowsAdded = rows.rowCount();
+  model.appendRows(rows);
   outcome.problems = ToQString(importer.problems().Summary());
   return outcome;
 }

@@ -20,7 +20,8 @@ struct ImportOutcome {
 };
 
 // Reads a list file into the result list in steps, with a progress dialog
-// for large files. Rows already added stay when the user cancels.
+// for large files. The rows are added only when the whole file was read: a
+// cancelled or failed import adds none.
 ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
                              ResultListModel& model, Dialogs& dialogs, QWidget* parent);
 

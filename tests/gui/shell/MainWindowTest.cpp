@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -316,6 +318,22 @@ TEST_F(MainWindowTest, ClearEmptiesTheListAndIsSaved) {
   EXPECT_EQ(window->model->rowCount(), 0);
 }
 
+// Rows the list no longer has must not stay in the file: they cost space
+// and time at every start, and the positions stay readable.
+TEST_F(MainWindowTest, ShrinkingTheListShrinksTheSettingsFile) {
+  start();
+  for (int i = 0; i < 3; ++i) window->convertPair("10 06", "+20 12");
+  quit();
+  start();
+  window->clearButton->click();
+  window->convertPair("11 00", "+21 00");
+  quit();
+  const std::string text = testing::ReadFile(settingsFile());
+  EXPECT_NE(text.find("Contents.RA.0"), std::string::npos);
+  EXPECT_EQ(text.find("Contents.RA.1"), std::string::npos);
+  EXPECT_EQ(text.find("Contents.Dec.2"), std::string::npos);
+}
+
 TEST_F(MainWindowTest, OnlyTheHeightChanges) {
   start();
   window->resize(1200, 300);
@@ -346,9 +364,58 @@ TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
   window->importLayout->setValue("Space-separated");
   dialogs->openAnswer = "/should/not/be/asked";
   window->importButton->click();
-  EXPECT_EQ(dialogs->messages,
-            QStringList{"The file format is incompatible with the data format (i.e. the data contain spaces)!"});
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].startsWith(
+      "The file format is incompatible with the data format (i.e. the data contain spaces)!\nChoose Tab-separated"));
   EXPECT_EQ(window->model->rowCount(), 0);
+}
+
+// The input columns are written too, so blanks in the input format alone
+// would make a file that cannot be read back.
+TEST_F(ListFileTest, SpaceExportIsRefusedWhenEitherFormatHasBlanks) {
+  start();
+  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  window->convertPair("10 06", "+20 12");
+  window->exportLayout->setValue("Space-separated");
+  const auto file = folder / "out.txt";
+  dialogs->saveAnswer = ToQString(file.string());
+  window->exportButton->click();
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains("Tab-separated or Comma-separated"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ListFileTest, ASpaceSeparatedExportReadsBackAsFourFieldsALine) {
+  start();
+  window->inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
+  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  window->convertPair("10:06.5", "+20:12.5");
+  window->exportLayout->setValue("Space-separated");
+  const auto file = folder / "out.txt";
+  dialogs->saveAnswer = ToQString(file.string());
+  window->exportButton->click();
+  ASSERT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  const std::string text = testing::ReadFile(file);
+  const std::string headings = text.substr(0, text.find('\n'));
+  EXPECT_EQ(std::count(headings.begin(), headings.end(), ' '), 3) << headings;
+  EXPECT_EQ(headings.substr(0, 18), "Input_RA_(2000.0) ");
+}
+
+TEST_F(ListFileTest, AStoredLayoutNamingNoLayoutFallsBackToTheDefault) {
+  {
+    Preferences stored("Orvanta", "Preferences.xml");
+    stored.SetValue("ListFormat", std::string("Semicolon-separated"));
+    stored.Close();
+  }
+  start();
+  EXPECT_EQ(window->exportLayout->Value(), "Tab-separated");
+  window->exportLayout->setCurrentIndex(-1);  // nothing chosen: no export at all
+  const auto file = folder / "out.txt";
+  testing::WriteFile(file, "kept");
+  dialogs->saveAnswer = ToQString(file.string());
+  window->exportButton->click();
+  EXPECT_EQ(dialogs->messages, QStringList{"Choose a list format first."});
+  EXPECT_EQ(testing::ReadFile(file), "kept");
 }
 
 TEST_F(ListFileTest, AFileThatCannotBeReadIsNamedAndTheListKept) {
@@ -381,8 +448,9 @@ TEST_F(ListFileTest, ExportThenImportGivesTheSameInputColumns) {
   EXPECT_EQ(cell(2, 1), "-89 59.9");
 }
 
-TEST_F(ListFileTest, CancelledImportKeepsTheRowsAlreadyAdded) {
+TEST_F(ListFileTest, CancelledImportAddsNothing) {
   start();
+  window->convertPair("10 06", "+20 12");
   std::string lines;
   for (int i = 0; i < 50000; ++i) lines += "12 30\t+45 00\n";
   const auto file = folder / "big.txt";
@@ -390,9 +458,13 @@ TEST_F(ListFileTest, CancelledImportKeepsTheRowsAlreadyAdded) {
   dialogs->openAnswer = ToQString(file.string());
   dialogs->cancelAfterUpdates = 1;
   window->importButton->click();
-  EXPECT_GT(window->model->rowCount(), 0);
-  EXPECT_LT(window->model->rowCount(), 50000);
-  EXPECT_EQ(window->model->rowCount() % 20000, 0);
+  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(window->rowCountLabel->text(), "1 row");
+
+  dialogs->cancelAfterUpdates = -1;
+  window->importButton->click();
+  EXPECT_EQ(window->model->rowCount(), 50001);
+  EXPECT_EQ(window->rowCountLabel->text(), QLocale().toString(50001) + " rows");
 }
 
 TEST_F(ListFileTest, CancelledExportLeavesNoFile) {

@@ -11,12 +11,19 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
                                        ReaderMessages& messages) const {
+  const double raHours = inFormat.ImportRA(raText, messages.ra);
+  const double decDegrees = inFormat.ImportDec(decText, messages.dec);
+  return Convert(raHours, decDegrees);
+}
+
+ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const {
   Pair position;
-  position.Left = inFormat.ImportRA(raText, messages.ra);
-  position.Right = inFormat.ImportDec(decText, messages.dec);
+  position.Left = raHours;
+  position.Right = decDegrees;
   const Pair precessed = precession.apply(position);
-  return {inFormat.ExportRA(position.Left), inFormat.ExportDec(position.Right),
-          outFormat.ExportRA(precessed.Left), outFormat.ExportDec(precessed.Right)};
+  return {inFormat.ExportRA(position.Left),   inFormat.ExportDec(position.Right),
+          outFormat.ExportRA(precessed.Left), outFormat.ExportDec(precessed.Right),
+          raHours,                            decDegrees};
 }
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText) const {

@@ -9,12 +9,16 @@
 namespace orvanta {
 
 // The four cells of one result row: the input read and written back in the
-// input format, and the precessed position in the output format.
+// input format, and the precessed position in the output format; with the
+// position read, so the row can be converted again when the epochs or the
+// formats change.
 struct ResultRow {
   std::string inputRA;
   std::string inputDec;
   std::string outputRA;
   std::string outputDec;
+  double raHours = 0;
+  double decDegrees = 0;
 };
 
 // What the readers said about the two texts; empty means they read cleanly.
@@ -37,6 +41,8 @@ public:
   ResultRow Convert(std::string_view raText, std::string_view decText,
                     ReaderMessages& messages) const;
   ResultRow Convert(std::string_view raText, std::string_view decText) const;
+  // The row of a position already read.
+  ResultRow Convert(double raHours, double decDegrees) const;
 
 private:
   RADecFormat inFormat;

@@ -4,6 +4,8 @@ namespace orvanta {
 
 void ResultTable::append(const ResultRow& row) {
   append(row.inputRA, row.inputDec, row.outputRA, row.outputDec);
+  positions[positions.size() - 2] = row.raHours;
+  positions.back() = row.decDegrees;
 }
 
 void ResultTable::append(std::string_view inputRA, std::string_view inputDec,
@@ -12,12 +14,14 @@ void ResultTable::append(std::string_view inputRA, std::string_view inputDec,
     text.append(cellText);
     cellEnds.push_back(text.size());
   }
+  positions.insert(positions.end(), {0.0, 0.0});
 }
 
 void ResultTable::append(const ResultTable& rows) {
   const std::uint64_t offset = text.size();
   text.append(rows.text);
   for (const std::uint64_t end : rows.cellEnds) cellEnds.push_back(offset + end);
+  positions.insert(positions.end(), rows.positions.begin(), rows.positions.end());
 }
 
 std::string_view ResultTable::cell(std::size_t row, int column) const {
@@ -33,6 +37,7 @@ std::array<std::string_view, ResultTable::kColumns> ResultTable::row(std::size_t
 void ResultTable::clear() {
   text.clear();
   cellEnds.clear();
+  positions.clear();
 }
 
 

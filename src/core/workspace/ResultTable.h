@@ -18,12 +18,16 @@ public:
   static constexpr int kColumns = 4;
 
   void append(const ResultRow& row);
+  // A row of texts alone; its position reads as 0, 0.
   void append(std::string_view inputRA, std::string_view inputDec,
               std::string_view outputRA, std::string_view outputDec);
   // Appends every row of another table, in one step.
   void append(const ResultTable& rows);
   std::string_view cell(std::size_t row, int column) const;
   std::array<std::string_view, kColumns> row(std::size_t index) const;
+  // The position the row was read as.
+  double raHours(std::size_t row) const { return positions[2 * row]; }
+  double decDegrees(std::size_t row) const { return positions[2 * row + 1]; }
   std::size_t rowCount() const { return cellEnds.size() / kColumns; }
   bool empty() const { return cellEnds.empty(); }
   // Empties the table but keeps its memory for the next rows.
@@ -32,6 +36,7 @@ public:
 private:
   std::string text;
   std::vector<std::uint64_t> cellEnds;
+  std::vector<double> positions;  // RA hours and Dec degrees, a pair a row
 };
 
 }  // namespace orvanta

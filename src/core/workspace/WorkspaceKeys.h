@@ -20,6 +20,9 @@ inline const std::string kListFormat = "ListFormat";     // chooser row text
 inline const std::string kContentsCount = "nContents";   // 64-bit integer; default 0
 inline const std::string kContentsRA = "Contents.RA.";   // + row index; text; default "0"
 inline const std::string kContentsDec = "Contents.Dec."; // + row index; text; default "0"
+// Bytes: a check of the rows' texts, then each row's RA hours and Dec degrees
+// as IEEE doubles, little-endian. Absent in files of earlier versions.
+inline const std::string kContentsPositions = "Contents.Positions";
 
 inline const std::string kDefaultInFormat = "HH MM\t+DD MM\tY\t1\t1";
 inline const std::string kDefaultOutFormat = "HH MM SS\t+DD MM SS\tY\t1\t0";

@@ -1,6 +1,7 @@
 #include "core/workspace/WorkspaceState.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "core/formats/RADecFormat.h"
@@ -52,6 +53,60 @@ bool IsRowKeyFrom(std::string_view key, std::size_t count) {
   return false;
 }
 
+std::uint64_t TextsCheck(const std::vector<StoredRow>& rows) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  auto add = [&hash](std::string_view text) {
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    hash = (hash ^ 0xFFu) * 1099511628211ull;
+  };
+  for (const StoredRow& row : rows) {
+    add(row.ra);
+    add(row.dec);
+  }
+  return hash;
+}
+
+void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint64_t ReadLittleEndian(const std::uint8_t* bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+  return value;
+}
+
+// The block is trusted only when it was written with these very texts: an
+// earlier version that changed the rows keeps the block it does not know.
+void ReadPositions(const Preferences& prefs, std::vector<StoredRow>& rows) {
+  const Variant value = prefs.Value(keys::kContentsPositions, Variant());
+  const MemoryBlock* block = value.get<MemoryBlock>();
+  if (!block || block->bytes.size() != 8 + 16 * rows.size()) return;
+  if (ReadLittleEndian(block->bytes.data()) != TextsCheck(rows)) return;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].raHours = std::bit_cast<double>(ReadLittleEndian(block->bytes.data() + 8 + 16 * i));
+    rows[i].decDegrees = std::bit_cast<double>(ReadLittleEndian(block->bytes.data() + 16 + 16 * i));
+    rows[i].positioned = true;
+  }
+}
+
+void WritePositions(Preferences& prefs, const std::vector<StoredRow>& rows) {
+  const bool positioned = !rows.empty() && std::all_of(rows.begin(), rows.end(),
+                                                       [](const StoredRow& row) { return row.positioned; });
+  if (!positioned) {
+    prefs.RemoveKeysWhere([](const std::string& key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
+    return;
+  }
+  MemoryBlock block;
+  block.bytes.reserve(8 + 16 * rows.size());
+  AppendLittleEndian(block.bytes, TextsCheck(rows));
+  for (const StoredRow& row : rows) {
+    AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(row.raHours));
+    AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(row.decDegrees));
+  }
+  prefs.SetValue(keys::kContentsPositions, std::move(block));
+}
+
 // Rows beyond the list's end are removed, so a shrunk list also shrinks the
 // file and the positions it no longer holds are not kept.
 void WriteRows(Preferences& prefs, const std::vector<StoredRow>& rows) {
@@ -62,6 +117,7 @@ void WriteRows(Preferences& prefs, const std::vector<StoredRow>& rows) {
     prefs.SetValue(keys::kContentsDec + index, rows[i].dec);
   }
   prefs.RemoveKeysWhere([count = rows.size()](const std::string& key) { return IsRowKeyFrom(key, count); });
+  WritePositions(prefs, rows);
 }
 
 }  // namespace
@@ -92,6 +148,7 @@ std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs) {
     rows[i].ra = prefs.TextValue(keys::kContentsRA + index, keys::kDefaultContentsText);
     rows[i].dec = prefs.TextValue(keys::kContentsDec + index, keys::kDefaultContentsText);
   }
+  ReadPositions(prefs, rows);
   return rows;
 }
 

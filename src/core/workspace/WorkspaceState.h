@@ -10,10 +10,15 @@ namespace orvanta {
 
 class Preferences;
 
-// One saved row of the result list: the input texts it was read from.
+// One saved row of the result list: its input texts and, when known, the
+// position they were read as, which brings the row back exactly whatever
+// format or locale the texts were written in.
 struct StoredRow {
   std::string ra;
   std::string dec;
+  bool positioned = false;
+  double raHours = 0;
+  double decDegrees = 0;
 };
 
 // Everything the window keeps between runs, as plain values: read from the

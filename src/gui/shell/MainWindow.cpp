@@ -35,6 +35,9 @@ namespace orvanta {
 namespace layout = window_layout;
 namespace {
 
+// Rows converted between two looks at the event loop.
+constexpr std::size_t kConvertStepRows = 20000;
+
 // Children of group boxes are placed by their window coordinates.
 template <typename Widget>
 Widget* Child(Widget* widget, layout::Placement group, int left, int top, int width, int height) {
@@ -227,9 +230,11 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::connectHandlers() {
-  connect(fromEpoch, &EpochSelector::ValueChanged, this, &MainWindow::updateHeadings);
-  connect(toEpoch, &EpochSelector::ValueChanged, this, &MainWindow::updateHeadings);
+  connect(fromEpoch, &EpochSelector::ValueChanged, this, &MainWindow::conversionChanged);
+  connect(toEpoch, &EpochSelector::ValueChanged, this, &MainWindow::conversionChanged);
   connect(inFormat, &FormatSelector::FormatChanged, manualEntry, &ManualEntryGroup::setInputFormat);
+  connect(inFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
+  connect(outFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
   connect(importButton, &QPushButton::clicked, this, &MainWindow::importList);
   connect(manualEntry, &ManualEntryGroup::Enter, this, &MainWindow::convertPair);
   connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
@@ -241,6 +246,7 @@ void MainWindow::open() {
   const WorkspaceState state = WorkspaceState::Read(prefs);
   restoreControls(state);
   restorePlace(state);
+  applied = currentConversion();
 }
 
 // Each panel first opens its own controls, then takes its saved value.
@@ -310,12 +316,7 @@ void MainWindow::updateHeadings() {
   clearButton->setEnabled(model->rowCount() > 0);
 }
 
-void MainWindow::clearList() {
-  model->clear();
-  clearButton->setEnabled(false);
-}
-
-// While a list file is read or written the window takes no input but the
+// While the list is converted, read or written the window takes no input but the
 // progress dialog's Cancel: a second import, Clear or closing the window
 // would act on a list that is still changing.
 class MainWindow::BusyGuard {
@@ -334,6 +335,59 @@ public:
 private:
   MainWindow& window;
 };
+
+MainWindow::Conversion MainWindow::currentConversion() const {
+  return {fromEpoch->serialised(), toEpoch->serialised(), inFormat->format(), outFormat->format()};
+}
+
+// Rows always show what their headings say: a new epoch or format converts
+// the whole list again from the positions the rows were read as.
+void MainWindow::conversionChanged() {
+  if (reverting) return;
+  if (!reconvertList()) {
+    revertConversion();
+    return;
+  }
+  applied = currentConversion();
+  updateHeadings();
+}
+
+bool MainWindow::reconvertList() {
+  const ResultTable& table = model->table();
+  const std::size_t count = table.rowCount();
+  if (count == 0) return true;
+  const BusyGuard busyGuard(*this);
+  const CoordinateConverter converter = currentConverter();
+  const auto progress = dialogs->progress(this, tr("Converting the list…"), static_cast<qint64>(count));
+  ResultTable converted;
+  for (std::size_t first = 0; first < count; first += kConvertStepRows) {
+    const std::size_t last = std::min(count, first + kConvertStepRows);
+    for (std::size_t row = first; row < last; ++row)
+      converted.append(converter.Convert(table.raHours(row), table.decDegrees(row)));
+    if (last < count && !progress->update(static_cast<qint64>(last))) return false;
+  }
+  model->replaceRows(converted);
+  return true;
+}
+
+// The panels take back what the rows were converted with; setting them
+// raises the change notices again, which are ignored meanwhile.
+void MainWindow::revertConversion() {
+  reverting = true;
+  fromEpoch->setSerialised(applied.fromEpoch);
+  toEpoch->setSerialised(applied.toEpoch);
+  inFormat->setFormat(applied.inFormat);
+  outFormat->setFormat(applied.outFormat);
+  manualEntry->setInputFormat(applied.inFormat);
+  reverting = false;
+  updateHeadings();
+}
+
+void MainWindow::clearList() {
+  model->clear();
+  clearButton->setEnabled(false);
+}
+
 
 // A list file needs a layout, and a space-separated one needs coordinates
 // without blanks in every column it holds.
@@ -386,10 +440,14 @@ void MainWindow::restoreRows() {
   model->clear();
   const CoordinateConverter converter = currentConverter();
   ResultTable rows;
-  for (const StoredRow& stored : WorkspaceState::ReadRows(prefs)) rows.append(converter.Convert(stored.ra, stored.dec));
+  for (const StoredRow& stored : WorkspaceState::ReadRows(prefs)) {
+    rows.append(stored.positioned ? converter.Convert(stored.raHours, stored.decDegrees)
+                                  : converter.Convert(stored.ra, stored.dec));
+  }
   model->appendRows(rows);
   selectNewestRow();
   contentsLoaded = true;
+  applied = currentConversion();
   updateHeadings();
 }
 
@@ -409,7 +467,8 @@ WorkspaceState MainWindow::currentState() const {
     const ResultTable& table = model->table();
     state.rows.emplace(table.rowCount());
     for (std::size_t i = 0; i < table.rowCount(); ++i)
-      (*state.rows)[i] = {std::string(table.cell(i, 0)), std::string(table.cell(i, 1))};
+      (*state.rows)[i] = {std::string(table.cell(i, 0)), std::string(table.cell(i, 1)), true,
+                          table.raHours(i), table.decDegrees(i)};
   }
   return state;
 }

@@ -94,6 +94,19 @@ private:
   void updateHeadings();
   bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
 
+  // What the rows were last converted with, so a cancelled conversion can
+  // put it back.
+  struct Conversion {
+    QString fromEpoch;
+    QString toEpoch;
+    RADecFormat inFormat;
+    RADecFormat outFormat;
+  };
+  Conversion currentConversion() const;
+  void conversionChanged();
+  bool reconvertList();
+  void revertConversion();
+
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);
   WorkspaceState currentState() const;
@@ -107,6 +120,8 @@ private:
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;
+  Conversion applied;
+  bool reverting = false;
   bool closed = false;
   bool busy = false;
 };

@@ -66,6 +66,13 @@ void ResultListModel::clear() {
   endResetModel();
 }
 
+void ResultListModel::replaceRows(ResultTable& replacement) {
+  beginResetModel();
+  std::swap(rows, replacement);
+  endResetModel();
+  replacement = ResultTable();
+}
+
 void ResultListModel::setHeadings(const std::array<std::string, ResultTable::kColumns>& headings) {
   headingTexts = headings;
   emit headerDataChanged(Qt::Horizontal, 0, ResultTable::kColumns - 1);

@@ -24,6 +24,8 @@ public:
   // Appends every row of batch in one insertion and empties it.
   void appendRows(ResultTable& batch);
   void clear();
+  // Puts these rows in place of all rows, in one step, and empties rows.
+  void replaceRows(ResultTable& rows);
   void setHeadings(const std::array<std::string, ResultTable::kColumns>& headings);
   std::array<std::string, ResultTable::kColumns> headings() const { return headingTexts; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -223,13 +224,63 @@ TEST_F(MainWindowTest, FileExitStoresTheWorkspace) {
   EXPECT_EQ(window->model->rowCount(), 1);
 }
 
-TEST_F(MainWindowTest, EpochChangeRewritesOnlyTheHeadings) {
+// The rows always show what their headings say.
+TEST_F(MainWindowTest, EpochAndFormatChangesConvertTheRowsAgain) {
   start();
   window->convertPair("10 06", "+20 12");
-  const QString before = cell(0, 2);
+  const QString atJ2000 = cell(0, 2);
   window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   EXPECT_EQ(heading(2), "Output RA (1950.0)");
-  EXPECT_EQ(cell(0, 2), before);
+  EXPECT_NE(cell(0, 2), atJ2000);
+  const QString expected = ToQString(
+      CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+                          window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
+          .Convert("10 06", "+20 12")
+          .outputRA);
+  EXPECT_EQ(cell(0, 2), expected);
+
+  auto* raLayout = window->outFormat->findChild<QComboBox*>("RAFormat");
+  ASSERT_NE(raLayout, nullptr);
+  raLayout->setCurrentIndex(raLayout->currentIndex() + 1);  // as a user's choice does
+  const QString newLayout = ToQString(
+      CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+                          window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
+          .Convert("10 06", "+20 12")
+          .outputRA);
+  EXPECT_NE(newLayout, expected);
+  EXPECT_EQ(cell(0, 2), newLayout);
+}
+
+TEST_F(MainWindowTest, ACancelledConversionPutsThePreviousEpochsBack) {
+  start();
+  ResultTable rows;
+  const CoordinateConverter converter(window->inFormat->format(), window->outFormat->format(),
+                                      window->fromEpoch->epochJulian(), window->toEpoch->epochJulian());
+  for (int i = 0; i < 50000; ++i) rows.append(converter.Convert("10 06", "+20 12"));
+  window->model->appendRows(rows);
+  const QString before = cell(49999, 2);
+  const QString epochBefore = window->toEpoch->serialised();
+  dialogs->cancelAfterUpdates = 0;
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  EXPECT_EQ(window->toEpoch->serialised(), epochBefore);
+  EXPECT_EQ(heading(2), "Output RA (2000.0)");
+  EXPECT_EQ(cell(49999, 2), before);
+}
+
+// The saved rows come back as they were left, whatever format or locale
+// the list shows at the next start.
+TEST_F(MainWindowTest, ARestartAfterAnInputFormatChangeKeepsTheRows) {
+  start();
+  window->inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t2\t1"));
+  window->convertPair("12:30:00", "+45:00:00");
+  window->convertPair("01:07:18.78", "-04:05:06.1");
+  window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1"));
+  quit();
+  start();
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(cell(0, 0), "12 30 00.00");
+  EXPECT_EQ(cell(1, 0), "01 07 18.78");
+  EXPECT_EQ(cell(1, 1), "-04 05 06.1");
 }
 
 TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {

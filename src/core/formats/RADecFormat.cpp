@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "core/Platform.h"
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/NumberReading.h"
 #include "core/formats/NumberWriting.h"
@@ -98,13 +97,9 @@ std::string RADecFormat::DecMask() const {
 
 std::string_view RADecFormat::NumberSeparator() const {
   if (!localised) return ".";
-  if (decpt.empty()) {
-    // The separator is one character, however many bytes it takes.
-    const std::string_view locale = platform::decimalSeparator();
-    const std::size_t length = AdvanceCharacters(locale, 0, 1);
-    decpt = length > 0 ? locale.substr(0, length) : std::string_view(".");
-  }
-  return decpt;
+  // The separator is one character, however many bytes it takes.
+  const std::size_t length = AdvanceCharacters(decimalSeparator, 0, 1);
+  return length > 0 ? std::string_view(decimalSeparator).substr(0, length) : std::string_view(".");
 }
 
 }  // namespace orvanta

@@ -8,7 +8,7 @@
 #include "core/AtomicFileWriter.h"
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
-#include "core/settings/NumberText.h"
+#include "core/NumberText.h"
 #include "core/settings/Storage.h"
 
 namespace orvanta::XMLDictionary {

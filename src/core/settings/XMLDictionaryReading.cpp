@@ -6,7 +6,7 @@
 
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
-#include "core/settings/NumberText.h"
+#include "core/NumberText.h"
 #include "core/settings/Storage.h"
 #include "core/TextCase.h"
 #include "core/settings/XMLDictionary.h"

@@ -94,7 +94,7 @@ std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant
     case VariantKind::Double:
       return {AppendElement(parent, "real", RealText(*value.real())), false};
     case VariantKind::Date:
-      return {AppendElement(parent, "date", value.get<SettingsDate>()->ToText()), false};
+      return {AppendElement(parent, "date", SettingsDateText(*value.get<CalendarDateTime>())), false};
     case VariantKind::Text:
       return {AppendElement(parent, "string", *value.get<std::string>()), false};
     case VariantKind::Boolean:

@@ -149,7 +149,7 @@ std::optional<Variant> ReadValue(pugi::xml_node element, ElementName name, const
     case ElementName::Real:
       return Variant(RealFromText(NodeContents(element)));
     case ElementName::Date:
-      if (const auto date = SettingsDate::FromText(NodeContents(element))) return Variant(*date);
+      if (const auto date = ReadSettingsDate(NodeContents(element))) return Variant(*date);
       return std::nullopt;
     case ElementName::String:
       return Variant(NodeContents(element));

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "core/Platform.h"
 #include "core/formats/RADecFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   format.raFormat = raLayouts[input.choice(static_cast<unsigned>(raLayouts.size()))];
   format.decFormat = decLayouts[input.choice(static_cast<unsigned>(decLayouts.size()))];
   format.localised = input.choice(2) == 1;
-  platform::setDecimalSeparator(input.choice(2) == 1 ? "," : ".");
+  format.decimalSeparator = input.choice(2) == 1 ? "," : ".";
   format.RADecimals = input.choice(10);
   format.DecDecimals = input.choice(10);
   const std::string_view text = input.rest();

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvanta-convert: %s\nTry 'orvanta-convert --help'.\n", parsed.error.c_str());
     return 2;
   }
-  const cli::ConvertOptions& options = *parsed.options;
+  cli::ConvertOptions options = *parsed.options;
   switch (options.action) {
     case cli::Action::Help:
       std::fputs(cli::UsageText().c_str(), stdout);
@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
     case cli::Action::Convert:
       break;
   }
-  platform::setDecimalSeparator(options.decimalSeparator.empty() ? EnvironmentDecimalSeparator()
-                                                                 : options.decimalSeparator);
+  const std::string separator =
+      options.decimalSeparator.empty() ? EnvironmentDecimalSeparator() : options.decimalSeparator;
+  platform::setDecimalSeparator(separator);
+  options.inFormat.decimalSeparator = separator;
+  options.outFormat.decimalSeparator = separator;
   return cli::RunConversion(options, stdin, stdout, stderr);
 }

@@ -11,8 +11,8 @@ std::string& separatorSlot() {
   return separator;
 }
 
-std::function<LocalDateTime()>& clockSlot() {
-  static std::function<LocalDateTime()> clock;
+std::function<CalendarDateTime()>& clockSlot() {
+  static std::function<CalendarDateTime()> clock;
   return clock;
 }
 
@@ -21,7 +21,7 @@ std::filesystem::path& folderSlot() {
   return folder;
 }
 
-LocalDateTime systemNow() {
+CalendarDateTime systemNow() {
   const std::time_t seconds = std::time(nullptr);
   std::tm local{};
   localtime_r(&seconds, &local);
@@ -54,9 +54,9 @@ void setDecimalSeparator(std::string separator) {
   separatorSlot() = separator.empty() ? std::string(".") : std::move(separator);
 }
 
-LocalDateTime now() { return clockSlot() ? clockSlot()() : systemNow(); }
+CalendarDateTime now() { return clockSlot() ? clockSlot()() : systemNow(); }
 
-void setClock(std::function<LocalDateTime()> clock) { clockSlot() = std::move(clock); }
+void setClock(std::function<CalendarDateTime()> clock) { clockSlot() = std::move(clock); }
 
 std::filesystem::path applicationDataFolder() {
   return folderSlot().empty() ? systemApplicationDataFolder() : folderSlot();

@@ -6,6 +6,9 @@
 #include <charconv>
 #include <limits>
 
+#include "core/NumberText.h"
+#include "core/Platform.h"
+
 namespace orvanta {
 namespace {
 
@@ -79,21 +82,27 @@ WideDate dateOfDayNumber(Wide number) {
   return {year, static_cast<int>(month), static_cast<int>(day)};
 }
 
-void appendPadded(std::string& text, std::uint64_t value, int width) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto count = static_cast<int>(end - digits);
-  if (count < width) text.append(static_cast<std::size_t>(width - count), '0');
-  text.append(digits, end);
-}
-
-void appendTwoDigits(std::string& text, int value) {
+// Two digits, or more when the value needs them, "-" in front of a negative value.
+void appendTwoDigits(TextBuffer& out, int value) {
   std::int64_t wide = value;
   if (wide < 0) {
-    text += '-';
+    out.Append('-');
     wide = -wide;
   }
-  appendPadded(text, static_cast<std::uint64_t>(wide), 2);
+  AppendDigits(out, static_cast<std::uint64_t>(wide), 2);
+}
+
+void appendIsoDate(TextBuffer& out, std::int64_t year, int month, int day) {
+  std::uint64_t magnitude = static_cast<std::uint64_t>(year);
+  if (year < 0) {
+    out.Append('-');
+    magnitude = 0 - magnitude;
+  }
+  AppendDigits(out, magnitude, 4);
+  out.Append('-');
+  appendTwoDigits(out, month);
+  out.Append('-');
+  appendTwoDigits(out, day);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -104,8 +113,12 @@ std::size_t countDigits(std::string_view text, std::size_t from) {
   return end - from;
 }
 
-int twoDigits(std::string_view text, std::size_t at) {
-  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+// Two digits at `at` within [low, high], or nullopt.
+std::optional<int> twoDigitsIn(std::string_view text, std::size_t at, int low, int high) {
+  if (!isDigit(text[at]) || !isDigit(text[at + 1])) return std::nullopt;
+  const int value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+  if (value < low || value > high) return std::nullopt;
+  return value;
 }
 
 std::optional<std::int64_t> parseYear(std::string_view digits, bool negative) {
@@ -126,15 +139,7 @@ bool dayExists(std::int64_t year, int month, int day) {
 
 }  // namespace
 
-CalendarDateTime::CalendarDateTime(std::int64_t year, int month, int day, int hour, int minute,
-                                   int second)
-    : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second) {}
-
-CalendarDateTime CalendarDateTime::fromLocal(const LocalDateTime& local) {
-  return {local.year, local.month, local.day, local.hour, local.minute, local.second};
-}
-
-CalendarDateTime CalendarDateTime::now() { return fromLocal(platform::now()); }
+CalendarDateTime CalendarDateTime::now() { return platform::now(); }
 
 int CalendarDateTime::dayOfYear() const {
   return static_cast<int>(dayNumber(year_, month_, day_) - dayNumber(year_, 1, 1) + 1);
@@ -153,39 +158,51 @@ CalendarDateTime CalendarDateTime::addSeconds(std::int64_t seconds) const {
 }
 
 std::string CalendarDateTime::isoDate() const {
-  std::string text;
-  std::uint64_t magnitude = static_cast<std::uint64_t>(year_);
-  if (year_ < 0) {
-    text += '-';
-    magnitude = 0 - magnitude;
-  }
-  appendPadded(text, magnitude, 4);
-  text += '-';
-  appendTwoDigits(text, month_);
-  text += '-';
-  appendTwoDigits(text, day_);
-  return text;
+  TextBuffer text;
+  appendIsoDate(text, year_, month_, day_);
+  return text.Take();
+}
+
+std::string CalendarDateTime::isoDateTime() const {
+  TextBuffer text;
+  appendIsoDate(text, year_, month_, day_);
+  text.Append(' ');
+  appendTwoDigits(text, hour_);
+  text.Append(':');
+  appendTwoDigits(text, minute_);
+  text.Append(':');
+  appendTwoDigits(text, second_);
+  return text.Take();
 }
 
 std::optional<CalendarDateTime> CalendarDateTime::fromIsoDate(std::string_view text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  const std::size_t yearStart = negative ? 1 : 0;
-  const std::size_t yearDigits = countDigits(text, yearStart);
-  const std::size_t monthStart = yearStart + yearDigits + 1;
-  if (yearDigits < 4 || text.size() != monthStart + 5) return std::nullopt;
-  if (text[monthStart - 1] != '-' || text[monthStart + 2] != '-') return std::nullopt;
-  if (countDigits(text, monthStart) != 2 || countDigits(text, monthStart + 3) != 2) return std::nullopt;
-
-  const auto year = parseYear(text.substr(yearStart, yearDigits), negative);
-  if (!year) return std::nullopt;
-  const int month = twoDigits(text, monthStart);
-  const int day = twoDigits(text, monthStart + 3);
-  if (!dayExists(*year, month, day)) return std::nullopt;
-  return CalendarDateTime(*year, month, day);
+  const auto fields = ReadIsoDateFields(text);
+  if (!fields || fields->length != text.size()) return std::nullopt;
+  const auto year = parseYear(fields->yearDigits, fields->negative);
+  if (!year || !dayExists(*year, fields->month, fields->day)) return std::nullopt;
+  return CalendarDateTime(*year, fields->month, fields->day);
 }
 
 bool CalendarDateTime::sameDate(const CalendarDateTime& other) const {
   return year_ == other.year_ && month_ == other.month_ && day_ == other.day_;
+}
+
+std::optional<IsoDateFields> ReadIsoDateFields(std::string_view text) {
+  IsoDateFields fields;
+  fields.negative = !text.empty() && text.front() == '-';
+  const std::size_t yearStart = fields.negative ? 1 : 0;
+  const std::size_t yearDigits = countDigits(text, yearStart);
+  const std::size_t monthStart = yearStart + yearDigits + 1;
+  if (yearDigits < 4 || text.size() < monthStart + 5) return std::nullopt;
+  if (text[monthStart - 1] != '-' || text[monthStart + 2] != '-') return std::nullopt;
+  const auto month = twoDigitsIn(text, monthStart, 1, 12);
+  const auto day = twoDigitsIn(text, monthStart + 3, 1, 31);
+  if (!month || !day) return std::nullopt;
+  fields.yearDigits = text.substr(yearStart, yearDigits);
+  fields.month = *month;
+  fields.day = *day;
+  fields.length = monthStart + 5;
+  return fields;
 }
 
 }  // namespace orvanta

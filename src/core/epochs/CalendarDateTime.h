@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "core/Platform.h"
 
 namespace orvanta {
 
@@ -21,10 +20,10 @@ namespace orvanta {
 class CalendarDateTime {
 public:
   CalendarDateTime() = default;  // 2000-01-01 00:00:00
-  CalendarDateTime(std::int64_t year, int month, int day, int hour = 0, int minute = 0,
-                   int second = 0);
+  constexpr CalendarDateTime(std::int64_t year, int month, int day, int hour = 0, int minute = 0,
+                             int second = 0)
+      : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second) {}
 
-  static CalendarDateTime fromLocal(const LocalDateTime& local);
   static CalendarDateTime now();  // platform::now()
 
   std::int64_t year() const { return year_; }
@@ -45,9 +44,12 @@ public:
   // "YYYY-MM-DD": at least four year digits, a leading '-' for negative
   // years ("-0044-03-15"), year 0 as "0000".
   std::string isoDate() const;
+  // isoDate() and the time of day: "YYYY-MM-DD HH:MM:SS".
+  std::string isoDateTime() const;
 
-  // Strict inverse of isoDate(): exactly the form it writes, and only days
-  // that exist. nullopt for anything else.
+  // Strict inverse of isoDate(): exactly the form it writes (see
+  // ReadIsoDateFields), no year "-0000" and no leading zero in a year of
+  // more than four digits, and only days that exist. nullopt for anything else.
   static std::optional<CalendarDateTime> fromIsoDate(std::string_view text);
 
   // Same year, month and day; the time of day is not compared.
@@ -63,5 +65,18 @@ private:
   int minute_ = 0;
   int second_ = 0;
 };
+
+// The fields of a "YYYY-MM-DD" date at the start of a text: an optional "-",
+// at least four year digits, then "-", two month digits (01..12), "-" and
+// two day digits (01..31). Whether the day exists in its month is not
+// checked. The one check of the ISO date shape, for every reader of it.
+struct IsoDateFields {
+  bool negative = false;
+  std::string_view yearDigits;
+  int month = 0;
+  int day = 0;
+  std::size_t length = 0;  // bytes of the text the date takes
+};
+std::optional<IsoDateFields> ReadIsoDateFields(std::string_view text);
 
 }  // namespace orvanta

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "core/NumberText.h"
 
 namespace orvanta {
 namespace {
 
-constexpr double kTwoToThe63 = 9223372036854775808.0;
 constexpr std::int64_t kFirstGregorianDay = 2299161;  // Z of 1582-10-15
 constexpr int kSecondsPerDay = 86400;
 
@@ -57,12 +57,7 @@ double Frac(double x) {
   return fraction;
 }
 
-std::int64_t Int(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= kTwoToThe63) return std::numeric_limits<std::int64_t>::max();
-  if (x < -kTwoToThe63) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(std::floor(x));
-}
+std::int64_t Int(double x) { return TruncateToInt64(std::floor(x)); }
 
 double DateToJulian(std::int64_t year, std::int64_t month, double day) {
   // The calendar is decided on the year and month as given.

@@ -122,23 +122,17 @@ void FieldTexts::SliceFixedWidth(std::string_view text, const CoordinateLayout& 
 // removed, ready to be split at colons.
 std::string_view FieldTexts::Normalise(std::string_view text, FieldMethod method) {
   const Marks marks = FindMarks(text, method);
-  char* out = inline_.data();
-  if (text.size() > inline_.size()) {
-    spill_.resize(text.size());
-    out = spill_.data();
-  }
-  const char* const begin = out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (i == marks.firstColon) {
-      *out++ = ':';
+      normalised_.Append(':');
       i += marks.firstColonLength - 1;
     } else if (i == marks.secondColon) {
-      *out++ = ':';
+      normalised_.Append(':');
     } else if (i != marks.dropped && text[i] != ' ') {
-      *out++ = text[i];
+      normalised_.Append(text[i]);
     }
   }
-  return {begin, static_cast<std::size_t>(out - begin)};
+  return normalised_.View();
 }
 
 }  // namespace orvanta

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <string_view>
 
+#include "core/TextBuffer.h"
 #include "core/formats/FormatCatalogue.h"
 
 namespace orvanta {
@@ -30,8 +29,7 @@ private:
   std::string_view Normalise(std::string_view text, FieldMethod method);
 
   int count_ = 0;
-  std::array<char, 128> inline_;
-  std::string spill_;
+  TextBuffer normalised_;
 };
 
 }  // namespace orvanta

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/NumberText.h"
+
 namespace orvanta {
 namespace {
 
@@ -31,41 +33,16 @@ constexpr double kFastScaledLimit = 0x1p52;
 constexpr std::size_t kDigitCapacity = 512;
 constexpr int kMaxExactFractionDigits = 400;
 
-void AppendZeros(TextBuffer& out, std::size_t count) {
-  static constexpr std::string_view kZeros = "00000000000000000000000000000000";
-  while (count > 0) {
-    const std::size_t chunk = std::min(count, kZeros.size());
-    out.Append(kZeros.substr(0, chunk));
-    count -= chunk;
-  }
-}
-
-void AppendPadded(TextBuffer& out, std::string_view digits, int width) {
-  if (static_cast<std::size_t>(width) > digits.size()) AppendZeros(out, width - digits.size());
-  out.Append(digits);
-}
-
-std::string_view UnsignedDigits(std::uint64_t value, std::array<char, 20>& buffer) {
-  char* end = buffer.data() + buffer.size();
-  char* begin = end;
-  do {
-    *--begin = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 // Digits of a non-negative integral double, exact at any size.
 void AppendIntegral(TextBuffer& out, double integral, int width) {
   if (integral < 0x1p64) {
-    std::array<char, 20> buffer;
-    AppendPadded(out, UnsignedDigits(static_cast<std::uint64_t>(integral), buffer), width);
+    AppendDigits(out, static_cast<std::uint64_t>(integral), width);
     return;
   }
   std::array<char, kDigitCapacity> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral,
                                     std::chars_format::fixed, 0);
-  AppendPadded(out, std::string_view(buffer.data(), result.ptr - buffer.data()), width);
+  AppendZeroPadded(out, std::string_view(buffer.data(), result.ptr - buffer.data()), width);
 }
 
 bool AppendNonFinite(TextBuffer& out, double value) {
@@ -117,7 +94,7 @@ void AppendExactRounded(TextBuffer& out, double magnitude, int decimals, int wid
 
   std::string_view integerDigits(text.data(), point);
   if (integerDigits.size() > 1 && integerDigits.front() == '0') integerDigits.remove_prefix(1);
-  AppendPadded(out, integerDigits, width);
+  AppendZeroPadded(out, integerDigits, width);
   out.Append(separator);
   out.Append(std::string_view(text.data() + point + 1, decimals));
 }
@@ -151,11 +128,9 @@ void AppendFixed(TextBuffer& out, double value, int decimals, int width, std::st
     const double fraction = scaled - floorScaled;
     if (fraction != 0.5) {
       const std::uint64_t units = static_cast<std::uint64_t>(floorScaled) + (fraction > 0.5 ? 1 : 0);
-      std::array<char, 20> integerBuffer;
-      std::array<char, 20> fractionBuffer;
-      AppendPadded(out, UnsignedDigits(units / kPowersOfTen[decimals], integerBuffer), width);
+      AppendDigits(out, units / kPowersOfTen[decimals], width);
       out.Append(separator);
-      AppendPadded(out, UnsignedDigits(units % kPowersOfTen[decimals], fractionBuffer), decimals);
+      AppendDigits(out, units % kPowersOfTen[decimals], decimals);
       return;
     }
   }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/formats/TextBuffer.h"
+#include "core/TextBuffer.h"
 
 // Fixed-point number writing for the coordinate writers. Locale-free: the
 // decimal separator is handed in.

@@ -1,11 +1,7 @@
 #include "core/formats/RADecFormat.h"
 
-#include <array>
-#include <charconv>
-
-#include "core/Platform.h"
+#include "core/NumberText.h"
 #include "core/formats/FormatCatalogue.h"
-#include "core/formats/NumberReading.h"
 #include "core/formats/NumberWriting.h"
 #include "core/formats/TextMatch.h"
 
@@ -15,12 +11,6 @@ namespace {
 // The serialised decimals are always read in the period form.
 std::int64_t ReadDecimals(std::string_view field) {
   return TruncateToInt64(ReadLeadingNumber(field, "."));
-}
-
-void AppendInteger(std::string& out, std::int64_t value) {
-  std::array<char, 24> digits;
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  out.append(digits.data(), result.ptr);
 }
 
 std::vector<std::string> Names(std::span<const CoordinateLayout> layouts) {
@@ -68,9 +58,8 @@ std::string RADecFormat::AsString() const {
   text.append(raFormat).push_back('\t');
   text.append(decFormat).push_back('\t');
   text.append(localised ? "Y" : "N").push_back('\t');
-  AppendInteger(text, RADecimals);
-  text.push_back('\t');
-  AppendInteger(text, DecDecimals);
+  text.append(IntegerText(RADecimals)).push_back('\t');
+  text.append(IntegerText(DecDecimals));
   return text;
 }
 
@@ -98,13 +87,9 @@ std::string RADecFormat::DecMask() const {
 
 std::string_view RADecFormat::NumberSeparator() const {
   if (!localised) return ".";
-  if (decpt.empty()) {
-    // The separator is one character, however many bytes it takes.
-    const std::string_view locale = platform::decimalSeparator();
-    const std::size_t length = AdvanceCharacters(locale, 0, 1);
-    decpt = length > 0 ? locale.substr(0, length) : std::string_view(".");
-  }
-  return decpt;
+  // The separator is one character, however many bytes it takes.
+  const std::size_t length = AdvanceCharacters(decimalSeparator, 0, 1);
+  return length > 0 ? std::string_view(decimalSeparator).substr(0, length) : std::string_view(".");
 }
 
 }  // namespace orvanta

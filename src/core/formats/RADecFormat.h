@@ -10,7 +10,7 @@ namespace orvanta {
 // How a pair of equatorial coordinates is written as text and read back: the
 // RA and Dec layouts (names from SupportedRAFormats / SupportedDecFormats,
 // matched ignoring letter case), the decimals of each last field, and whether
-// numbers use the locale's decimal separator or always ".".
+// numbers use the given decimal separator or always ".".
 //
 // RA values are hours, Dec values degrees. The readers report through
 // `error` ("" when valid); their value means nothing when `error` is set.
@@ -24,6 +24,10 @@ public:
   std::string raFormat = "HH MM SS";
   std::string decFormat = "+DD MM SS";
   bool localised = false;
+  // The locale's separator, used when `localised`; whoever makes the format
+  // sets it. Only its first character counts; empty means ".". Not part of
+  // AsString.
+  std::string decimalSeparator = ".";
   // Stored as given; writing uses 0 for negative counts and at most 17.
   std::int64_t RADecimals = 0;
   std::int64_t DecDecimals = 0;
@@ -33,7 +37,7 @@ public:
   static std::vector<std::string> SupportedDecFormats();
 
   // `value` with `decimals` decimals (half away from zero) and at least
-  // `width` integer digits; "." or the locale's separator per `localised`.
+  // `width` integer digits; "." or the decimal separator per `localised`.
   std::string DoubleToStr(double value, std::int64_t decimals, std::int64_t width) const;
   // The leading number of `text` (see ReadLeadingNumber); never fails.
   double StrToDbl(std::string_view text) const;
@@ -50,10 +54,8 @@ public:
   std::string DecMask() const;
 
 private:
-  // "." unless localised, else the locale's separator (cached in decpt).
+  // "." unless localised, else the first character of decimalSeparator.
   std::string_view NumberSeparator() const;
-
-  mutable std::string decpt;   // the locale separator cache, filled on first need
 };
 
 }  // namespace orvanta

@@ -1,28 +1,21 @@
 #include "core/settings/SettingsDate.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace orvanta {
 namespace {
 
-void AppendPadded(std::string& text, std::int64_t value, int width) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - digits))), '0');
-  text.append(digits, end);
-}
-
-// Reads exactly `width` digits at `position`, advancing past them.
-std::optional<int> ReadDigits(std::string_view text, std::size_t& position, std::size_t width) {
-  if (text.size() - position < width) return std::nullopt;
+// Reads exactly two digits at `position`, advancing past them.
+std::optional<int> ReadTwoDigits(std::string_view text, std::size_t& position) {
+  if (text.size() - position < 2) return std::nullopt;
   int value = 0;
-  for (std::size_t i = 0; i < width; ++i) {
+  for (std::size_t i = 0; i < 2; ++i) {
     const char c = text[position + i];
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  position += width;
+  position += 2;
   return value;
 }
 
@@ -32,49 +25,30 @@ bool Expect(std::string_view text, std::size_t& position, char separator) {
   return true;
 }
 
-}  // namespace
-
-std::string SettingsDate::ToText() const {
-  std::string text;
-  if (year < 0) text += '-';
-  AppendPadded(text, year < 0 ? -std::int64_t{year} : std::int64_t{year}, 4);
-  for (const auto& [separator, field] :
-       {std::pair{'-', month}, {'-', day}, {' ', hour}, {':', minute}, {':', second}}) {
-    text += separator;
-    AppendPadded(text, field, 2);
-  }
-  return text;
+std::optional<std::int32_t> ReadYear(std::string_view digits, bool negative) {
+  std::int32_t year = 0;
+  const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), year);
+  if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) return std::nullopt;
+  return negative ? -year : year;
 }
 
-std::optional<SettingsDate> SettingsDate::FromText(std::string_view text) {
-  const bool negative = !text.empty() && text.front() == '-';
-  std::size_t position = negative ? 1 : 0;
-  const std::size_t yearEnd = text.find('-', position);
-  if (yearEnd == std::string_view::npos || yearEnd - position < 4) return std::nullopt;
-  std::int32_t year = 0;
-  const auto parsed = std::from_chars(text.data() + position, text.data() + yearEnd, year);
-  if (parsed.ec != std::errc() || parsed.ptr != text.data() + yearEnd) return std::nullopt;
-  position = yearEnd + 1;
+}  // namespace
 
-  SettingsDate date;
-  date.year = negative ? -year : year;
-  auto month = ReadDigits(text, position, 2);
-  auto day = Expect(text, position, '-') ? ReadDigits(text, position, 2) : std::nullopt;
-  if (!month || !day) return std::nullopt;
-  date.month = *month;
-  date.day = *day;
-  if (position < text.size()) {
-    auto hour = Expect(text, position, ' ') ? ReadDigits(text, position, 2) : std::nullopt;
-    auto minute = Expect(text, position, ':') ? ReadDigits(text, position, 2) : std::nullopt;
-    auto second = Expect(text, position, ':') ? ReadDigits(text, position, 2) : std::nullopt;
-    if (!hour || !minute || !second || position != text.size()) return std::nullopt;
-    date.hour = *hour;
-    date.minute = *minute;
-    date.second = *second;
-  }
-  const bool valid = date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31 &&
-                     date.hour <= 23 && date.minute <= 59 && date.second <= 59;
-  return valid ? std::optional(date) : std::nullopt;
+std::string SettingsDateText(const CalendarDateTime& date) { return date.isoDateTime(); }
+
+std::optional<CalendarDateTime> ReadSettingsDate(std::string_view text) {
+  const auto fields = ReadIsoDateFields(text);
+  if (!fields) return std::nullopt;
+  const auto year = ReadYear(fields->yearDigits, fields->negative);
+  if (!year) return std::nullopt;
+  std::size_t position = fields->length;
+  if (position == text.size()) return CalendarDateTime(*year, fields->month, fields->day);
+  auto hour = Expect(text, position, ' ') ? ReadTwoDigits(text, position) : std::nullopt;
+  auto minute = Expect(text, position, ':') ? ReadTwoDigits(text, position) : std::nullopt;
+  auto second = Expect(text, position, ':') ? ReadTwoDigits(text, position) : std::nullopt;
+  if (!hour || !minute || !second || position != text.size()) return std::nullopt;
+  if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+  return CalendarDateTime(*year, fields->month, fields->day, *hour, *minute, *second);
 }
 
 }  // namespace orvanta

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/epochs/CalendarDateTime.h"
+
 namespace orvanta {
 
-// A calendar date and time of day as the settings keep it. Its text form is
-// "YYYY-MM-DD HH:MM:SS" (a negative year with a leading "-"), which FromText
-// reads back exactly.
-struct SettingsDate {
-  std::int32_t year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
+// The text form of a date in the settings: "YYYY-MM-DD HH:MM:SS" (a negative
+// year with a leading "-"), which ReadSettingsDate reads back exactly.
+std::string SettingsDateText(const CalendarDateTime& date);
 
-  std::string ToText() const;
-  // Also accepts a date alone ("YYYY-MM-DD", midnight); nothing for any other text.
-  static std::optional<SettingsDate> FromText(std::string_view text);
-
-  friend bool operator==(const SettingsDate&, const SettingsDate&) = default;
-};
+// Reads SettingsDateText's form, or a date alone ("YYYY-MM-DD", midnight),
+// with any year that fits 32 bits ("-0000" is year 0, leading zeros allowed)
+// and any day 01..31 of any month; nothing for any other text.
+std::optional<CalendarDateTime> ReadSettingsDate(std::string_view text);
 
 }  // namespace orvanta

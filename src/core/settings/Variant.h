@@ -43,7 +43,7 @@ enum class VariantKind {
 class Variant {
  public:
   using Storage =
-      std::variant<std::monostate, std::int32_t, std::int64_t, float, double, SettingsDate,
+      std::variant<std::monostate, std::int32_t, std::int64_t, float, double, CalendarDateTime,
                    std::string, bool, Colour, std::shared_ptr<Dictionary>,
                    std::shared_ptr<Collection>, MemoryBlock, FolderItem, OtherObject>;
 
@@ -69,7 +69,7 @@ class Variant {
   template <class T>
     requires(!std::same_as<std::remove_cv_t<T>, char>)
   Variant(T*) = delete;
-  Variant(SettingsDate date) : value_(date) {}
+  Variant(CalendarDateTime date) : value_(date) {}
   Variant(Colour colour) : value_(colour) {}
   Variant(std::shared_ptr<Dictionary> dictionary);
   Variant(std::shared_ptr<Collection> collection);

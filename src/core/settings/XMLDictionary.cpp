@@ -8,7 +8,7 @@
 #include "core/AtomicFileWriter.h"
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
-#include "core/settings/NumberText.h"
+#include "core/NumberText.h"
 #include "core/settings/Storage.h"
 
 namespace orvanta::XMLDictionary {
@@ -95,7 +95,7 @@ std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant
     case VariantKind::Double:
       return {AppendElement(parent, "real", RealText(*value.real())), false};
     case VariantKind::Date:
-      return {AppendElement(parent, "date", value.get<SettingsDate>()->ToText()), false};
+      return {AppendElement(parent, "date", SettingsDateText(*value.get<CalendarDateTime>())), false};
     case VariantKind::Text:
       return {AppendElement(parent, "string", *value.get<std::string>()), false};
     case VariantKind::Boolean:

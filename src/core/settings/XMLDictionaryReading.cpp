@@ -6,7 +6,7 @@
 
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
-#include "core/settings/NumberText.h"
+#include "core/NumberText.h"
 #include "core/settings/Storage.h"
 #include "core/TextCase.h"
 #include "core/settings/XMLDictionary.h"
@@ -144,7 +144,7 @@ std::optional<Variant> ReadValue(pugi::xml_node element, ElementName name, const
     case ElementName::Real:
       return Variant(RealFromText(NodeContents(element)));
     case ElementName::Date:
-      if (const auto date = SettingsDate::FromText(NodeContents(element))) return Variant(*date);
+      if (const auto date = ReadSettingsDate(NodeContents(element))) return Variant(*date);
       return std::nullopt;
     case ElementName::String:
       return Variant(NodeContents(element));

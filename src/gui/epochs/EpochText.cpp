@@ -4,26 +4,16 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <cmath>
+#include <string>
+
+#include "core/epochs/CalendarDateTime.h"
+#include "gui/QtText.h"
 
 namespace orvanta {
 namespace {
 
 const QString kPopupKey = QStringLiteral("epochPopup");
 const QString kDateKey = QStringLiteral("epochDate");
-
-constexpr int kMinYearDigits = 4;
-
-bool AllDigits(QStringView text) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
-
-bool InRange(QStringView twoDigits, int low, int high) {
-  const int value = twoDigits.toInt();
-  return value >= low && value <= high;
-}
 
 // A JSON number is a double; only whole values naming a row count.
 int PopupIndexOf(const QJsonValue& value) {
@@ -36,16 +26,9 @@ int PopupIndexOf(const QJsonValue& value) {
 }  // namespace
 
 bool IsIsoDateShape(const QString& text) {
-  QStringView rest(text);
-  if (rest.startsWith(u'-')) rest = rest.mid(1);
-  // year digits, then "-MM-DD": the last six characters are fixed.
-  if (rest.size() < kMinYearDigits + 6) return false;
-  const QStringView year = rest.first(rest.size() - 6);
-  const QStringView month = rest.sliced(rest.size() - 5, 2);
-  const QStringView day = rest.last(2);
-  return AllDigits(year) && rest[rest.size() - 6] == u'-' && AllDigits(month) &&
-         rest[rest.size() - 3] == u'-' && AllDigits(day) && InRange(month, 1, 12) &&
-         InRange(day, 1, 31);
+  const std::string utf8 = ToStdString(text);
+  const auto fields = ReadIsoDateFields(utf8);
+  return fields && fields->length == utf8.size();
 }
 
 EpochState ParseEpochText(const QString& text, const QString& todayIso) {

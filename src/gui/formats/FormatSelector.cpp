@@ -129,6 +129,7 @@ RADecFormat FormatSelector::format() const {
   format.raFormat = ToStdString(RAFormat->Value());
   format.decFormat = ToStdString(DecFormat->Value());
   format.localised = localised->isEnabled() && localised->isChecked();
+  format.decimalSeparator = platform::decimalSeparator();
   format.RADecimals = DecimalsOf(*raDecimals);
   format.DecDecimals = DecimalsOf(*decDecimals);
   return format;

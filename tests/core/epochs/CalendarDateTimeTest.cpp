@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "core/Platform.h"
+
 namespace orvanta {
 namespace {
 
@@ -167,6 +169,46 @@ TEST(CalendarDateTime, FromIsoDateAcceptsLeapDaysOfEachCalendar) {
   }
 }
 
+// The one shape check behind every ISO date reader: it reads the date at the
+// start of a text and leaves the rest to its caller.
+TEST(CalendarDateTime, IsoDateFieldsAreReadAtTheStartOfATextOnly) {
+  const struct {
+    const char* text;
+    bool found;
+    bool negative;
+    const char* yearDigits;
+    int month;
+    int day;
+    std::size_t length;
+  } cases[] = {
+      {"1987-04-12", true, false, "1987", 4, 12, 10},
+      {"-0044-03-15 12:00:00", true, true, "0044", 3, 15, 11},
+      {"000012345-12-31x", true, false, "000012345", 12, 31, 15},
+      {"2023-02-31", true, false, "2023", 2, 31, 10},
+      {"987-04-12", false, false, "", 0, 0, 0},
+      {"1987-13-12", false, false, "", 0, 0, 0},
+      {"1987-04-32", false, false, "", 0, 0, 0},
+      {"1987-04-1", false, false, "", 0, 0, 0},
+      {"+1987-04-12", false, false, "", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto fields = ReadIsoDateFields(c.text);
+    ASSERT_EQ(fields.has_value(), c.found);
+    if (!fields) continue;
+    EXPECT_EQ(fields->negative, c.negative);
+    EXPECT_EQ(fields->yearDigits, c.yearDigits);
+    EXPECT_EQ(fields->month, c.month);
+    EXPECT_EQ(fields->day, c.day);
+    EXPECT_EQ(fields->length, c.length);
+  }
+}
+
+TEST(CalendarDateTime, IsoDateTimeAddsTheTimeOfDay) {
+  EXPECT_EQ(CalendarDateTime(2024, 2, 9, 3, 4, 5).isoDateTime(), "2024-02-09 03:04:05");
+  EXPECT_EQ(CalendarDateTime(-44, 3, 15, 23, 59, 59).isoDateTime(), "-0044-03-15 23:59:59");
+}
+
 TEST(CalendarDateTime, SameDateIgnoresTheTimeOfDay) {
   EXPECT_TRUE(CalendarDateTime(2024, 5, 6, 1, 2, 3).sameDate({2024, 5, 6, 23, 0, 0}));
   EXPECT_FALSE(CalendarDateTime(2024, 5, 6).sameDate({2024, 5, 7}));
@@ -174,7 +216,7 @@ TEST(CalendarDateTime, SameDateIgnoresTheTimeOfDay) {
 }
 
 TEST(CalendarDateTime, NowComesFromThePlatformClock) {
-  platform::setClock([] { return LocalDateTime{1987, 4, 12, 13, 14, 15}; });
+  platform::setClock([] { return CalendarDateTime{1987, 4, 12, 13, 14, 15}; });
   const CalendarDateTime now = CalendarDateTime::now();
   platform::setClock({});
   ExpectDateTime(now, {1987, 4, 12, 13, 14, 15});

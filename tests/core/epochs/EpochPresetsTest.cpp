@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Platform.h"
 #include "core/epochs/JulianDate.h"
 
 namespace orvanta {
@@ -44,7 +45,7 @@ TEST(EpochPresets, PresetsAreJanuaryFirstWithTheirJulianDateAndYear) {
 class ParseEpochJulianDateTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    platform::setClock([] { return LocalDateTime{2024, 6, 15, 21, 30, 0}; });
+    platform::setClock([] { return CalendarDateTime{2024, 6, 15, 21, 30, 0}; });
   }
   void TearDown() override { platform::setClock({}); }
 };

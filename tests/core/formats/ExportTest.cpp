@@ -169,10 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.label); });
 
 TEST(Export, LocalisedUsesTheLocaleSeparator) {
-  const test::ScopedDecimalSeparator comma(",");
-  EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, true).ExportDec(22.6751), "+22 40,51");
-  EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, false).ExportDec(22.6751), "+22 40.51");
-  EXPECT_EQ(MakeFormat("HH MM SS", "+DD", 2, 0, true).ExportRA(15.7851), "15 47 06,36");
+  EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, true, ",").ExportDec(22.6751), "+22 40,51");
+  EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, false, ",").ExportDec(22.6751), "+22 40.51");
+  EXPECT_EQ(MakeFormat("HH MM SS", "+DD", 2, 0, true, ",").ExportRA(15.7851), "15 47 06,36");
 }
 
 TEST(Export, DecimalsBeyondWhatADoubleShowsAreBounded) {

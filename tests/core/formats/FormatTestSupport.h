@@ -9,7 +9,7 @@
 
 namespace orvanta::test {
 
-// Sets the locale decimal separator for one test and restores it after.
+// Sets the platform's decimal separator for one test and restores it after.
 class ScopedDecimalSeparator {
 public:
   explicit ScopedDecimalSeparator(std::string separator) : saved_(platform::decimalSeparator()) {
@@ -24,13 +24,15 @@ private:
 };
 
 inline RADecFormat MakeFormat(std::string ra, std::string dec, std::int64_t raDecimals = 0,
-                              std::int64_t decDecimals = 0, bool localised = false) {
+                              std::int64_t decDecimals = 0, bool localised = false,
+                              std::string decimalSeparator = ".") {
   RADecFormat format;
   format.raFormat = std::move(ra);
   format.decFormat = std::move(dec);
   format.RADecimals = raDecimals;
   format.DecDecimals = decDecimals;
   format.localised = localised;
+  format.decimalSeparator = std::move(decimalSeparator);
   return format;
 }
 

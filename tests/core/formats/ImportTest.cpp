@@ -154,16 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
 
 TEST(Import, LocalisedReadsTheLocaleSeparator) {
-  const test::ScopedDecimalSeparator comma(",");
   std::string error;
-  const double hours = MakeFormat("HH MM SS", "+DD", 0, 0, true).ImportRA("12 30 15,5", error);
+  const double hours = MakeFormat("HH MM SS", "+DD", 0, 0, true, ",").ImportRA("12 30 15,5", error);
   EXPECT_EQ(error, "");
   EXPECT_NEAR(hours, 12.0 + 30.0 / 60 + 15.5 / 3600, kTolerance);
-  const double degrees = MakeFormat("HH", "+DD:MM", 0, 0, true).ImportDec("-12:30,5", error);
+  const double degrees = MakeFormat("HH", "+DD:MM", 0, 0, true, ",").ImportDec("-12:30,5", error);
   EXPECT_EQ(error, "");
   EXPECT_NEAR(degrees, -(12.0 + 30.5 / 60), kTolerance);
   // Not localised: the period form whatever the locale.
-  EXPECT_NEAR(MakeFormat("HH MM SS", "+DD").ImportRA("12 30 15,5", error), 12.0 + 30.0 / 60 + 15.0 / 3600,
+  EXPECT_NEAR(MakeFormat("HH MM SS", "+DD", 0, 0, false, ",").ImportRA("12 30 15,5", error), 12.0 + 30.0 / 60 + 15.0 / 3600,
               kTolerance);
 }
 

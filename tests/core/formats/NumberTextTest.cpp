@@ -93,8 +93,8 @@ TEST(DoubleToStr, HugeValuesAreWrittenInFull) {
 }
 
 TEST(DoubleToStr, SeparatorFollowsLocalised) {
-  const test::ScopedDecimalSeparator comma(",");
   RADecFormat format;
+  format.decimalSeparator = ",";
   EXPECT_EQ(format.DoubleToStr(6.36, 2, 2), "06.36");
   EXPECT_EQ(format.DoubleToStr(6.36, 0, 2), "06");
   format.localised = true;
@@ -103,8 +103,7 @@ TEST(DoubleToStr, SeparatorFollowsLocalised) {
 }
 
 TEST(DoubleToStr, MultiByteSeparatorIsOneCharacter) {
-  const test::ScopedDecimalSeparator arabic("\u066B");
-  const RADecFormat format = test::MakeFormat("HH", "DD", 0, 0, true);
+  const RADecFormat format = test::MakeFormat("HH", "DD", 0, 0, true, "\u066B");
   EXPECT_EQ(format.DoubleToStr(6.36, 2, 2), "06\u066B36");
   EXPECT_DOUBLE_EQ(format.StrToDbl("12\u066B5"), 12.5);
 }
@@ -195,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
 
 TEST(StrToDbl, LocalisedReadsTheLocaleSeparatorOnly) {
-  const test::ScopedDecimalSeparator comma(",");
-  const RADecFormat format = test::MakeFormat("HH", "DD", 0, 0, true);
+  const RADecFormat format = test::MakeFormat("HH", "DD", 0, 0, true, ",");
   EXPECT_DOUBLE_EQ(format.StrToDbl("12,5"), 12.5);
   EXPECT_DOUBLE_EQ(format.StrToDbl("-0,25"), -0.25);
   EXPECT_DOUBLE_EQ(format.StrToDbl("1,5e2"), 150.0);

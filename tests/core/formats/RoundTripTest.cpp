@@ -78,10 +78,7 @@ struct SeparatorCase {
 
 void PrintTo(const SeparatorCase& c, std::ostream* out) { *out << c.label; }
 
-class RoundTrip : public testing::TestWithParam<SeparatorCase> {
-protected:
-  test::ScopedDecimalSeparator separator_{GetParam().localeSeparator};
-};
+class RoundTrip : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(RoundTrip, RAReadsBackWhatItWrote) {
   for (const std::string& layout : RADecFormat::SupportedRAFormats()) {
@@ -93,7 +90,8 @@ TEST_P(RoundTrip, RAReadsBackWhatItWrote) {
                                : shape.arcDegrees      ? "Degrees must be non-negative and less than 360"
                                                        : "Hours must be non-negative and less than 24";
     for (std::int64_t decimals : kDecimals) {
-      const RADecFormat format = MakeFormat(layout, "+DD", decimals, 0, GetParam().localised);
+      const RADecFormat format =
+          MakeFormat(layout, "+DD", decimals, 0, GetParam().localised, GetParam().localeSeparator);
       const double halfUnitHours = 0.5 * LastUnit(decimals) / perHour;
       for (double hours : RAValues()) {
         const std::string text = format.ExportRA(hours);
@@ -120,7 +118,8 @@ TEST_P(RoundTrip, DecReadsBackWhatItWrote) {
     const LayoutShape shape = ShapeOf(layout);
     const double perDegree = shape.fieldCount == 1 ? 1.0 : shape.fieldCount == 2 ? 60.0 : 3600.0;
     for (std::int64_t decimals : kDecimals) {
-      const RADecFormat format = MakeFormat("HH", layout, 0, decimals, GetParam().localised);
+      const RADecFormat format =
+          MakeFormat("HH", layout, 0, decimals, GetParam().localised, GetParam().localeSeparator);
       const double halfUnitDegrees = 0.5 * LastUnit(decimals) / perDegree;
       for (double degrees : DecValues()) {
         const std::string text = format.ExportDec(degrees);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/Platform.h"
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
 #include "core/workspace/ResultHeadings.h"
@@ -12,13 +11,15 @@ namespace {
 constexpr double kB1950 = 2433282.5;
 constexpr double kJ2000 = 2451544.5;
 
-RADecFormat Format(const char* serialised) { return RADecFormat(std::string_view(serialised)); }
+// Every format of these tests writes and reads a decimal comma when localised.
+RADecFormat Format(const char* serialised) {
+  RADecFormat format{std::string_view(serialised)};
+  format.decimalSeparator = ",";
+  return format;
+}
 
 class ListFiles : public ::testing::Test {
 protected:
-  void SetUp() override { platform::setDecimalSeparator(","); }
-  void TearDown() override { platform::setDecimalSeparator("."); }
-
   ResultTable Import(const std::filesystem::path& file, ListLayout layout, const RADecFormat& in,
                      ProblemLog* problems = nullptr) {
     ListImporter importer(file, layout, CoordinateConverter(in, Format("HH:MM:SS\t+DD:MM:SS\tN\t2\t2"), kB1950, kJ2000));

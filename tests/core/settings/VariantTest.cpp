@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/settings/Collection.h"
 #include "core/settings/Dictionary.h"
 #include "core/settings/Variant.h"
@@ -27,7 +29,7 @@ TEST(Variant, ConstructorsPickTheKindOfTheArgument) {
       {"float", Variant(0.5f), VariantKind::Single},
       {"double", Variant(0.5), VariantKind::Double},
       {"bool", Variant(false), VariantKind::Boolean},
-      {"date", Variant(SettingsDate{}), VariantKind::Date},
+      {"date", Variant(CalendarDateTime{}), VariantKind::Date},
       {"colour", Variant(Colour{}), VariantKind::Colour},
       {"dictionary", Variant(std::make_shared<Dictionary>()), VariantKind::Dictionary},
       {"collection", Variant(std::make_shared<Collection>()), VariantKind::Collection},
@@ -68,7 +70,8 @@ TEST(Variant, EqualityComparesFamilyAndValue) {
       {"equal but distinct dictionaries", Variant(std::make_shared<Dictionary>()),
        Variant(std::make_shared<Dictionary>()), false},
       {"colours", Variant(Colour{0xFF8000}), Variant(Colour::FromRGB(255, 128, 0)), true},
-      {"dates", Variant(SettingsDate{2024, 2, 29, 1, 2, 3}), Variant(SettingsDate{2024, 2, 29, 1, 2, 4}), false},
+      {"dates", Variant(CalendarDateTime{2024, 2, 29, 1, 2, 3}), Variant(CalendarDateTime{2024, 2, 29, 1, 2, 4}),
+       false},
       {"byte blocks by content", Variant(MemoryBlock{{1, 2}}), Variant(MemoryBlock{{1, 2}}), true},
       {"same other object", Variant(OtherObject{object}), Variant(OtherObject{object}), true},
       {"distinct other objects", Variant(OtherObject{object}), Variant(OtherObject{std::make_shared<int>(1)}), false},
@@ -80,17 +83,38 @@ TEST(Variant, EqualityComparesFamilyAndValue) {
 }
 
 TEST(SettingsDate, TextFormReadsBackAndRejectsOtherText) {
-  const SettingsDate dates[] = {{2024, 2, 29, 23, 59, 58}, {-44, 3, 15, 12, 0, 0}, {12345, 12, 31, 0, 0, 0}};
-  for (const SettingsDate& date : dates) {
-    SCOPED_TRACE(date.ToText());
-    EXPECT_EQ(SettingsDate::FromText(date.ToText()), date);
+  const CalendarDateTime dates[] = {{2024, 2, 29, 23, 59, 58}, {-44, 3, 15, 12, 0, 0}, {12345, 12, 31, 0, 0, 0}};
+  for (const CalendarDateTime& date : dates) {
+    SCOPED_TRACE(SettingsDateText(date));
+    EXPECT_EQ(ReadSettingsDate(SettingsDateText(date)), date);
   }
-  EXPECT_EQ(SettingsDate({2024, 2, 9, 3, 4, 5}).ToText(), "2024-02-09 03:04:05");
-  EXPECT_EQ(SettingsDate({-44, 3, 15, 0, 0, 0}).ToText(), "-0044-03-15 00:00:00");
-  EXPECT_EQ(SettingsDate::FromText("2024-02-09"), (SettingsDate{2024, 2, 9, 0, 0, 0}));
+  EXPECT_EQ(SettingsDateText(CalendarDateTime{2024, 2, 9, 3, 4, 5}), "2024-02-09 03:04:05");
+  EXPECT_EQ(SettingsDateText(CalendarDateTime{-44, 3, 15, 0, 0, 0}), "-0044-03-15 00:00:00");
+  EXPECT_EQ(ReadSettingsDate("2024-02-09"), (CalendarDateTime{2024, 2, 9, 0, 0, 0}));
   for (const char* text : {"", "2024", "24-02-09", "2024-13-01", "2024-02-09 24:00:00", "2024-02-09T03:04:05",
                            "2024-02-09 03:04", "2024-02-09 03:04:05 ", "+2024-02-09"}) {
-    EXPECT_FALSE(SettingsDate::FromText(text)) << text;
+    EXPECT_FALSE(ReadSettingsDate(text)) << text;
+  }
+}
+
+// The settings read more than the epochs' strict ISO dates do.
+TEST(SettingsDate, ReadsLenientYearsAndDays) {
+  const struct {
+    const char* text;
+    std::optional<CalendarDateTime> date;
+  } cases[] = {
+      {"-0000-01-01", CalendarDateTime{0, 1, 1}},
+      {"002024-02-09 01:02:03", CalendarDateTime{2024, 2, 9, 1, 2, 3}},
+      {"2023-02-31", CalendarDateTime{2023, 2, 31}},
+      {"1582-10-10", CalendarDateTime{1582, 10, 10}},
+      {"2147483647-12-31", CalendarDateTime{2147483647, 12, 31}},
+      {"-2147483647-01-01", CalendarDateTime{-2147483647, 1, 1}},
+      {"2147483648-12-31", std::nullopt},
+      {"2024-02-32", std::nullopt},
+      {"2024-02-09 23:60:00", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadSettingsDate(c.text), c.date) << c.text;
   }
 }
 

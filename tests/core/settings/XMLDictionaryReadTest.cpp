@@ -66,7 +66,7 @@ TEST(XMLDictionaryRead, EntriesAndTheirValues) {
        {{"a", Variant(std::int64_t{3})}, {"b", Variant(std::int64_t{2})}}},
       {"null, colour, date",
        "<key>n</key><null/><key>c</key><color>#ff8000</color><key>d</key><date>2024-02-29 13:05:00</date>",
-       {{"n", Variant()}, {"c", Variant(Colour{0xFF8000})}, {"d", Variant(SettingsDate{2024, 2, 29, 13, 5, 0})}}},
+       {{"n", Variant()}, {"c", Variant(Colour{0xFF8000})}, {"d", Variant(CalendarDateTime{2024, 2, 29, 13, 5, 0})}}},
       {"unreadable date is skipped", "<key>d</key><date>yesterday</date>", {}},
       {"array items ignore keys",
        "<key>l</key><array><integer>1</integer><key>ignored</key><string>x</string></array>",

@@ -55,7 +55,7 @@ TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
       {"Int64", Variant(std::int64_t{-9223372036854775807 - 1}), {"\t<integer>-9223372036854775808</integer>"}, {}},
       {"single", Variant(0.5f), {"\t<real>.5</real>"}, {}},
       {"double", Variant(-2.0), {"\t<real>-2.0</real>"}, {}},
-      {"date", Variant(SettingsDate{2024, 2, 29, 13, 5, 0}), {"\t<date>2024-02-29 13:05:00</date>"}, {}},
+      {"date", Variant(CalendarDateTime{2024, 2, 29, 13, 5, 0}), {"\t<date>2024-02-29 13:05:00</date>"}, {}},
       {"text is escaped, blanks kept", Variant(" a & <b> "), {"\t<string> a &amp; &lt;b&gt; </string>"}, {}},
       {"empty text", Variant(""), {"\t<string></string>"}, {}},
       {"true", Variant(true), {"\t<true/>"}, {}},

@@ -20,7 +20,7 @@ namespace {
 
 // The test clock: 2025-04-20 14:30:00, day 110 of 2025, so the decimal year
 // is 2025 + 109 / 365.25 = 2025.298.
-constexpr LocalDateTime kNow{2025, 4, 20, 14, 30, 0};
+constexpr CalendarDateTime kNow{2025, 4, 20, 14, 30, 0};
 const CalendarDateTime kToday(2025, 4, 20);
 
 enum Row { B1900, B1950, J2000, J2050, JNow, Other };

@@ -52,7 +52,7 @@ protected:
   void SetUp() override {
     platform::setApplicationDataFolder(folder.path());
     platform::setDecimalSeparator(".");
-    platform::setClock([] { return LocalDateTime{2026, 12, 13, 10, 30, 0}; });
+    platform::setClock([] { return CalendarDateTime{2026, 12, 13, 10, 30, 0}; });
   }
   void TearDown() override {
     if (window) quit();

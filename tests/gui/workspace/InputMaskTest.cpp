@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/Platform.h"
 #include "core/formats/RADecFormat.h"
 #include "gui/QtText.h"
 #include "gui/workspace/InputMask.h"
@@ -25,10 +24,10 @@ TEST(InputMask, TranslatesToQtSyntax) {
 // layout and in both decimal-separator modes.
 TEST(InputMask, TypedDigitsReadCleanly) {
   for (const char* separator : {".", ","}) {
-    platform::setDecimalSeparator(separator);
     for (bool localised : {false, true}) {
       RADecFormat format;
       format.localised = localised;
+      format.decimalSeparator = separator;
       auto typeInto = [&](const std::string& mask, const char* keys) {
         QLineEdit field;
         field.setInputMask(QtInputMask(mask, QLatin1Char(separator[0])));
@@ -55,7 +54,6 @@ TEST(InputMask, TypedDigitsReadCleanly) {
       }
     }
   }
-  platform::setDecimalSeparator(".");
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
-#include "core/settings/NumberText.h"
+#include "core/NumberText.h"
 
 namespace orvanta {
 namespace {
@@ -105,6 +106,87 @@ TEST(NumberText, HexadecimalColourValues) {
   } cases[] = {{"FF8000", 0xFF8000}, {"ff8000", 0xFF8000}, {"12g", 0x12}, {"", 0}, {"zz", 0}, {"1FFFFFFFF", 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(LeadingHex(c.text), c.value) << c.text;
+  }
+}
+
+// The coordinate readers and the settings share one scanner; they differ only
+// in leading blanks (settings skip them) and overflow (the readers saturate
+// at the largest double, the settings give infinity). Expected values are
+// the doubles nearest to the decimal texts.
+TEST(NumberText, CoordinateAndSettingsReadingsShareOneScanner) {
+  constexpr double kMaxDouble = std::numeric_limits<double>::max();
+  const struct {
+    const char* label;
+    std::string text;
+    double coordinate;
+    double settings;
+  } cases[] = {
+      {"plain", "12.5", 12.5, 12.5},
+      {"signs", "-0.25e1x", -2.5, -2.5},
+      {"separator only", "5.", 5.0, 5.0},
+      {"leading point", "-.5", -0.5, -0.5},
+      {"exponent without digits", "7e+", 7.0, 7.0},
+      {"leading blank", " 3", 0.0, 3.0},
+      {"leading tab", "\t-3", 0.0, -3.0},
+      {"overflow", "1e999", kMaxDouble, kInfinity},
+      {"negative overflow", "-1e999", -kMaxDouble, -kInfinity},
+      {"huge exponent", "1e99999999999999999999", kMaxDouble, kInfinity},
+      {"many integer digits", "1" + std::string(400, '0'), kMaxDouble, kInfinity},
+      {"underflow", "1e-999", 0.0, 0.0},
+      {"long zero fraction", "0." + std::string(400, '0') + "1", 0.0, 0.0},
+      {"zero with huge exponent", "0e99999999", 0.0, 0.0},
+      {"digits past the exponent", "1" + std::string(400, '0') + "e-390", 1e10, 1e10},
+      {"no digits", "+.e5", 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ReadLeadingNumber(c.text, "."), c.coordinate);
+    EXPECT_EQ(LeadingNumber(c.text), c.settings);
+  }
+  // A negative underflow keeps its sign.
+  EXPECT_TRUE(std::signbit(ReadLeadingNumber("-1e-999", ".")));
+  EXPECT_TRUE(std::signbit(LeadingNumber("-1e-999")));
+}
+
+TEST(NumberText, TruncateToInt64SaturatesAtTheLimits) {
+  const struct {
+    const char* label;
+    double value;
+    std::int64_t expected;
+  } cases[] = {
+      {"toward zero", -3.9, -3},
+      {"positive fraction", 3.9, 3},
+      {"largest double below 2^63", 0x1p63 - 1024, 9223372036854774784},
+      {"2^63 saturates", 0x1p63, kMax},
+      {"-2^63 is exact", -0x1p63, kMin},
+      {"below -2^63 saturates", -0x1p64, kMin},
+      {"infinity", kInfinity, kMax},
+      {"negative infinity", -kInfinity, kMin},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TruncateToInt64(c.value), c.expected) << c.label;
+  }
+}
+
+TEST(NumberText, DigitsArePaddedWithZeros) {
+  const struct {
+    const char* label;
+    std::uint64_t value;
+    int width;
+    const char* text;
+  } cases[] = {
+      {"zero, width 1", 0, 1, "0"},
+      {"zero, width 0", 0, 0, "0"},
+      {"padded", 7, 4, "0007"},
+      {"wider than the width", 12345, 2, "12345"},
+      {"largest value", 18446744073709551615ULL, 1, "18446744073709551615"},
+      {"beyond the zeros kept at hand", 5, 40, "0000000000000000000000000000000000000005"},
+  };
+  for (const auto& c : cases) {
+    TextBuffer out;
+    AppendDigits(out, c.value, c.width);
+    EXPECT_EQ(out.Take(), c.text) << c.label;
   }
 }
 

@@ -164,6 +164,11 @@ double ReadLeadingNumber(std::string_view text, std::string_view separator) {
   return SpanValue(text, ScanNumber(text, separator), separator, std::numeric_limits<double>::max());
 }
 
+std::size_t LeadingNumberLength(std::string_view text, std::string_view separator) {
+  const NumberSpan span = ScanNumber(text, separator);
+  return span.found ? span.end : 0;
+}
+
 double LeadingNumber(std::string_view text) {
   const std::string_view number = SkipBlanks(text);
   return SpanValue(number, ScanNumber(number, "."), ".", std::numeric_limits<double>::infinity());

@@ -19,6 +19,9 @@ namespace orvanta {
 // beyond the double range saturates at the largest finite double with its
 // sign; one too small for a double reads as 0 with its sign.
 double ReadLeadingNumber(std::string_view text, std::string_view separator);
+// How many characters of `text` that leading number takes; 0 when the text
+// does not begin with one.
+std::size_t LeadingNumberLength(std::string_view text, std::string_view separator);
 
 // The settings' reading: the leading number with "." as its separator
 // ("12.7abc" gives 12.7, " -3e2" gives -300), after any leading blanks or

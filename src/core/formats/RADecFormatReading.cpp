@@ -1,11 +1,15 @@
 // The readers of RADecFormat: ImportRA and ImportDec.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <limits>
 
 #include "core/formats/FieldTexts.h"
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/RADecFormat.h"
 #include "core/formats/TextMatch.h"
+#include "core/NumberText.h"
 
 namespace orvanta {
 namespace {
@@ -19,6 +23,7 @@ constexpr std::string_view kMinutesRange = "Minutes must be non-negative and les
 constexpr std::string_view kSecondsRange = "Seconds must be non-negative and less than 60";
 constexpr std::string_view kRAValueRange = "Value must be non-negative and less than 24";
 constexpr std::string_view kDecValueRange = "Value must be between -90 and +90 degrees";
+constexpr std::string_view kEmptyField = "A field is empty";
 
 constexpr double kBadFormatValue = -999.0;
 constexpr double kArcDegreesPerHour = 15.0;
@@ -26,6 +31,32 @@ constexpr double kHoursPerDay = 24.0;
 constexpr double kMaxDecDegrees = 90.0;
 constexpr double kMinutesPerUnit = 60.0;
 constexpr double kSecondsPerUnit = 3600.0;
+
+// A field holds one number and nothing but blanks around it, so that junk
+// ("ab cd", a heading, "12:30" in a layout of blanks) is never read as 0.
+// A field left empty reads 0 when no field after it holds anything; the
+// first field is always needed.
+std::string FieldsProblem(const std::array<std::string_view, 3>& fields, std::string_view separator) {
+  if (fields[0].empty()) return std::string(kEmptyField);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string_view field = fields[i];
+    if (field.empty()) {
+      if (std::any_of(fields.begin() + i + 1, fields.end(), [](auto later) { return !later.empty(); }))
+        return std::string(kEmptyField);
+      continue;
+    }
+    const std::size_t length = LeadingNumberLength(field, separator);
+    if (length == 0) return "\"" + std::string(field) + "\" is not a number";
+    if (length < field.size()) return "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+  }
+  return {};
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 
 bool IsSubunitInRange(double value) { return value >= 0 && value < kMinutesPerUnit; }
 
@@ -57,10 +88,14 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
     return kBadFormatValue;
   }
 
-  const FieldTexts fields(text, *layout);
-  double first = StrToDbl(fields.first);
-  double minutes = StrToDbl(fields.minutes);
-  double seconds = StrToDbl(fields.seconds);
+  const FieldTexts fields(TrimBlanks(text), *layout);
+  const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
+                                              TrimBlanks(fields.seconds)};
+  error = FieldsProblem(texts, NumberSeparator());
+  if (!error.empty()) return 0.0;
+  double first = StrToDbl(texts[0]);
+  double minutes = StrToDbl(texts[1]);
+  double seconds = StrToDbl(texts[2]);
 
   // The first field is tested in hours: degrees of arc from 360 on fail.
   const double firstHours = layout->arcDegrees ? first / kArcDegreesPerHour : first;
@@ -94,16 +129,20 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
 
   // One sign character is taken off the text; the fields are magnitudes.
   double sign = 1.0;
-  std::string_view rest = text;
+  std::string_view rest = TrimBlanks(text);
   if (rest.front() == '-' || rest.front() == '+') {
     sign = rest.front() == '-' ? -1.0 : 1.0;
     rest.remove_prefix(1);
   }
 
   const FieldTexts fields(rest, *layout);
-  const double degrees = StrToDbl(fields.first);
-  const double minutes = StrToDbl(fields.minutes);
-  const double seconds = StrToDbl(fields.seconds);
+  const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
+                                              TrimBlanks(fields.seconds)};
+  error = FieldsProblem(texts, NumberSeparator());
+  if (!error.empty()) return 0.0;
+  const double degrees = StrToDbl(texts[0]);
+  const double minutes = StrToDbl(texts[1]);
+  const double seconds = StrToDbl(texts[2]);
 
   if (degrees < 0 || degrees > kMaxDecDegrees) {
     error = kDecDegreesRange;

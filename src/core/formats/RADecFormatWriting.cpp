@@ -45,51 +45,78 @@ bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& un
   return true;
 }
 
-void AppendExactFields(TextBuffer& out, const CoordinateLayout& layout, std::int64_t units,
-                       int decimals, std::string_view separator) {
+void SplitExactUnits(const CoordinateLayout& layout, std::int64_t units, int decimals, double& first,
+                     double& wholeMinutes, TextBuffer& last, std::string_view separator) {
   std::int64_t lastUnit = 1;
   for (int i = 0; i < decimals; ++i) lastUnit *= 10;
   const std::int64_t perMinute = 60 * lastUnit;
   const std::int64_t perFirst = layout.fieldCount == 2 ? perMinute : 60 * perMinute;
-  AppendWhole(out, static_cast<double>(units / perFirst), layout.leadWidth);
-  out.Append(layout.firstSeparator);
+  first = static_cast<double>(units / perFirst);
   const std::int64_t rest = units % perFirst;
-  if (layout.fieldCount == 3) {
-    AppendWhole(out, static_cast<double>(rest / perMinute), 2);
-    out.Append(layout.secondSeparator);
-  }
-  const std::int64_t last = layout.fieldCount == 2 ? rest : rest % perMinute;
-  AppendFixed(out, static_cast<double>(last) / static_cast<double>(lastUnit), decimals, 2, separator);
-  out.Append(layout.closingMark);
+  wholeMinutes = static_cast<double>(rest / perMinute);
+  const std::int64_t lastUnits = layout.fieldCount == 2 ? rest : rest % perMinute;
+  AppendFixed(last, static_cast<double>(lastUnits) / static_cast<double>(lastUnit), decimals, 2, separator);
 }
 
-// The fields of a non-negative magnitude in the layout. Only the last field
-// is rounded and nothing carries into the fields before it, so a last field
-// may read 60; the order of the arithmetic fixes values on field boundaries.
+// The last field as written, and whether its rounding reached 60, in
+// which case it is written 0 and the unit carries into the field before it.
+// Only values within half a last digit of 60 get there; the text comparison
+// makes the decision the writer's own rounding, ties and all.
+bool AppendLastField(TextBuffer& out, double last, int decimals, std::string_view separator) {
+  TextBuffer text;
+  AppendFixed(text, last, decimals, 2, separator);
+  if (last > 59.0) {
+    TextBuffer sixty;
+    AppendFixed(sixty, kSubunitsPerUnit, decimals, 2, separator);
+    if (text.View() == sixty.View()) {
+      AppendFixed(out, 0.0, decimals, 2, separator);
+      return true;
+    }
+  }
+  out.Append(text.View());
+  return false;
+}
+
+// The fields of a non-negative magnitude in the layout, split in the fixed
+// order below (which fixes values on field boundaries), the last field
+// rounded with its carry reaching the fields before it. A first field that
+// reaches wrapAt (24 h, 360 degrees of RA) is written 0; wrapAt 0 wraps
+// nothing.
 void AppendFields(TextBuffer& out, const CoordinateLayout& layout, double magnitude, int decimals,
-                  std::string_view separator) {
+                  std::string_view separator, double wrapAt) {
   if (layout.fieldCount == 1) {
-    AppendFixed(out, magnitude, decimals, 1, separator);
+    TextBuffer text;
+    AppendFixed(text, magnitude, decimals, 1, separator);
+    TextBuffer wrapped;
+    if (wrapAt > 0) AppendFixed(wrapped, wrapAt, decimals, 1, separator);
+    if (wrapAt > 0 && text.View() == wrapped.View()) AppendFixed(out, 0.0, decimals, 1, separator);
+    else out.Append(text.View());
     return;
   }
   std::int64_t units = 0;
+  double first = std::floor(magnitude);
+  double minutes = (magnitude - first) * kSubunitsPerUnit;
+  double wholeMinutes = std::floor(minutes);
+  TextBuffer last;
   if (ExactUnits(magnitude, layout.fieldCount, std::max(decimals, 0), units)) {
-    AppendExactFields(out, layout, units, std::max(decimals, 0), separator);
-    return;
+    SplitExactUnits(layout, units, std::max(decimals, 0), first, wholeMinutes, last, separator);
+  } else if (layout.fieldCount == 2) {
+    if (AppendLastField(last, minutes, decimals, separator)) first += 1;
+  } else if (AppendLastField(last, (minutes - wholeMinutes) * kSubunitsPerUnit, decimals, separator)) {
+    wholeMinutes += 1;
+    if (wholeMinutes == kSubunitsPerUnit) {
+      wholeMinutes = 0;
+      first += 1;
+    }
   }
-  const double first = std::floor(magnitude);
-  const double minutes = (magnitude - first) * kSubunitsPerUnit;
+  if (wrapAt > 0 && first == wrapAt) first = 0;
   AppendWhole(out, first, layout.leadWidth);
   out.Append(layout.firstSeparator);
-  if (layout.fieldCount == 2) {
-    AppendFixed(out, minutes, decimals, 2, separator);
-  } else {
-    const double wholeMinutes = std::floor(minutes);
-    const double seconds = (minutes - wholeMinutes) * kSubunitsPerUnit;
+  if (layout.fieldCount == 3) {
     AppendWhole(out, wholeMinutes, 2);
     out.Append(layout.secondSeparator);
-    AppendFixed(out, seconds, decimals, 2, separator);
   }
+  out.Append(last.View());
   out.Append(layout.closingMark);
 }
 
@@ -99,8 +126,10 @@ std::string RADecFormat::ExportRA(double hours) const {
   const CoordinateLayout* layout = FindLayout(RALayouts(), raFormat);
   if (layout == nullptr) return std::string(kUnknownFormat);
   const double value = layout->arcDegrees ? HoursToArcDegrees(hours) : hours;
+  // 24 h does not read back; the same instant of the sky is 0 h.
+  const double wrapAt = layout->arcDegrees ? 360.0 : 24.0;
   TextBuffer text;
-  AppendFields(text, *layout, value, WrittenDecimals(RADecimals), NumberSeparator());
+  AppendFields(text, *layout, value, WrittenDecimals(RADecimals), NumberSeparator(), wrapAt);
   return text.Take();
 }
 
@@ -118,7 +147,7 @@ std::string RADecFormat::ExportDec(double degrees) const {
   // though its whole degrees are 00; negative zero counts as zero.
   const bool negative = degrees < 0;
   text.Append(negative ? '-' : '+');
-  AppendFields(text, *layout, negative ? -degrees : degrees, decimals, NumberSeparator());
+  AppendFields(text, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0);
   return text.Take();
 }
 

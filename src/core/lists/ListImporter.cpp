@@ -36,7 +36,7 @@ bool ListImporter::step(std::size_t maxLines, ResultTable& rows) {
       if (source->failed()) message = std::strerror(errno);
       return false;
     }
-    if (outcome != LineOutcome::Skipped) rows.append(row);
+    if (outcome == LineOutcome::Converted) rows.append(row);
     log.add(outcome, source->lineNumber(), problem);
   }
   return true;

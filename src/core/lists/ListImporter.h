@@ -11,9 +11,8 @@
 namespace orvanta {
 
 // Imports a list file into result rows in steps, so that a window can show
-// progress and stay responsive between them. Lines that a reader objects to
-// still give a row; lines with fewer than two fields give none. Both are
-// counted in problems().
+// progress and stay responsive between them. Only lines that read cleanly
+// give a row; the others are counted and listed in problems().
 class ListImporter {
 public:
   ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter);

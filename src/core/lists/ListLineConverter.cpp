@@ -31,15 +31,24 @@ std::string ProblemLog::Summary() const {
   if (unreadableCount > 0)
     text += std::to_string(unreadableCount) +
             (unreadableCount == 1 ? " line could not be read" : " lines could not be read") +
-            " in the input format; their rows were added as read.\n";
+            " in the input format and " + (unreadableCount == 1 ? "was" : "were") + " not added.\n";
   if (skippedCount > 0)
     text += std::to_string(skippedCount) +
             (skippedCount == 1 ? " line was skipped" : " lines were skipped") +
             " (fewer than two fields).\n";
   text += "\n";
+  for (std::size_t i = 0; i < kept.size() && i < kShown; ++i)
+    text += "Line " + std::to_string(kept[i].lineNumber) + ": " + kept[i].message + "\n";
+  if (unreadableCount + skippedCount > kShown) text += "…\n";
+  return text;
+}
+
+std::string ProblemLog::Details() const {
+  std::string text;
   for (const auto& problem : kept)
     text += "Line " + std::to_string(problem.lineNumber) + ": " + problem.message + "\n";
-  if (unreadableCount + skippedCount > kept.size()) text += "…\n";
+  if (unreadableCount + skippedCount > kept.size())
+    text += "(" + std::to_string(unreadableCount + skippedCount - kept.size()) + " more not listed)\n";
   return text;
 }
 

@@ -13,7 +13,7 @@ namespace orvanta {
 // What became of one line of a list file.
 enum class LineOutcome {
   Converted,   // both fields read cleanly
-  Unreadable,  // a reader objected; a row was still made from what it returned
+  Unreadable,  // a reader objected: the row means nothing
   Skipped,     // fewer than two fields: no row
 };
 
@@ -38,10 +38,12 @@ private:
   ReaderMessages messages;
 };
 
-// Counts problems and keeps the first few for the report after an import.
+// Counts problems and keeps them for the report after an import: a few in
+// the summary, all of them (up to kKept) in the details.
 class ProblemLog {
 public:
-  static constexpr std::size_t kKept = 5;
+  static constexpr std::size_t kShown = 5;
+  static constexpr std::size_t kKept = 100000;
   void add(LineOutcome outcome, std::size_t lineNumber, std::string_view message);
   std::size_t unreadable() const { return unreadableCount; }
   std::size_t skipped() const { return skippedCount; }
@@ -49,6 +51,8 @@ public:
   const std::vector<LineProblem>& first() const { return kept; }
   // A few lines for a message box, or "" when nothing went wrong.
   std::string Summary() const;
+  // Every kept problem, a line each.
+  std::string Details() const;
 
 private:
   std::size_t unreadableCount = 0;

@@ -1,5 +1,8 @@
 #include "gui/shell/Dialogs.h"
 
+#include "core/AtomicFileWriter.h"
+#include "gui/QtText.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -46,6 +49,17 @@ void Dialogs::message(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                   QMessageBox::Ok, parent);
   box.exec();
+}
+
+void Dialogs::report(QWidget* parent, const QString& summary, const QString& details) {
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), summary,
+                  QMessageBox::Ok | QMessageBox::Save, parent);
+  box.setDetailedText(details);
+  if (box.exec() != QMessageBox::Save) return;
+  const QString path = saveFile(parent, QObject::tr("Text files (*.txt);;All files (*)"), QStringLiteral("problems.txt"));
+  if (path.isEmpty()) return;
+  if (!WriteFileAtomically(ToStdString(path), ToStdString(details)))
+    message(parent, QObject::tr("Cannot write %1.").arg(path));
 }
 
 std::unique_ptr<Progress> Dialogs::progress(QWidget* parent, const QString& label, qint64 total) {

@@ -24,6 +24,9 @@ public:
   virtual QString openFile(QWidget* parent, const QString& filter);
   virtual QString saveFile(QWidget* parent, const QString& filter, const QString& defaultName);
   virtual void message(QWidget* parent, const QString& text);
+  // A message whose details (every line of them) can be shown and saved to
+  // a text file.
+  virtual void report(QWidget* parent, const QString& summary, const QString& details);
   virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
 };
 

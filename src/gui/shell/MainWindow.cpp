@@ -419,7 +419,7 @@ void MainWindow::importList() {
     clearButton->setEnabled(true);
   }
   if (!outcome.error.isEmpty()) dialogs->message(this, outcome.error);
-  else if (!outcome.problems.isEmpty()) dialogs->message(this, outcome.problems);
+  else if (!outcome.problems.isEmpty()) dialogs->report(this, outcome.problems, outcome.details);
 }
 
 void MainWindow::exportList() {

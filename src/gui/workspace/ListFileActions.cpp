@@ -46,6 +46,7 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   outcome.rowsAdded = rows.rowCount();
   model.appendRows(rows);
   outcome.problems = ToQString(importer.problems().Summary());
+  outcome.details = ToQString(importer.problems().Details());
   return outcome;
 }
 

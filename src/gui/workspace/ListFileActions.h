@@ -16,7 +16,8 @@ struct ImportOutcome {
   std::size_t rowsAdded = 0;
   bool cancelled = false;
   QString error;     // the file could not be read: the list is as it was
-  QString problems;  // lines that could not be read or were skipped
+  QString problems;  // lines that could not be read or were skipped: a summary
+  QString details;   // and every one of them
 };
 
 // Reads a list file into the result list in steps, with a progress dialog

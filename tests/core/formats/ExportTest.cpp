@@ -118,10 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"single_field_not_padded", MakeFormat("DDD", "+DD", 1), 0.1, "1.5"},
         ValueCase{"name_ignores_case", MakeFormat("hhhmmmsss", "+DD"), 15.7851, "15h47m06s"},
         ValueCase{"sign_mark_name_ignores_case", MakeFormat("ddd°mm'", "+DD"), 0.5, "007°30'"},
-        // Only the last field is rounded; nothing carries into the others.
-        ValueCase{"seconds_round_to_sixty", MakeFormat("HH MM SS", "+DD"), 1.99999999, "01 59 60"},
-        ValueCase{"minutes_round_to_sixty", MakeFormat("HH MM", "+DD"), 1.999, "01 60"},
-        ValueCase{"hours_round_to_24", MakeFormat("HH", "+DD"), 23.9999999, "24"},
+        // The last field's rounding carries into the fields before it, and
+        // 24 h, which does not read back, is written as 0 h.
+        ValueCase{"seconds_round_to_sixty", MakeFormat("HH MM SS", "+DD"), 1.99999999, "02 00 00"},
+        ValueCase{"seconds_carry_to_hours", MakeFormat("HH MM SS", "+DD", 2), 1.0 + 59.0 / 60 + 59.996 / 3600,
+                  "02 00 00.00"},
+        ValueCase{"minutes_round_to_sixty", MakeFormat("HH MM", "+DD"), 1.999, "02 00"},
+        ValueCase{"hours_round_to_24", MakeFormat("HH", "+DD"), 23.9999999, "0"},
+        ValueCase{"sexagesimal_rounds_to_24", MakeFormat("HH:MM:SS", "+DD", 1), 23.99999999, "00:00:00.0"},
+        ValueCase{"degrees_round_to_360", MakeFormat("DDD MM SS", "+DD"), 23.99999999, "000 00 00"},
+        ValueCase{"single_field_rounds_up", MakeFormat("HH", "+DD", 1), 12.96, "13.0"},
         // 10 06 00 as the reader makes it is a hair below 10.1 h; that noise
         // must not show as 10 05 60.
         ValueCase{"typed_minute_boundary", MakeFormat("HH MM SS", "+DD"), 6.0 / 60 + 10, "10 06 00"},
@@ -160,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The sign is written apart from the whole degrees.
         ValueCase{"minus_half_degree", MakeFormat("HH", "+DD MM"), -0.5, "-00 30"},
         ValueCase{"seconds_round_to_sixty", MakeFormat("HH", "+DD MM SS", 0, 1), 89.99999999,
-                  "+89 59 60.0"},
+                  "+90 00 00.0"},
+        ValueCase{"equal_epochs_forty_five", MakeFormat("HH", "+DD MM SS"), 45.0 - 1e-7, "+45 00 00"},
         ValueCase{"ninety", MakeFormat("HH", "+DD°MM'SS\"", 0, 1), -90.0, "-90°00'00.0\""},
         ValueCase{"typed_minute_boundary", MakeFormat("HH", "+DD MM SS"), -(12.0 / 60 + 20), "-20 12 00"},
         ValueCase{"name_ignores_case", MakeFormat("HH", "+dd:mm"), 1.5, "+01:30"},

@@ -23,6 +23,7 @@ constexpr const char* kMinutes = "Minutes must be non-negative and less than 60"
 constexpr const char* kSeconds = "Seconds must be non-negative and less than 60";
 constexpr const char* kRAValue = "Value must be non-negative and less than 24";
 constexpr const char* kDecValue = "Value must be between -90 and +90 degrees";
+constexpr const char* kEmptyField = "A field is empty";
 
 struct ImportCase {
   const char* label;
@@ -55,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"missing_seconds", "HH MM SS", "12 30", 12.5, ""},
         ImportCase{"seconds_in_two_field_layout", "HH MM", "12 30 15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
         ImportCase{"fourth_piece_ignored", "HH MM SS", "12 30 00 99", 12.5, ""},
-        ImportCase{"leading_blank_makes_empty_piece", "HH MM SS", " 12 30 00", 12.0 / 60 + 30.0 / 3600, ""},
-        ImportCase{"three_blanks_leave_one_empty_piece", "HH MM", "12   30", 12.0 + 30.0 / 3600, ""},
+        ImportCase{"blanks_around_the_text_are_dropped", "HH MM SS", " 12 30 00 ", 12.5, ""},
+        ImportCase{"three_blanks_leave_one_empty_piece", "HH MM", "12   30", 0.0, kEmptyField},
         ImportCase{"two_blanks_count_as_one", "HH MM SS", "12  30  15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
-        ImportCase{"four_blanks_leave_one_empty_piece", "HH MM SS", "12    30", 12.0 + 30.0 / 3600, ""},
-        ImportCase{"tab_is_not_a_blank", "HH MM SS", "12\t30", 12.0, ""},
+        ImportCase{"four_blanks_leave_one_empty_piece", "HH MM SS", "12    30", 0.0, kEmptyField},
+        ImportCase{"tab_is_not_a_separator", "HH MM SS", "12\t30", 0.0, "Unexpected \"\t30\" after a number"},
         ImportCase{"fixed_hhmm", "HHMM", "1230", 12.5, ""},
         ImportCase{"fixed_hhmmss", "HHMMSS", "123045.5", 12.0 + 30.0 / 60 + 45.5 / 3600, ""},
         ImportCase{"fixed_short", "HHMMSS", "1230", 12.5, ""},
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"letters_closing_mark_optional", "HHhMMm", "12h30", 12.5, ""},
         ImportCase{"letters_with_blanks", "HHhMMmSSs", "12h 30m 15s", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
         // The first "h" becomes a colon, later ones stay and end the number.
-        ImportCase{"letters_first_only", "HHhMMmSSs", "1h2h3m", 1.0 + 2.0 / 60, ""},
+        ImportCase{"letters_first_only", "HHhMMmSSs", "1h2h3m", 0.0, "Unexpected \"h3\" after a number"},
         ImportCase{"degrees_blank", "DDD MM", "187 30", 12.5, ""},
         ImportCase{"degrees_sign_marks", "DDD°MM'SS\"", "187°30'00\"", 12.5, ""},
         ImportCase{"degrees_sign_marks_no_closing", "DDD°MM'", "187°30", 12.5, ""},
@@ -80,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"degrees_fixed_two", "DDDMM", "18730", 12.5, ""},
         ImportCase{"degrees_colon", "DDD:MM:SS", "187:30:00", 12.5, ""},
         ImportCase{"degrees_whole", "DDD", "187.5", 12.5, ""},
-        ImportCase{"hours_whole_letters_read_as_zero", "HH", "abc", 0.0, ""},
-        ImportCase{"whole_text_leading_blank", "HH", " 12", 0.0, ""},
+        ImportCase{"letters_are_not_a_number", "HH", "abc", 0.0, "\"abc\" is not a number"},
+        ImportCase{"whole_text_leading_blank", "HH", " 12", 12.0, ""},
         ImportCase{"name_ignores_case", "hh mm ss", "12 30 00", 12.5, ""},
         ImportCase{"no_data_empty", "HH MM SS", "", 0.0, "No data!"},
         ImportCase{"no_data_blanks", "HH MM SS", "  \t ", 0.0, "No data!"},
@@ -106,8 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"overflow_minutes", "HH MM", "1 1e999", std::numeric_limits<double>::max() / 60, kMinutes},
         ImportCase{"overflow_fields_stay_finite", "HH MM SS", "1e999 1e999 1e999",
                    std::numeric_limits<double>::max(), kHours},
-        ImportCase{"inf_is_not_a_number", "HH", "inf", 0.0, ""},
-        ImportCase{"nan_is_not_a_number", "HH MM", "nan nan", 0.0, ""}),
+        ImportCase{"inf_is_not_a_number", "HH", "inf", 0.0, "\"inf\" is not a number"},
+        ImportCase{"nan_is_not_a_number", "HH MM", "nan nan", 0.0, "\"nan\" is not a number"},
+        // Junk is an error, never a position.
+        ImportCase{"colons_in_a_layout_of_blanks", "HH MM SS", "12:30:00", 0.0, "Unexpected \":30:00\" after a number"},
+        ImportCase{"a_heading", "HH MM SS", "Input RA (2000.0)", 0.0, "\"Input\" is not a number"},
+        ImportCase{"a_letter_after_the_number", "HH MM", "12 30x", 0.0, "Unexpected \"x\" after a number"},
+        ImportCase{"a_fraction_of_the_last_field", "HH MM", "12 30.5", 12.5 + 0.5 / 60, ""},
+        ImportCase{"control_bytes", "HH MM", "\x01\x02 \x03", 0.0, "\"\x01\x02\" is not a number"},
+        ImportCase{"empty_fields_only", "HH:MM:SS", "::", 0.0, kEmptyField}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
 
 class ImportDecCases : public testing::TestWithParam<ImportCase> {};
@@ -136,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"minus_ninety", "+DD", "-90", -90.0, ""},
         ImportCase{"ninety", "+DD MM SS", "90 00 00", 90.0, ""},
         // Only one sign is taken off, and no blank before or after it.
-        ImportCase{"blank_after_sign", "+DD", "- 5", 0.0, ""},
-        ImportCase{"blank_before_sign", "+DD MM", " -5 30", -5.0 / 60 + 30.0 / 3600, kMinutes},
+        ImportCase{"blank_after_sign", "+DD", "- 5", -5.0, ""},
+        ImportCase{"blank_before_sign", "+DD MM", " -5 30", -5.5, ""},
         ImportCase{"double_minus", "+DD", "--5", 5.0, kDecDegrees},
         ImportCase{"degrees_91", "+DD", "91", 91.0, kDecDegrees},
         ImportCase{"value_past_90", "+DD MM", "90 30", 90.5, kDecValue},
@@ -148,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"minutes_before_seconds", "+DD MM SS", "89 60 60", 89.0 + 1.0 + 1.0 / 60, kMinutes},
         ImportCase{"seconds_before_value", "+DD MM SS", "89.99 59 60", 89.99 + 59.0 / 60 + 1.0 / 60, kSeconds},
         ImportCase{"no_data", "+DD", " ", 0.0, "No data!"},
-        ImportCase{"sign_only", "+DD MM SS", "-", -0.0, ""},
+        ImportCase{"sign_only", "+DD MM SS", "-", 0.0, kEmptyField},
         ImportCase{"bad_format", "HH MM", "12 30", -999.0, "Bad format!"},
         ImportCase{"overflow", "+DD", "-1e999", -std::numeric_limits<double>::max(), kDecDegrees}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
@@ -161,9 +169,12 @@ TEST(Import, LocalisedReadsTheLocaleSeparator) {
   const double degrees = MakeFormat("HH", "+DD:MM", 0, 0, true, ",").ImportDec("-12:30,5", error);
   EXPECT_EQ(error, "");
   EXPECT_NEAR(degrees, -(12.0 + 30.5 / 60), kTolerance);
-  // Not localised: the period form whatever the locale.
-  EXPECT_NEAR(MakeFormat("HH MM SS", "+DD", 0, 0, false, ",").ImportRA("12 30 15,5", error), 12.0 + 30.0 / 60 + 15.0 / 3600,
-              kTolerance);
+  // Not localised: the period form whatever the locale, and a comma is junk.
+  MakeFormat("HH MM SS", "+DD", 0, 0, false, ",").ImportRA("12 30 15,5", error);
+  EXPECT_EQ(error, "Unexpected \",5\" after a number");
+  // Localised: a period is junk.
+  MakeFormat("HH MM", "+DD", 0, 0, true, ",").ImportRA("12 30.5", error);
+  EXPECT_EQ(error, "Unexpected \".5\" after a number");
 }
 
 TEST(Import, ArbitraryBytesNeverBreakTheReaders) {

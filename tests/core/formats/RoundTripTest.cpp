@@ -22,8 +22,6 @@ using test::MakeFormat;
 
 // A few ulps of 24 h: the arithmetic of splitting and summing the fields.
 constexpr double kArithmeticSlack = 1e-14;
-constexpr const char* kSeconds = "Seconds must be non-negative and less than 60";
-constexpr const char* kMinutes = "Minutes must be non-negative and less than 60";
 
 // What the test knows of a layout from its name alone.
 struct LayoutShape {
@@ -61,15 +59,6 @@ constexpr std::int64_t kDecimals[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 double LastUnit(std::int64_t decimals) { return std::pow(10.0, -static_cast<double>(decimals < 0 ? 0 : decimals)); }
 
-// Distance from `quantity` (in the layout's degrees or hours) up to the
-// value at which its last field would show 60, or 24 h / 360 degrees for a
-// single field, in units of the last field.
-double DistanceToCarry(double quantity, int fieldCount, double wrapAt) {
-  if (fieldCount == 1) return wrapAt - quantity;
-  const double lastFieldUnits = quantity * (fieldCount == 2 ? 60.0 : 3600.0);
-  return std::ceil(lastFieldUnits / 60.0) * 60.0 - lastFieldUnits;
-}
-
 struct SeparatorCase {
   const char* label;
   const char* localeSeparator;
@@ -85,10 +74,6 @@ TEST_P(RoundTrip, RAReadsBackWhatItWrote) {
     const LayoutShape shape = ShapeOf(layout);
     const double perHour = (shape.arcDegrees ? 15.0 : 1.0) *
                            (shape.fieldCount == 1 ? 1.0 : shape.fieldCount == 2 ? 60.0 : 3600.0);
-    const char* carryMessage = shape.fieldCount == 3   ? kSeconds
-                               : shape.fieldCount == 2 ? kMinutes
-                               : shape.arcDegrees      ? "Degrees must be non-negative and less than 360"
-                                                       : "Hours must be non-negative and less than 24";
     for (std::int64_t decimals : kDecimals) {
       const RADecFormat format =
           MakeFormat(layout, "+DD", decimals, 0, GetParam().localised, GetParam().localeSeparator);
@@ -97,17 +82,13 @@ TEST_P(RoundTrip, RAReadsBackWhatItWrote) {
         const std::string text = format.ExportRA(hours);
         SCOPED_TRACE(layout + ", " + std::to_string(decimals) + " decimals, " + std::to_string(hours) +
                      " h written as [" + text + "]");
+        // Every text reads back without a message; a value that rounds to
+        // 24 h is written as 0 h.
         std::string error;
         const double readBack = format.ImportRA(text, error);
-        if (error.empty()) {
-          EXPECT_NEAR(readBack, hours, halfUnitHours + kArithmeticSlack);
-          continue;
-        }
-        EXPECT_EQ(error, carryMessage);
-        const double quantity = shape.arcDegrees ? hours * 15.0 : hours;
-        const double wrapAt = shape.arcDegrees ? 360.0 : 24.0;
-        EXPECT_LE(DistanceToCarry(quantity, shape.fieldCount, wrapAt),
-                  0.5 * LastUnit(decimals) * (1.0 + 1e-6));
+        EXPECT_EQ(error, "");
+        const double difference = std::fabs(readBack - hours);
+        EXPECT_LE(std::min(difference, std::fabs(difference - 24.0)), halfUnitHours + kArithmeticSlack);
       }
     }
   }
@@ -127,15 +108,9 @@ TEST_P(RoundTrip, DecReadsBackWhatItWrote) {
                      " deg written as [" + text + "]");
         std::string error;
         const double readBack = format.ImportDec(text, error);
-        if (error.empty()) {
-          // Degrees up to 90: a few ulps of 90 for the arithmetic.
-          EXPECT_NEAR(readBack, degrees, halfUnitDegrees + 4 * kArithmeticSlack);
-          continue;
-        }
-        ASSERT_GT(shape.fieldCount, 1) << error;
-        EXPECT_EQ(error, shape.fieldCount == 3 ? kSeconds : kMinutes);
-        EXPECT_LE(DistanceToCarry(std::fabs(degrees), shape.fieldCount, 0.0),
-                  0.5 * LastUnit(decimals) * (1.0 + 1e-6));
+        EXPECT_EQ(error, "");
+        // Degrees up to 90: a few ulps of 90 for the arithmetic.
+        EXPECT_NEAR(readBack, degrees, halfUnitDegrees + 4 * kArithmeticSlack);
       }
     }
   }

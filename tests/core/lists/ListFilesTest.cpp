@@ -68,11 +68,11 @@ TEST_F(ListFiles, EveryLayoutRoundTrips) {
     ASSERT_TRUE(exporter.commit()) << exporter.error();
 
     const ResultTable back = Import(file, c.layout, in);
-    ASSERT_EQ(back.rowCount(), table.rowCount() + 1);  // the headings line converts too
+    ASSERT_EQ(back.rowCount(), table.rowCount());  // the headings line is no position
     for (std::size_t r = 0; r < table.rowCount(); ++r) {
-      EXPECT_EQ(back.cell(r + 1, 0), table.cell(r, 0));
-      EXPECT_EQ(back.cell(r + 1, 1), table.cell(r, 1));
-      EXPECT_EQ(back.row(r + 1), table.row(r));
+      EXPECT_EQ(back.cell(r, 0), table.cell(r, 0));
+      EXPECT_EQ(back.cell(r, 1), table.cell(r, 1));
+      EXPECT_EQ(back.row(r), table.row(r));
     }
   }
 }
@@ -106,7 +106,7 @@ TEST_F(ListFiles, ImportCountsUnreadableAndSkippedLines) {
   testing::WriteFile(file, "12 30 00\t+45 00 00\n25 00 00\t+45 00 00\nno tab here\n\n12 60\t+91\r\n");
   ProblemLog problems;
   const ResultTable rows = Import(file, ListLayout::Tab, Format("HH MM SS\t+DD MM SS\tN\t0\t0"), &problems);
-  EXPECT_EQ(rows.rowCount(), 3u);  // unreadable lines still give rows
+  EXPECT_EQ(rows.rowCount(), 1u);  // only lines that read cleanly give rows
   EXPECT_EQ(problems.unreadable(), 2u);
   EXPECT_EQ(problems.skipped(), 2u);
   ASSERT_EQ(problems.first().size(), 4u);

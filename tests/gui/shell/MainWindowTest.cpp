@@ -37,6 +37,11 @@ public:
   QString openFile(QWidget*, const QString&) override { return openAnswer; }
   QString saveFile(QWidget*, const QString&, const QString&) override { return saveAnswer; }
   void message(QWidget*, const QString& text) override { messages << text; }
+  void report(QWidget*, const QString& summary, const QString& details) override {
+    messages << summary;
+    reportDetails = details;
+  }
+  QString reportDetails;
   std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
     struct Counting : Progress {
       int left;
@@ -400,14 +405,20 @@ class ListFileTest : public MainWindowTest {};
 TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
   start();
   const auto file = folder / "in.txt";
-  testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\nnothing\n");
+  std::string lines = "12 30\t+45 00\n25 00\t+45 00\nnothing\nab cd\tef\n";
+  for (int i = 0; i < 10; ++i) lines += "Input RA (2000.0)\tInput Dec (2000.0)\n";
+  testing::WriteFile(file, lines);
   dialogs->openAnswer = ToQString(file.string());
   window->importButton->click();
-  EXPECT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(window->model->rowCount(), 1);  // only the line that reads cleanly
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Hours must be non-negative and less than 24"));
   EXPECT_TRUE(dialogs->messages[0].contains("Line 3: fewer than two fields"));
-  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(1, {}));
+  EXPECT_TRUE(dialogs->messages[0].contains("12 lines could not be read"));
+  // Every problem is in the details, not only the first few.
+  EXPECT_TRUE(dialogs->reportDetails.contains("Line 14: RA: \"Input\" is not a number"));
+  EXPECT_EQ(dialogs->reportDetails.count("\n"), 13);
+  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(0, {}));
 }
 
 TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
@@ -494,9 +505,9 @@ TEST_F(ListFileTest, ExportThenImportGivesTheSameInputColumns) {
   window->clearButton->click();
   dialogs->openAnswer = ToQString(file.string());
   window->importButton->click();
-  ASSERT_EQ(window->model->rowCount(), 3);  // the headings line converts like any line
-  EXPECT_EQ(cell(1, 0), "10 06.5");
-  EXPECT_EQ(cell(2, 1), "-89 59.9");
+  ASSERT_EQ(window->model->rowCount(), 2);  // the headings line is reported, not added
+  EXPECT_EQ(cell(0, 0), "10 06.5");
+  EXPECT_EQ(cell(1, 1), "-89 59.9");
 }
 
 TEST_F(ListFileTest, CancelledImportAddsNothing) {

@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
+#include <sstream>
+#include <thread>
 
 #include "support/TempFolder.h"
 
@@ -101,6 +105,54 @@ TEST(ConvertProcess, AClosedStandardOutputIsReported) {
   const ProcessResult run = RunConvert({}, "12 30 10\t+45 00 10\n", [] { ::close(1); });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "orvanta-convert: cannot write the standard output: it is closed\n");
+}
+
+bool HasTemporaryFile(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".out.txt.orvanta-tmp-")) return true;
+  }
+  return false;
+}
+
+// Whether the process has a handler for the signal (the kernel's SigCgt mask).
+bool CatchesSignal(pid_t process, int signalNumber) {
+  std::istringstream status(testing::ReadFile("/proc/" + std::to_string(process) + "/status"));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
+  }
+  return false;
+}
+
+// A conversion stopped by a signal while it waits for more input removes its
+// temporary file and still ends by that signal.
+TEST(ConvertProcess, ASignalRemovesTheTemporaryFile) {
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signalNumber);
+    testing::TempFolder folder;
+    const auto output = folder / "out.txt";
+    int toChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(toChild[0], 0);
+      ::close(toChild[1]);
+      ::execl(ORVANTA_CONVERT, ORVANTA_CONVERT, "-o", output.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ASSERT_EQ(::write(toChild[1], "12 30 10\t+45 00 10\n", 19), 19);
+    // Wait for the file and the handler to be there, not for a length of
+    // time; the bound only keeps a broken build from hanging the suite.
+    const auto ready = [&] { return HasTemporaryFile(folder.path()) && CatchesSignal(child, signalNumber); };
+    for (int tries = 0; tries < 3000 && !ready(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(HasTemporaryFile(folder.path()));
+    ::kill(child, signalNumber);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(toChild[1]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
 }
 
 }  // namespace

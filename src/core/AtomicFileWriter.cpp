@@ -5,6 +5,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,15 +170,27 @@ void AtomicFileWriter::abort() {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file,
-                         const std::function<bool(const ByteSink& sink)>& writeContents) {
+                         const std::function<bool(const ByteSink& sink)>& writeContents,
+                         std::string* error) {
   AtomicFileWriter writer(file);
-  if (!writer.open()) return false;
+  const auto failed = [&](const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+  };
+  if (!writer.open()) return failed(writer.error());
   const ByteSink sink = [&writer](std::string_view piece) { return writer.write(piece); };
-  return writeContents(sink) && writer.commit();
+  try {
+    if (!writeContents(sink)) return failed(writer.error().empty() ? "cannot produce the contents" : writer.error());
+  } catch (const std::bad_alloc&) {
+    return failed("out of memory");
+  } catch (const std::exception& exception) {
+    return failed(exception.what());
+  }
+  return writer.commit() || failed(writer.error());
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  return WriteFileAtomically(file, [bytes](const ByteSink& sink) { return sink(bytes); });
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+  return WriteFileAtomically(file, [bytes](const ByteSink& sink) { return sink(bytes); }, error);
 }
 
 }  // namespace orvanta

@@ -65,12 +65,16 @@ private:
 using ByteSink = std::function<bool(std::string_view piece)>;
 
 // Replaces the file's contents in one go through an AtomicFileWriter; false
-// leaves the old file as it was.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// leaves the old file as it was and sets *error (when given) to the reason.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         std::string* error = nullptr);
 
 // The same, with the contents handed piece by piece to the sink by
-// writeContents, which returns false if it could not produce them all.
+// writeContents, which returns false if it could not produce them all. An
+// exception from writeContents (std::bad_alloc and the like) counts as such
+// a failure.
 bool WriteFileAtomically(const std::filesystem::path& file,
-                         const std::function<bool(const ByteSink& sink)>& writeContents);
+                         const std::function<bool(const ByteSink& sink)>& writeContents,
+                         std::string* error = nullptr);
 
 }  // namespace orvanta

@@ -77,9 +77,16 @@ void Preferences::SetValue(std::string_view key, const Variant& value) {
   changed_ = true;
 }
 
-void Preferences::Close() {
-  if (!changed_ || protectFile_) return;
-  if (XMLDictionary::SaveXML(prefs_, FolderItem(file_), false)) changed_ = false;
+bool Preferences::Close() {
+  if (!changed_) return true;
+  if (protectFile_) {
+    lastError_ = "the settings file could not be read or moved aside, so it is not written over";
+    return false;
+  }
+  if (!XMLDictionary::SaveXML(prefs_, FolderItem(file_), false, &lastError_)) return false;
+  lastError_.clear();
+  changed_ = false;
+  return true;
 }
 
 std::string Preferences::TextValue(std::string_view key, std::string_view defaultValue) const {

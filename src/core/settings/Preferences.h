@@ -34,8 +34,11 @@ class Preferences {
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
   // Writes the file, replacing it atomically, when a value changed. After a
-  // successful write the store counts as unchanged again.
-  void Close();
+  // successful write the store counts as unchanged again. False when the
+  // changes could not be written (the file on disk is then as it was, and
+  // Close may be tried again), with the reason in lastError().
+  bool Close();
+  const std::string& lastError() const { return lastError_; }
 
   bool changed() const { return changed_; }
   std::size_t KeyCount() const { return prefs_.Count(); }
@@ -55,6 +58,7 @@ class Preferences {
   bool changed_ = false;
   // Set when an unreadable file could not be moved aside.
   bool protectFile_ = false;
+  std::string lastError_;
 };
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 
 #include "gui/shell/App.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/shell/QuitSignals.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     orvanta::MainWindow window(*app.prefs);
+    // A logout or `kill` closes the window as its close box does, so the
+    // workspace is saved before the program ends.
+    orvanta::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &orvanta::QuitSignals::received, &window,
+                     [&window] { QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection); });
     window.open();
     window.show();
     status = app.exec();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
 #include "core/epochs/JulianDate.h"
 #include "core/lists/ListLineSource.h"
@@ -87,6 +88,7 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
                  writer.error().c_str());
     return 1;
   }
+  const SignalCleanup cleanup(writer.temporaryFile());
   const StreamResult result = ConvertStream(options, input, writer.stream(), errors);
   // A failed read or write, or a strict run that stopped early, leaves no
   // file behind; otherwise the rows that converted are kept, as on standard

@@ -51,10 +51,29 @@ bool HasBlankInLayoutNames(const RADecFormat& format) {
 // taken; an empty message when the value counts as missing.
 using OptionError = std::optional<std::string>;
 
+// Epochs within a million years of J2000.0: far beyond any use of the
+// IAU 1976 angles, yet their cubic terms stay finite.
+constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Julian years
+constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
+
 OptionError ReadEpoch(double& julianDate, const std::string& text) {
   const auto parsed = ParseEpochJulianDate(text);
   if (!parsed) return "unknown epoch \"" + text + "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
+  if (!(*parsed >= kEarliestJulianDate && *parsed <= kLatestJulianDate))
+    return "epoch \"" + text + "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
   julianDate = *parsed;
+  return std::nullopt;
+}
+
+// A blank, TAB or digit would read back as part of a neighbouring field.
+OptionError ReadDecimalSeparator(std::string& separator, const std::string& text) {
+  if (text.empty()) return "";
+  const bool unusable = std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == 0x7f || (c >= '0' && c <= '9');
+  });
+  if (unusable) return std::string("--decimal-separator cannot be a blank, a TAB, a control character or a digit");
+  separator = text;
   return std::nullopt;
 }
 
@@ -98,7 +117,8 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--to", "EPOCH", "an epoch",
      "epoch wanted\n"
      "EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,\n"
-     "a date YYYY-MM-DD, or a Julian date JD2451545.0",
+     "a date YYYY-MM-DD, or a Julian date JD2451545.0,\n"
+     "within 1,000,000 years of J2000.0",
      "J2000.0", [](O o, N, V v) { return ReadEpoch(o.toJulianDate, v); }},
     {"", "--in-format", "FORMAT", "a format", "how the input is written", "\"HH MM SS|+DD MM SS|N|0|0\"",
      [](O o, N n, V v) { return ReadFormat(o.inFormat, n, v); }},
@@ -118,7 +138,7 @@ constexpr OptionRow kOptionTable[] = {
      [](O o, N, V) -> OptionError { o.strict = true; return std::nullopt; }},
     {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
      "from the environment's locale",
-     [](O o, N, V v) -> OptionError { o.decimalSeparator = v; return v.empty() ? OptionError("") : std::nullopt; }},
+     [](O o, N, V v) { return ReadDecimalSeparator(o.decimalSeparator, v); }},
     {"-o", "--output", "FILE", "a file name", "write to FILE (replaced only when done)", "stdout",
      [](O o, N, V v) -> OptionError { o.outputFile = v; return std::nullopt; }},
     {"", "--list-formats", "", "", "list the RA and Dec layouts", "",

@@ -5,6 +5,7 @@
 
 #include "cli/BatchConverter.h"
 #include "cli/ConvertOptions.h"
+#include "cli/StandardDescriptors.h"
 #include "core/Platform.h"
 #include "Version.h"
 
@@ -24,6 +25,9 @@ std::string EnvironmentDecimalSeparator() {
 
 int main(int argc, char** argv) {
   using namespace orvanta;
+  bool opened = true;
+  const cli::ClosedStandardDescriptors closed = cli::OpenClosedStandardDescriptors(opened);
+  if (!opened) return 1;
   const auto parsed = cli::ParseConvertOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     std::fprintf(stderr, "orvanta-convert: %s\nTry 'orvanta-convert --help'.\n", parsed.error.c_str());
@@ -42,6 +46,15 @@ int main(int argc, char** argv) {
       return 0;
     case cli::Action::Convert:
       break;
+  }
+  // /dev/null in their place would read as an empty list or swallow the rows.
+  if (closed.input && options.inputFile == "-") {
+    std::fputs("orvanta-convert: cannot read the standard input: it is closed\n", stderr);
+    return 1;
+  }
+  if (closed.output && options.outputFile.empty()) {
+    std::fputs("orvanta-convert: cannot write the standard output: it is closed\n", stderr);
+    return 1;
   }
   const std::string separator =
       options.decimalSeparator.empty() ? EnvironmentDecimalSeparator() : options.decimalSeparator;

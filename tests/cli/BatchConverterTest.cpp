@@ -77,6 +77,20 @@ TEST(BatchConverter, StrictFailureLeavesNoOutputFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// The furthest epochs the command line accepts still give numbers, not "nan".
+TEST(BatchConverter, TheFurthestAcceptedEpochsGiveFiniteRows) {
+  const std::pair<std::string, std::string> epochs[] = {
+      {"JD-362798455", "JD367701545"}, {"JD367701545", "JD-362798455"}, {"J2000.0", "JD367701545"}};
+  for (const auto& [from, to] : epochs) {
+    SCOPED_TRACE(from + " -> " + to);
+    const RunResult run = Convert({"--from", from, "--to", to, "--out-format", "HH|+DD|N|8|8"},
+                                  "12 30 10\t+45 00 10\n00 00 00\t+89 59 59\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+  }
+}
+
 // A run that cannot read its input or write its output in full leaves an
 // existing output file as it was.
 TEST(BatchConverter, AFailedRunKeepsTheOldOutputFile) {

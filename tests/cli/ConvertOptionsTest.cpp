@@ -86,7 +86,8 @@ Options (defaults in brackets):
   --from EPOCH          epoch of the input positions [J2000.0]
   --to EPOCH            epoch wanted [J2000.0]
                         EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
-                        a date YYYY-MM-DD, or a Julian date JD2451545.0
+                        a date YYYY-MM-DD, or a Julian date JD2451545.0,
+                        within 1,000,000 years of J2000.0
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
   --out-format FORMAT   how the output is written [same]
                         FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec
@@ -146,6 +147,54 @@ TEST(ConvertOptions, UsageErrorMessages) {
     const auto parsed = Parse(command);
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.error, error);
+  }
+}
+
+// Epochs far enough out overflow the precession's cubic terms into rows of
+// "nan"; they are refused before any line is read.
+TEST(ConvertOptions, EpochsOutsideAMillionYearsOfJ2000AreRefused) {
+  const std::string range = " is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
+  struct Case {
+    std::string option;
+    std::string epoch;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"--from", "JD367701545", true},
+      {"--to", "JD-362798455", true},
+      {"--to", "JD367701545.5", false},
+      {"--from", "JD-362798456", false},
+      {"--to", "JD1e103", false},
+      {"--from", "JD-1e300", false},
+      {"--to", "1000000000-01-01", false},
+      {"--from", "-990000-01-01", true},
+      {"--from", "-1000000-01-01", false},
+  };
+  for (const auto& [option, epoch, accepted] : cases) {
+    SCOPED_TRACE(option + " " + epoch);
+    const auto parsed = Parse({option, epoch});
+    EXPECT_EQ(parsed.options.has_value(), accepted);
+    if (!accepted) {
+      EXPECT_EQ(parsed.error, "epoch \"" + epoch + "\"" + range);
+    }
+  }
+}
+
+// A separator that is blank or a digit would make the written rows read back
+// as other angles.
+TEST(ConvertOptions, DecimalSeparatorsThatReadBackWrongAreRefused) {
+  const std::string refused = "--decimal-separator cannot be a blank, a TAB, a control character or a digit";
+  const std::string separators[] = {"\t", " ", "\n", "\r", ",\t", "7", std::string(1, '\x7f')};
+  for (const auto& separator : separators) {
+    SCOPED_TRACE(static_cast<int>(separator.back()));
+    const auto parsed = Parse({"--decimal-separator", separator});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, refused);
+  }
+  for (const std::string separator : {",", ".", "\u066b"}) {
+    const auto parsed = Parse({"--decimal-separator", separator});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->decimalSeparator, separator);
   }
 }
 

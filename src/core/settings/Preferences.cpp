@@ -1,9 +1,12 @@
 #include "core/settings/Preferences.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "core/Platform.h"
 #include "core/settings/XMLDictionary.h"
@@ -13,12 +16,45 @@ namespace {
 
 constexpr int kMaxUnreadableCopies = 99;
 
+// Opened only when it is a regular file: a FIFO (or a link to one) would
+// block the start for good.
+int OpenRegularFile(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+    ::close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// Reads up to a whole buffer, unless the file ends first.
+ssize_t ReadFull(int descriptor, char* buffer, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t step = ::read(descriptor, buffer + got, size - got);
+    if (step < 0) return -1;
+    if (step == 0) break;
+    got += step;
+  }
+  return static_cast<ssize_t>(got);
+}
+
 bool SameBytes(const std::filesystem::path& left, const std::filesystem::path& right) {
-  std::ifstream leftStream(left, std::ios::binary);
-  std::ifstream rightStream(right, std::ios::binary);
-  if (!leftStream || !rightStream) return false;
-  return std::equal(std::istreambuf_iterator<char>(leftStream), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(rightStream), std::istreambuf_iterator<char>());
+  const int leftFile = OpenRegularFile(left);
+  const int rightFile = OpenRegularFile(right);
+  bool same = leftFile >= 0 && rightFile >= 0;
+  std::array<char, 65536> leftBytes, rightBytes;
+  while (same) {
+    const ssize_t leftGot = ReadFull(leftFile, leftBytes.data(), leftBytes.size());
+    const ssize_t rightGot = ReadFull(rightFile, rightBytes.data(), rightBytes.size());
+    same = leftGot >= 0 && leftGot == rightGot &&
+           std::equal(leftBytes.begin(), leftBytes.begin() + leftGot, rightBytes.begin());
+    if (leftGot <= 0) break;
+  }
+  if (leftFile >= 0) ::close(leftFile);
+  if (rightFile >= 0) ::close(rightFile);
+  return same;
 }
 
 std::filesystem::path UnreadableName(const std::filesystem::path& file, int copy) {
@@ -32,19 +68,33 @@ std::filesystem::path UnreadableName(const std::filesystem::path& file, int copy
 }
 
 // Moves the file to the first ".unreadable" name that is free or already
-// holds the same bytes; false when it stays where it is.
-bool MoveAside(const std::filesystem::path& file) {
+// holds the same bytes as a regular file; the name, or nothing when the file
+// stays where it is.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
   for (int copy = 0; copy <= kMaxUnreadableCopies; ++copy) {
     const std::filesystem::path aside = UnreadableName(file, copy);
+    struct stat status {};
+    if (::lstat(aside.c_str(), &status) != 0) {
+      if (errno != ENOENT) return std::nullopt;  // the name could not be checked at all
+    } else if (!S_ISREG(status.st_mode) || !SameBytes(file, aside)) {
+      continue;  // never moved onto a link, a FIFO or any other special file
+    }
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(aside, error);
-    // "none" means the name could not be checked at all (not merely absent).
-    if (status.type() == std::filesystem::file_type::none) return false;
-    if (std::filesystem::exists(status) && !SameBytes(file, aside)) continue;
     std::filesystem::rename(file, aside, error);
-    return !error;
+    if (error) return std::nullopt;
+    return aside;
   }
-  return false;
+  return std::nullopt;
+}
+
+std::string KeptAsideProblem(const std::filesystem::path& file, const std::filesystem::path& aside) {
+  return "The settings file \u201C" + file.string() + "\u201D could not be read. It was kept as \u201C" +
+         aside.filename().string() + "\u201D, and the program starts with an empty workspace.";
+}
+
+std::string ProtectedProblem(const std::filesystem::path& file) {
+  return "The settings file \u201C" + file.string() +
+         "\u201D could not be read and is left as it is: what changes in this run cannot be saved there.";
 }
 
 }  // namespace
@@ -58,11 +108,24 @@ Preferences::Preferences(std::string_view folderName, std::string_view fileName)
 }
 
 void Preferences::Load() {
+  struct stat target {};
+  if (::stat(file_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    protectFile_ = true;  // reading a FIFO would block the start for good
+    loadProblem_ = ProtectedProblem(file_);
+    return;
+  }
   if (XMLDictionary::LoadXML(prefs_, FolderItem(file_))) return;
   std::error_code error;
   const auto status = std::filesystem::symlink_status(file_, error);
   if (status.type() == std::filesystem::file_type::not_found) return;
-  if (!std::filesystem::is_regular_file(status) || !MoveAside(file_)) protectFile_ = true;
+  const auto aside =
+      std::filesystem::is_regular_file(status) ? MoveAside(file_) : std::optional<std::filesystem::path>();
+  if (aside) {
+    loadProblem_ = KeptAsideProblem(file_, *aside);
+  } else {
+    protectFile_ = true;
+    loadProblem_ = ProtectedProblem(file_);
+  }
 }
 
 Variant Preferences::Value(std::string_view key, const Variant& defaultValue) const {
@@ -77,9 +140,16 @@ void Preferences::SetValue(std::string_view key, const Variant& value) {
   changed_ = true;
 }
 
-void Preferences::Close() {
-  if (!changed_ || protectFile_) return;
-  if (XMLDictionary::SaveXML(prefs_, FolderItem(file_), false)) changed_ = false;
+bool Preferences::Close() {
+  if (!changed_) return true;
+  if (protectFile_) {
+    lastError_ = "the settings file could not be read or moved aside, so it is not written over";
+    return false;
+  }
+  if (!XMLDictionary::SaveXML(prefs_, FolderItem(file_), false, &lastError_)) return false;
+  lastError_.clear();
+  changed_ = false;
+  return true;
 }
 
 void Preferences::RemoveKeysWhere(const std::function<bool(const std::string& key)>& predicate) {

@@ -37,8 +37,15 @@ class Preferences {
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(const std::string& key)>& predicate);
   // Writes the file, replacing it atomically, when a value changed. After a
-  // successful write the store counts as unchanged again.
-  void Close();
+  // successful write the store counts as unchanged again. False when the
+  // changes could not be written (the file on disk is then as it was, and
+  // Close may be tried again), with the reason in lastError().
+  bool Close();
+  const std::string& lastError() const { return lastError_; }
+
+  // What went wrong with the file when the store was made, in a sentence
+  // for the user; "" when it loaded or did not exist.
+  const std::string& loadProblem() const { return loadProblem_; }
 
   bool changed() const { return changed_; }
   std::size_t KeyCount() const { return prefs_.Count(); }
@@ -58,6 +65,8 @@ class Preferences {
   bool changed_ = false;
   // Set when an unreadable file could not be moved aside.
   bool protectFile_ = false;
+  std::string lastError_;
+  std::string loadProblem_;
 };
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <unordered_set>
 
@@ -47,12 +48,29 @@ Variant Borrowed(const Dictionary& dictionary) {
                                              const_cast<Dictionary*>(&dictionary)));
 }
 
+// pugixml reports a failed allocation only by an empty node or a false
+// result, after which later nodes land in the wrong place; the whole
+// document is given up instead.
+pugi::xml_node Made(pugi::xml_node node) {
+  if (!node) throw std::bad_alloc();
+  return node;
+}
+
+pugi::xml_attribute Made(pugi::xml_attribute attribute) {
+  if (!attribute) throw std::bad_alloc();
+  return attribute;
+}
+
+void Made(bool done) {
+  if (!done) throw std::bad_alloc();
+}
+
 void AppendText(pugi::xml_node parent, std::string_view text) {
-  parent.append_child(pugi::node_pcdata).set_value(text.data(), text.size());
+  Made(Made(parent.append_child(pugi::node_pcdata)).set_value(text.data(), text.size()));
 }
 
 pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, std::string_view text) {
-  pugi::xml_node element = parent.append_child(name);
+  pugi::xml_node element = Made(parent.append_child(name));
   AppendText(element, text);
   return element;
 }
@@ -60,19 +78,18 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const char* name, std::strin
 void IndentNode(pugi::xml_node node, std::int64_t level, bool closing) {
   std::string indentation(kEol);
   indentation.append(static_cast<std::size_t>(level), '\t');
-  node.parent()
-      .insert_child_before(pugi::node_pcdata, node)
-      .set_value(indentation.data(), indentation.size());
+  Made(Made(node.parent().insert_child_before(pugi::node_pcdata, node))
+           .set_value(indentation.data(), indentation.size()));
   if (closing) AppendText(node, indentation);
 }
 
 // Base64 lines at the element's own indentation; the caller adds the closing one.
 pugi::xml_node AppendBase64(pugi::xml_node parent, const char* name,
                             std::span<const std::uint8_t> bytes, std::int64_t depth) {
-  pugi::xml_node element = parent.append_child(name);
+  pugi::xml_node element = Made(parent.append_child(name));
   for (const std::string& line : Base64Lines(bytes, kBase64BytesPerLine)) {
-    pugi::xml_node text = element.append_child(pugi::node_pcdata);
-    text.set_value(line.data(), line.size());
+    pugi::xml_node text = Made(element.append_child(pugi::node_pcdata));
+    Made(text.set_value(line.data(), line.size()));
     IndentNode(text, depth, false);
   }
   return element;
@@ -99,7 +116,7 @@ std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant
     case VariantKind::Text:
       return {AppendElement(parent, "string", *value.get<std::string>()), false};
     case VariantKind::Boolean:
-      return {parent.append_child(*value.get<bool>() ? "true" : "false"), false};
+      return {Made(parent.append_child(*value.get<bool>() ? "true" : "false")), false};
     case VariantKind::Colour: {
       if (plist) break;
       std::string text(1, '#');
@@ -109,7 +126,7 @@ std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant
     case VariantKind::Dictionary:
     case VariantKind::Collection: {
       pugi::xml_node element =
-          parent.append_child(value.kind() == VariantKind::Dictionary ? "dict" : "array");
+          Made(parent.append_child(value.kind() == VariantKind::Dictionary ? "dict" : "array"));
       ParseStorage(value, element, written, depth + 1, plist);
       return {element, true};
     }
@@ -125,7 +142,7 @@ std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant
     case VariantKind::Other:
       break;
   }
-  return {parent.append_child(unsupported), false};
+  return {Made(parent.append_child(unsupported)), false};
 }
 
 void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written,
@@ -171,18 +188,18 @@ bool WriteFileText(const Dictionary& dictionary, bool plist, const ByteSink& sin
 
 pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
   pugi::xml_document document;
-  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  pugi::xml_node doctype = document.append_child(pugi::node_doctype);
-  doctype.set_value(plist ? kPlistDoctype : kXmlDictDoctype);
+  pugi::xml_node declaration = Made(document.append_child(pugi::node_declaration));
+  Made(Made(declaration.append_attribute("version")).set_value("1.0"));
+  Made(Made(declaration.append_attribute("encoding")).set_value("UTF-8"));
+  pugi::xml_node doctype = Made(document.append_child(pugi::node_doctype));
+  Made(doctype.set_value(plist ? kPlistDoctype : kXmlDictDoctype));
   IndentNode(doctype, 0, false);
 
-  pugi::xml_node root = document.append_child(plist ? "plist" : "xmldict");
-  root.append_attribute("version") = plist ? "1.0" : "1.1";
+  pugi::xml_node root = Made(document.append_child(plist ? "plist" : "xmldict"));
+  Made(Made(root.append_attribute("version")).set_value(plist ? "1.0" : "1.1"));
   WrittenStorages written;
   if (plist) {
-    pugi::xml_node dict = root.append_child("dict");
+    pugi::xml_node dict = Made(root.append_child("dict"));
     ParseStorage(Borrowed(dictionary), dict, written, 1, true);
     IndentNode(root, 0, true);
     IndentNode(dict, 0, true);
@@ -203,11 +220,10 @@ std::string ExportXMLString(const Dictionary& dictionary, bool plist) {
   return text;
 }
 
-bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist) {
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist, std::string* error) {
   // Streamed into the file: the text of a long list is never held whole.
-  return WriteFileAtomically(file.path, [&](const ByteSink& sink) {
-    return WriteFileText(dictionary, plist, sink);
-  });
+  return WriteFileAtomically(
+      file.path, [&](const ByteSink& sink) { return WriteFileText(dictionary, plist, sink); }, error);
 }
 
 }  // namespace orvanta::XMLDictionary

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace orvanta {
 namespace {
@@ -60,6 +61,20 @@ void Dialogs::report(QWidget* parent, const QString& summary, const QString& det
   if (path.isEmpty()) return;
   if (!WriteFileAtomically(ToStdString(path), ToStdString(details)))
     message(parent, QObject::tr("Cannot write %1.").arg(path));
+}
+
+SaveFailureChoice Dialogs::saveFailed(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::NoButton, parent);
+  QPushButton* retry = box.addButton(QMessageBox::Retry);
+  QPushButton* exportList = box.addButton(QObject::tr("Export List..."), QMessageBox::ActionRole);
+  QPushButton* quit = box.addButton(QObject::tr("Quit Without Saving"), QMessageBox::DestructiveRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(retry);
+  box.exec();
+  if (box.clickedButton() == retry) return SaveFailureChoice::Retry;
+  if (box.clickedButton() == exportList) return SaveFailureChoice::ExportList;
+  if (box.clickedButton() == quit) return SaveFailureChoice::QuitWithoutSaving;
+  return SaveFailureChoice::KeepOpen;
 }
 
 std::unique_ptr<Progress> Dialogs::progress(QWidget* parent, const QString& label, qint64 total) {

@@ -15,6 +15,9 @@ public:
   virtual bool update(qint64 done) = 0;
 };
 
+// What to do when the workspace could not be saved at exit.
+enum class SaveFailureChoice { Retry, ExportList, QuitWithoutSaving, KeepOpen };
+
 // Every modal dialog the window opens goes through here, so that tests can
 // answer them without a person.
 class Dialogs {
@@ -27,6 +30,7 @@ public:
   // A message whose details (every line of them) can be shown and saved to
   // a text file.
   virtual void report(QWidget* parent, const QString& summary, const QString& details);
+  virtual SaveFailureChoice saveFailed(QWidget* parent, const QString& text);
   virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
 };
 

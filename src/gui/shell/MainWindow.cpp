@@ -247,6 +247,7 @@ void MainWindow::open() {
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
+  if (!prefs.loadProblem().empty()) dialogs->message(this, ToQString(prefs.loadProblem()));
 }
 
 // Each panel first opens its own controls, then takes its saved value.
@@ -473,6 +474,27 @@ WorkspaceState MainWindow::currentState() const {
   return state;
 }
 
+// The workspace is written as the window closes, so that a failure can
+// still be told and the list exported; false keeps the window open.
+bool MainWindow::saveWorkspace() {
+  while (!prefs.Close()) {
+    const QString text = tr("The workspace could not be saved to %1: %2.")
+                             .arg(ToQString(prefs.file().string()), ToQString(prefs.lastError()));
+    switch (dialogs->saveFailed(this, text)) {
+      case SaveFailureChoice::Retry:
+        break;
+      case SaveFailureChoice::ExportList:
+        exportList();
+        break;
+      case SaveFailureChoice::QuitWithoutSaving:
+        return true;
+      case SaveFailureChoice::KeepOpen:
+        return false;
+    }
+  }
+  return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (busy) {
     event->ignore();
@@ -480,6 +502,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   if (!closed) {
     currentState().Write(prefs);
+    if (!saveWorkspace()) {
+      event->ignore();
+      return;
+    }
     closed = true;
   }
   event->accept();

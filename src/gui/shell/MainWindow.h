@@ -110,6 +110,7 @@ private:
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);
   WorkspaceState currentState() const;
+  bool saveWorkspace();
 
   Preferences& prefs;
   std::unique_ptr<Dialogs> dialogs;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "SettingsTestSupport.h"
@@ -185,6 +187,47 @@ TEST_F(PreferencesTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   prefs.SetValue("MWin.Left", Variant("7"));
   prefs.Close();
   EXPECT_EQ(testing::ReadBytes(File() / "inside"), "kept");
+}
+
+// A FIFO where the store looks would block the start for good: it is never
+// opened, read or moved onto. Each start runs in a child process that an
+// alarm ends should it hang.
+TEST_F(PreferencesTest, AFifoNeverHangsTheStart) {
+  const fs::path fifo = appData_.path() / "elsewhere.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path aside = Folder() / "Preferences.xml.unreadable";
+  const struct {
+    const char* label;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a FIFO at the aside name", [&] { ASSERT_EQ(::mkfifo(aside.c_str(), 0600), 0); }},
+      {"a link to a FIFO at the aside name", [&] { fs::create_symlink(fifo, aside); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
+    testing::WriteBytes(File(), "unreadable");
+    c.plant();
+    const auto type = fs::symlink_status(aside).type();
+    EXPECT_EXIT({ ::alarm(60); Open(); std::_Exit(0); }, ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fs::symlink_status(aside).type(), type);
+    EXPECT_EQ(testing::ReadBytes(Folder() / "Preferences.xml.unreadable.1"), "unreadable");
+    EXPECT_FALSE(fs::exists(File()));
+  }
+
+  fs::remove_all(Folder());
+  fs::create_directories(Folder());
+  fs::create_symlink(fifo, File());
+  EXPECT_EXIT(
+      {
+        ::alarm(60);
+        Preferences prefs = Open();
+        prefs.SetValue("MWin.Left", Variant("7"));
+        std::_Exit(prefs.Close() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(fs::status(File()).type(), fs::file_type::fifo);
 }
 
 TEST_F(PreferencesTest, PropertyListFileIsReadAndSavedAsXmlDict) {

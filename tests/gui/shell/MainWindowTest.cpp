@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <vector>
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
@@ -42,6 +43,14 @@ public:
     reportDetails = details;
   }
   QString reportDetails;
+  std::vector<SaveFailureChoice> saveFailureAnswers;  // taken in turn; then quit without saving
+  SaveFailureChoice saveFailed(QWidget*, const QString& text) override {
+    messages << text;
+    if (saveFailureAnswers.empty()) return SaveFailureChoice::QuitWithoutSaving;
+    const SaveFailureChoice answer = saveFailureAnswers.front();
+    saveFailureAnswers.erase(saveFailureAnswers.begin());
+    return answer;
+  }
   std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
     struct Counting : Progress {
       int left;
@@ -388,6 +397,36 @@ TEST_F(MainWindowTest, ShrinkingTheListShrinksTheSettingsFile) {
   EXPECT_NE(text.find("Contents.RA.0"), std::string::npos);
   EXPECT_EQ(text.find("Contents.RA.1"), std::string::npos);
   EXPECT_EQ(text.find("Contents.Dec.2"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, AnUnreadableSettingsFileIsToldAtStart) {
+  std::filesystem::create_directories(settingsFile().parent_path());
+  testing::WriteFile(settingsFile(), "<not a settings file");
+  start();
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains("Preferences.xml\u201D could not be read"));
+  EXPECT_TRUE(dialogs->messages[0].contains("Preferences.xml.unreadable"));
+}
+
+// A save that fails at exit is told with its reason; the user may try
+// again, export the list, stay, or quit without saving.
+TEST_F(MainWindowTest, ASaveThatFailsAtExitIsToldAndTheWindowCanStay) {
+  std::filesystem::create_directories(settingsFile());  // a folder where the file should be
+  start();
+  dialogs->messages.clear();
+  window->convertPair("10 06", "+20 12");
+  dialogs->saveFailureAnswers = {SaveFailureChoice::Retry, SaveFailureChoice::KeepOpen};
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(dialogs->messages.size(), 2);
+  EXPECT_TRUE(dialogs->messages[0].startsWith("The workspace could not be saved to "));
+  EXPECT_TRUE(dialogs->messages[0].contains("Preferences.xml"));
+
+  const auto exported = folder / "rescued.txt";
+  dialogs->saveAnswer = ToQString(exported.string());
+  dialogs->saveFailureAnswers = {SaveFailureChoice::ExportList};  // then quit without saving
+  EXPECT_TRUE(window->close());
+  EXPECT_NE(testing::ReadFile(exported).find("10 06.0"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, OnlyTheHeightChanges) {

@@ -1,0 +1,159 @@
+// orvanta-convert run as its own process, for what only a whole process
+// shows: exit statuses, descriptors it was started with, signals.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "support/TempFolder.h"
+
+namespace orvanta::cli {
+namespace {
+
+struct ProcessResult {
+  int status;  // the exit status, or 128 + the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with `input` on standard input and its output and errors
+// in files; `prepare` runs in the child just before the program starts.
+ProcessResult RunConvert(const std::vector<std::string>& arguments, const std::string& input,
+                         const std::function<void()>& prepare = [] {}) {
+  testing::TempFolder streams;
+  testing::WriteFile(streams / "in", input);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(::open((streams / "in").c_str(), O_RDONLY), 0);
+    ::dup2(::open((streams / "out").c_str(), O_WRONLY | O_CREAT, 0600), 1);
+    ::dup2(::open((streams / "err").c_str(), O_WRONLY | O_CREAT, 0600), 2);
+    for (int descriptor = 3; descriptor < 64; ++descriptor) ::close(descriptor);
+    prepare();
+    std::vector<char*> argv{const_cast<char*>(ORVANTA_CONVERT)};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(ORVANTA_CONVERT, argv.data());
+    ::_exit(127);
+  }
+  int wait = 0;
+  ::waitpid(child, &wait, 0);
+  const int status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+  return {status, testing::ReadFile(streams / "out"), testing::ReadFile(streams / "err")};
+}
+
+const std::string kOneGoodOneBadLine = "12 30 10\t+45 00 10\n25 00 00\t+45 00 00\n";
+
+TEST(ConvertProcess, AbsurdEpochsAndSeparatorsAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--to", "JD1e103"}, "epoch \"JD1e103\" is out of range"},
+      {{"--from", "JD-1e200", "--to", "J2000.0"}, "epoch \"JD-1e200\" is out of range"},
+      {{"--decimal-separator", "\t"}, "--decimal-separator cannot be a blank"},
+      {{"--decimal-separator", " "}, "--decimal-separator cannot be a blank"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(arguments[1]);
+    const ProcessResult run = RunConvert(arguments, "12 30 10\t+45 00 10\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("orvanta-convert: " + message, 0), 0u) << run.err;
+  }
+}
+
+TEST(ConvertProcess, AClosedStandardErrorNeverReachesTheOutputFile) {
+  testing::TempFolder folder;
+  const auto output = folder / "out.txt";
+  const ProcessResult run = RunConvert({"-o", output.string()}, kOneGoodOneBadLine, [] { ::close(2); });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(testing::ReadFile(output), "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n");
+}
+
+TEST(ConvertProcess, AStandardInputThatCannotBeReadIsReported) {
+  testing::TempFolder folder;
+  const auto output = folder / "out.txt";
+  struct Case {
+    std::string label;
+    std::function<void()> prepare;
+    std::string message;
+  };
+  const std::string writeOnly = (folder / "write-only").string();
+  const Case cases[] = {
+      {"closed", [] { ::close(0); }, "orvanta-convert: cannot read the standard input: it is closed\n"},
+      {"write-only", [&] { ::dup2(::open(writeOnly.c_str(), O_WRONLY | O_CREAT, 0600), 0); },
+       "orvanta-convert: cannot read the input: Bad file descriptor\n"},
+  };
+  for (const auto& [label, prepare, message] : cases) {
+    SCOPED_TRACE(label);
+    const ProcessResult run = RunConvert({"-o", output.string()}, kOneGoodOneBadLine, prepare);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, message);
+    EXPECT_FALSE(std::filesystem::exists(output));
+  }
+}
+
+TEST(ConvertProcess, AClosedStandardOutputIsReported) {
+  const ProcessResult run = RunConvert({}, "12 30 10\t+45 00 10\n", [] { ::close(1); });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "orvanta-convert: cannot write the standard output: it is closed\n");
+}
+
+bool HasTemporaryFile(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".out.txt.orvanta-tmp-")) return true;
+  }
+  return false;
+}
+
+// Whether the process has a handler for the signal (the kernel's SigCgt mask).
+bool CatchesSignal(pid_t process, int signalNumber) {
+  std::istringstream status(testing::ReadFile("/proc/" + std::to_string(process) + "/status"));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
+  }
+  return false;
+}
+
+// A conversion stopped by a signal while it waits for more input removes its
+// temporary file and still ends by that signal.
+TEST(ConvertProcess, ASignalRemovesTheTemporaryFile) {
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signalNumber);
+    testing::TempFolder folder;
+    const auto output = folder / "out.txt";
+    int toChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(toChild[0], 0);
+      ::close(toChild[1]);
+      ::execl(ORVANTA_CONVERT, ORVANTA_CONVERT, "-o", output.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ASSERT_EQ(::write(toChild[1], "12 30 10\t+45 00 10\n", 19), 19);
+    // Wait for the file and the handler to be there, not for a length of
+    // time; the bound only keeps a broken build from hanging the suite.
+    const auto ready = [&] { return HasTemporaryFile(folder.path()) && CatchesSignal(child, signalNumber); };
+    for (int tries = 0; tries < 3000 && !ready(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(HasTemporaryFile(folder.path()));
+    ::kill(child, signalNumber);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(toChild[1]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  }
+}
+
+}  // namespace
+}  // namespace orvanta::cli

@@ -128,7 +128,9 @@ RADecFormat FormatSelector::format() const {
   RADecFormat format;
   format.raFormat = ToStdString(RAFormat->Value());
   format.decFormat = ToStdString(DecFormat->Value());
-  format.localised = localised->isEnabled() && localised->isChecked();
+  // Whether the box applies is the panel's own state: a window that is busy
+  // (and so disabled) must not turn a localised format into a plain one.
+  format.localised = localised->isEnabledTo(this) && localised->isChecked();
   format.decimalSeparator = platform::decimalSeparator();
   format.RADecimals = DecimalsOf(*raDecimals);
   format.DecDecimals = DecimalsOf(*decDecimals);
@@ -140,7 +142,7 @@ void FormatSelector::setFormat(const RADecFormat& format) {
   RAFormat->setValue(ToQString(format.raFormat));
   DecFormat->setValue(ToQString(format.decFormat));
   // A disabled box keeps its state: on a period locale `localised` stays false.
-  if (localised->isEnabled()) localised->setChecked(format.localised);
+  if (localised->isEnabledTo(this)) localised->setChecked(format.localised);
   raDecimals->setValue(QString::number(format.RADecimals));
   decDecimals->setValue(QString::number(format.DecDecimals));
   setting = false;

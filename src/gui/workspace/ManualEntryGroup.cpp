@@ -125,9 +125,11 @@ void ManualEntryGroup::checkDec() {
   const QString entered = EnteredCharacters(*decManual);
   if (maskBox->isChecked() && decManual->placeholderText().startsWith(QLatin1Char('+')) &&
       entered.size() == 1 && entered != QLatin1String("-") && entered != QLatin1String("+")) {
-    // Setting the text runs this handler again, which checks the field.
-    decManual->setText(QStringLiteral("+"));
-    decManual->setCursorPosition(1);
+    // A first digit typed without a sign gets "+" in front of it and stays:
+    // the mask's first position is the sign's. Setting the text runs this
+    // handler again, which checks the field.
+    decManual->setText(QStringLiteral("+") + entered);
+    decManual->setCursorPosition(2);
     return;
   }
   checkField(*decManual, false);
@@ -167,6 +169,11 @@ bool ManualEntryGroup::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       applyMask(*field, mask, true);
+      break;
+    case QEvent::MouseButtonRelease:
+      // A click anywhere into an empty masked field starts it at its first
+      // position, so nothing typed next is shifted or dropped.
+      if (!field->inputMask().isEmpty() && EnteredCharacters(*field).isEmpty()) field->setCursorPosition(0);
       break;
     case QEvent::FocusOut:
       applyMask(*field, mask, false);

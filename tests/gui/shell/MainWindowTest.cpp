@@ -195,9 +195,10 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   QApplication::sendEvent(&dec(), &focusIn);
   EXPECT_NE(dec().inputMask(), "");
   QTest::keyClick(&dec(), Qt::Key_4);
-  EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+");
-  QTest::keyClicks(&dec(), "4530");  // typing goes on after the sign
+  EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+4");  // the digit is kept after the sign
+  QTest::keyClicks(&dec(), "530");  // typing goes on after it
   EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+4530");
+  EXPECT_EQ(ManualEntryGroup::FieldText(dec()), "+45 30.");  // the mask's own point, as shown
   EXPECT_EQ(dec().toolTip(), "");
   QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(&dec(), &focusOut);
@@ -206,6 +207,22 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   settle();
   dec().setText("4");
   EXPECT_EQ(dec().text(), "4");
+}
+
+// What is shown is what is read: 4500 typed into an empty masked field
+// after a click anywhere in it is +45 00.
+TEST_F(MainWindowTest, TypingIntoAnEmptyMaskedFieldFillsItFromTheStart) {
+  start();
+  window->activateWindow();
+  for (const QPoint click : {QPoint(60, 10), QPoint(2, 10)}) {
+    dec().clear();
+    dec().setFocus();
+    QTest::mouseClick(&dec(), Qt::LeftButton, {}, click);
+    QTest::keyClicks(&dec(), "4500");
+    EXPECT_EQ(ManualEntryGroup::FieldText(dec()), "+45 00.") << click.x();
+    std::string error;
+    EXPECT_DOUBLE_EQ(window->inFormat->format().ImportDec(ToStdString(ManualEntryGroup::FieldText(dec())), error), 45.0);
+  }
 }
 
 TEST_F(MainWindowTest, ReturnInAFieldEntersThePairOnlyWhenEnterIsEnabled) {
@@ -566,6 +583,22 @@ TEST_F(ListFileTest, CancelledImportAddsNothing) {
   window->importButton->click();
   EXPECT_EQ(window->model->rowCount(), 50001);
   EXPECT_EQ(window->rowCountLabel->text(), QLocale().toString(50001) + " rows");
+}
+
+// Import reads numbers exactly as typed entry does with the same format.
+TEST_F(ListFileTest, ImportReadsTheLocaleSeparatorAsTypedEntryDoes) {
+  platform::setDecimalSeparator(",");
+  start();
+  window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tY\t2\t1"));
+  const auto file = folder / "in.txt";
+  testing::WriteFile(file, "10 09 23,69\t+20 00 00,5\n12 30.5\t+20 00\n");
+  dialogs->openAnswer = ToQString(file.string());
+  window->importButton->click();
+  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(cell(0, 0), "10 09 23,69");
+  EXPECT_EQ(cell(0, 1), "+20 00 00,5");
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Unexpected \".5\" after a number"));
 }
 
 TEST_F(ListFileTest, CancelledExportLeavesNoFile) {

@@ -137,17 +137,22 @@ std::string RADecFormat::ExportDec(double degrees) const {
   const CoordinateLayout* layout = FindLayout(DecLayouts(), decFormat);
   if (layout == nullptr) return std::string(kUnknownFormat);
   const int decimals = WrittenDecimals(DecDecimals);
-  TextBuffer text;
-  if (!layout->signText) {
-    // "DD": number writing signs the value itself, "-" for negatives only.
-    AppendFixed(text, degrees, decimals, 1, NumberSeparator());
-    return text.Take();
-  }
   // The sign is written apart from the fields, so -0.5 keeps its "-" even
-  // though its whole degrees are 00; negative zero counts as zero.
+  // though its whole degrees are 00. Negative zero counts as zero, and so
+  // does a value whose every written digit is zero: "-00 00" would read back
+  // as zero and be written "+00 00". "DD" has no "+".
   const bool negative = degrees < 0;
-  text.Append(negative ? '-' : '+');
-  AppendFields(text, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0);
+  TextBuffer fields;
+  if (layout->signText) {
+    AppendFields(fields, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0);
+  } else {
+    AppendFixed(fields, negative ? -degrees : degrees, decimals, 1, NumberSeparator());
+  }
+  const bool zero = fields.View().find_first_of("123456789") == std::string_view::npos;
+  TextBuffer text;
+  if (negative && !zero) text.Append('-');
+  else if (layout->signText) text.Append('+');
+  text.Append(fields.View());
   return text.Take();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
 #include "core/workspace/ResultHeadings.h"
@@ -132,6 +135,61 @@ TEST(ResultHeadings, YearsWithOneDecimalAndTheLocaleSeparator) {
                                         "Output RA (1987.3)", "Output Dec (1987.3)"}));
   EXPECT_EQ(EpochYearText(2024.99932, ","), "2025,0");
   EXPECT_EQ(EpochYearText(-44.2, "."), "-44.2");
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// A 10,000-row list exported in every list layout and every coordinate
+// layout reads back with no message: the input columns as the same rows,
+// the output columns (rounded, carried) as positions of their own.
+TEST_F(ListFiles, TenThousandRowsExportedInEveryLayoutReadBackWithoutAMessage) {
+  std::mt19937_64 random(1950);
+  std::uniform_real_distribution<double> raHours(0.0, 24.0);
+  std::uniform_real_distribution<double> decDegrees(-90.0, 90.0);
+  std::vector<std::pair<double, double>> positions(10000);
+  for (auto& [ra, dec] : positions) ra = raHours(random), dec = decDegrees(random);
+  positions[0] = {24.0 - 1e-9, 90.0 - 1e-9};  // rounds up to the next whole field everywhere
+  const auto raLayouts = RADecFormat::SupportedRAFormats();
+  const auto decLayouts = RADecFormat::SupportedDecFormats();
+  for (const ListLayout layout : {ListLayout::Tab, ListLayout::Comma, ListLayout::Space}) {
+    for (std::size_t i = 0; i < raLayouts.size(); ++i) {
+      RADecFormat in;
+      in.raFormat = raLayouts[i];
+      in.decFormat = decLayouts[i % decLayouts.size()];
+      in.RADecimals = static_cast<std::int64_t>(i % 4);
+      in.DecDecimals = static_cast<std::int64_t>((i + 1) % 4);
+      in.localised = i % 2 == 1;
+      in.decimalSeparator = ",";
+      const bool blanks = in.raFormat.find(' ') != std::string::npos || in.decFormat.find(' ') != std::string::npos;
+      if (layout == ListLayout::Space && blanks) continue;
+      SCOPED_TRACE(in.AsString() + " in list layout " + std::to_string(static_cast<int>(layout)));
+      const CoordinateConverter converter(in, in, kB1950, kJ2000);
+      ResultTable table;
+      for (const auto& [ra, dec] : positions) table.append(converter.Convert(ra, dec));
+      const auto file = folder / "list.txt";
+      ListExporter exporter(file, layout);
+      ASSERT_TRUE(exporter.open() && exporter.writeRows(table, 0, table.rowCount()) && exporter.commit());
+
+      ProblemLog problems;
+      const ResultTable back = Import(file, layout, in, &problems);
+      EXPECT_TRUE(problems.empty()) << problems.Summary();
+      ASSERT_EQ(back.rowCount(), table.rowCount());
+      std::size_t unreadableOutputs = 0;
+      for (std::size_t r = 0; r < table.rowCount(); ++r) {
+        EXPECT_EQ(back.cell(r, 0), table.cell(r, 0));
+        EXPECT_EQ(back.cell(r, 1), table.cell(r, 1));
+        std::string raError, decError;
+        in.ImportRA(table.cell(r, 2), raError);
+        in.ImportDec(table.cell(r, 3), decError);
+        unreadableOutputs += !raError.empty() || !decError.empty();
+      }
+      EXPECT_EQ(unreadableOutputs, 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -51,6 +51,31 @@ void LineReader::dropRestOfLine() {
   }
 }
 
+// A CR may be followed by the LF of a CR LF pair, possibly in the next block.
+void LineReader::skipPairedLineFeed() {
+  if (start == end) {
+    skipLineFeed = true;
+  } else if (buffer[start] == '\n') {
+    ++start;
+    ++consumed;
+  }
+}
+
+bool LineReader::takeTerminatedLine(std::size_t scan, std::string_view& line) {
+  const char* base = buffer.data();
+  for (std::size_t i = scan; i < end; ++i) {
+    const char c = base[i];
+    if (c != '\n' && c != '\r') continue;
+    line = std::string_view(base + start, i - start);
+    consumed += i + 1 - start;
+    start = i + 1;
+    if (c == '\r') skipPairedLineFeed();
+    ++lines;
+    return true;
+  }
+  return false;
+}
+
 bool LineReader::next(std::string_view& line) {
   tooLong = false;
   std::size_t scan = start;
@@ -64,27 +89,7 @@ bool LineReader::next(std::string_view& line) {
       skipLineFeed = false;
       scan = start;
     }
-    const char* base = buffer.data();
-    for (std::size_t i = scan; i < end; ++i) {
-      const char c = base[i];
-      if (c != '\n' && c != '\r') continue;
-      line = std::string_view(base + start, i - start);
-      consumed += i + 1 - start;
-      start = i + 1;
-      // A CR may be followed by the LF of a CR LF pair, possibly in the next block.
-      if (c == '\r') {
-        if (start < end) {
-          if (base[start] == '\n') {
-            ++start;
-            ++consumed;
-          }
-        } else {
-          skipLineFeed = true;
-        }
-      }
-      ++lines;
-      return true;
-    }
+    if (takeTerminatedLine(scan, line)) return true;
     if (end - start > kMaxLineBytes) {
       cutLine.assign(buffer.data() + start, kMaxLineBytes);
       dropRestOfLine();

@@ -29,6 +29,9 @@ public:
 
 private:
   bool refill();
+  // The line ending at the first CR or LF of the block from scan on, if any.
+  bool takeTerminatedLine(std::size_t scan, std::string_view& line);
+  void skipPairedLineFeed();
   void dropRestOfLine();
 
   std::FILE* stream;

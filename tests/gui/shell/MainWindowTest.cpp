@@ -431,6 +431,8 @@ TEST_F(MainWindowTest, ChoosingAnotherFrameExplainsThePresetsOnce) {
 TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
   start();
   window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  // Fine enough to show the 0.077 days between B1950.0's two readings.
+  window->outFormat->setFormat(RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t4\t3")));
   window->convertPair("10 06", "+20 12");
   EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "FK5, equinox JD 2433282.5");
   const QString calendar = cell(0, 2);

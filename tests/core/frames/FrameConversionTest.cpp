@@ -138,6 +138,7 @@ std::vector<ChainCase> Chains() {
 
 TEST(FrameConversion, AgreesWithErfaOnEveryChain) {
   double worstMas = 0;
+  double worstWithoutPrecessionMas = 0;  // the chains held to 0.1 mas
   for (const ChainCase& chain : Chains()) {
     SCOPED_TRACE(chain.label);
     const FrameConversion conversion(chain.from, chain.to);
@@ -153,9 +154,12 @@ TEST(FrameConversion, AgreesWithErfaOnEveryChain) {
       EXPECT_LE(ours.Left, 24);
       EXPECT_LE(std::abs(ours.Right), 90);
       worstMas = std::max(worstMas, separationMas);
+      if (chain.toleranceMas == kFk4Fk5ToleranceMas)
+        worstWithoutPrecessionMas = std::max(worstWithoutPrecessionMas, separationMas);
     }
   }
   RecordProperty("worstSeparationMas", std::to_string(worstMas));
+  RecordProperty("worstSeparationWithoutPrecessionMas", std::to_string(worstWithoutPrecessionMas));
 }
 
 // The observed epoch goes to ERFA as given.

@@ -23,17 +23,28 @@ std::span<const std::string_view> RowCells(const std::array<std::string_view, 4>
 
 double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDate(julianDate)); }
 
+// Which frames and instants a run beyond plain FK5 uses, so the user can
+// check them; on standard error, apart from the rows.
+void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
+  std::string report = "from " + FrameInstantText(options.fromFrame, options.fromJulianDate, ".") + " to " +
+                       FrameInstantText(options.toFrame, options.toJulianDate, ".");
+  if (options.fromFrame == ReferenceFrame::FK4 || options.toFrame == ReferenceFrame::FK4)
+    report += "; FK4 observed at B" + EpochYearText(options.observedBesselianYear, ".");
+  std::fprintf(errors, "orvanta-convert: %s\n", report.c_str());
+}
+
 }  // namespace
 
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
                            std::FILE* errors) {
   ListLineSource source(input, options.layout,
-                        CoordinateConverter(options.inFormat, options.outFormat,
-                                            options.fromJulianDate, options.toJulianDate));
+                        CoordinateConverter(options.inFormat, options.outFormat, options.from(),
+                                            options.to(), options.observedBesselianYear));
   ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
+  if (options.framed()) ReportFrames(options, errors);
   if (options.header) {
-    auto headings = ResultHeadings(EpochYearOfJulianDate(options.fromJulianDate),
-                                         EpochYearOfJulianDate(options.toJulianDate),
+    auto headings = FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate),
+                                         options.toFrame, EpochYearOfJulianDate(options.toJulianDate),
                                          platform::decimalSeparator());
     for (auto& heading : headings) heading = HeadingField(heading, options.layout);
     writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));

@@ -56,8 +56,10 @@ using OptionError = std::optional<std::string>;
 constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Julian years
 constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
 
-OptionError ReadEpoch(double& julianDate, const std::string& text) {
-  const auto parsed = ParseEpochJulianDate(text);
+OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckoning reckoning) {
+  const auto parsed = ParseEpochJulianDate(text, reckoning);
+  if (!parsed && reckoning == EpochReckoning::ExactEpochs)
+    return "unknown epoch \"" + text + "\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
   if (!parsed) return "unknown epoch \"" + text + "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
   if (!(*parsed >= kEarliestJulianDate && *parsed <= kLatestJulianDate))
     return "epoch \"" + text + "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
@@ -74,6 +76,21 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
   });
   if (unusable) return std::string("--decimal-separator cannot be a blank, a TAB, a control character or a digit");
   separator = text;
+  return std::nullopt;
+}
+
+OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
+  double julianDate = 0;
+  if (auto error = ReadEpoch(julianDate, text, options.reckoning)) return error;
+  options.observedBesselianYear = BesselianEpochOf(julianDate);
+  options.observedGiven = true;
+  return std::nullopt;
+}
+
+OptionError ReadFrame(ReferenceFrame& frame, const std::string& text) {
+  const auto parsed = FrameNamed(text);
+  if (!parsed) return "unknown frame \"" + text + "\" (use FK5, FK4 or ICRS)";
+  frame = *parsed;
   return std::nullopt;
 }
 
@@ -113,13 +130,30 @@ using V = const std::string&;
 // In the order --help lists them.
 constexpr OptionRow kOptionTable[] = {
     {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
-     [](O o, N, V v) { return ReadEpoch(o.fromJulianDate, v); }},
+     [](O o, N, V v) { o.fromEpochGiven = true; return ReadEpoch(o.fromJulianDate, v, o.reckoning); }},
     {"", "--to", "EPOCH", "an epoch",
      "epoch wanted\n"
      "EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,\n"
      "a date YYYY-MM-DD, or a Julian date JD2451545.0,\n"
      "within 1,000,000 years of J2000.0",
-     "J2000.0", [](O o, N, V v) { return ReadEpoch(o.toJulianDate, v); }},
+     "J2000.0", [](O o, N, V v) { o.toEpochGiven = true; return ReadEpoch(o.toJulianDate, v, o.reckoning); }},
+    {"", "--from-frame", "FRAME", "a frame", "reference frame of the input positions", "FK5",
+     [](O o, N, V v) { return ReadFrame(o.fromFrame, v); }},
+    {"", "--to-frame", "FRAME", "a frame",
+     "reference frame wanted\n"
+     "FRAME: FK5 (equinox from --from or --to), FK4\n"
+     "(equinox B1950.0, which --from or --to may name\n"
+     "or leave out) or ICRS (no equinox: --from or --to\n"
+     "is not needed); letter case is ignored",
+     "FK5", [](O o, N, V v) { return ReadFrame(o.toFrame, v); }},
+    {"", "--observed", "EPOCH", "an epoch", "epoch of observation of FK4 positions", "B1950.0",
+     [](O o, N, V v) { return ReadObserved(o, v); }},
+    {"", "--exact-epochs", "", "",
+     "B and J epochs are Besselian and Julian epochs\n"
+     "(B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),\n"
+     "not January 1, 0 h; any B or J epoch number is\n"
+     "then accepted (B1975.5, J2016.0)",
+     "", [](O o, N, V) -> OptionError { o.reckoning = EpochReckoning::ExactEpochs; return std::nullopt; }},
     {"", "--in-format", "FORMAT", "a format", "how the input is written", "\"HH MM SS|+DD MM SS|N|0|0\"",
      [](O o, N n, V v) { return ReadFormat(o.inFormat, n, v); }},
     {"", "--out-format", "FORMAT", "a format",
@@ -170,6 +204,53 @@ OptionError ApplyOption(const OptionRow& row, const std::vector<std::string>& ar
   if (!error) error = row.apply(options, option, value);
   if (error && error->empty()) return option + " needs " + std::string(row.valueNeeded);
   return error;
+}
+
+// --exact-epochs changes how every epoch is read, wherever it stands, so it
+// is looked for before any option is applied.
+EpochReckoning ReckoningOf(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const OptionRow* row = FindOption(arguments[i]);
+    if (!row) continue;
+    if (row->longName == "--exact-epochs") return EpochReckoning::ExactEpochs;
+    if (!row->valueName.empty()) ++i;
+  }
+  return EpochReckoning::CalendarDates;
+}
+
+// An FK4 side has the equinox B1950.0 whichever way the presets are read; an
+// epoch given for it must name that instant.
+OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string_view option,
+                            EpochReckoning reckoning) {
+  if (frame != ReferenceFrame::FK4) return std::nullopt;
+  const double calendar = *PresetEpochJulianDate("B1950.0", EpochReckoning::CalendarDates);
+  const double exact = *PresetEpochJulianDate("B1950.0", EpochReckoning::ExactEpochs);
+  if (given && julianDate != calendar && julianDate != exact)
+    return "FK4 positions have the equinox B1950.0 only: give " + std::string(option) +
+           " B1950.0 or leave it out";
+  julianDate = *PresetEpochJulianDate("B1950.0", reckoning);
+  return std::nullopt;
+}
+
+// The defaults name J2000.0, which --exact-epochs makes the Julian epoch.
+void ApplyReckoningToDefaults(ConvertOptions& options) {
+  if (options.reckoning != EpochReckoning::ExactEpochs) return;
+  const double j2000 = *PresetEpochJulianDate("J2000.0", EpochReckoning::ExactEpochs);
+  if (!options.fromEpochGiven) options.fromJulianDate = j2000;
+  if (!options.toEpochGiven) options.toJulianDate = j2000;
+}
+
+OptionError CheckFrames(ConvertOptions& options) {
+  ApplyReckoningToDefaults(options);
+  if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate, "--from",
+                                   options.reckoning))
+    return error;
+  if (auto error =
+          CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate, "--to", options.reckoning))
+    return error;
+  if (options.observedGiven && options.fromFrame != ReferenceFrame::FK4 && options.toFrame != ReferenceFrame::FK4)
+    return std::string("--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)");
+  return std::nullopt;
 }
 
 constexpr std::string_view kUsageHead = R"(Usage: orvanta-convert [options] [FILE]
@@ -262,6 +343,7 @@ std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::strin
 
 ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ConvertOptions options;
+  options.reckoning = ReckoningOf(arguments);
   bool haveInput = false;
   auto usage = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; };
 
@@ -280,7 +362,14 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   if (options.action == Action::Convert && options.layout == ListLayout::Space &&
       (HasBlankInLayoutNames(options.inFormat) || HasBlankInLayoutNames(options.outFormat)))
     return usage(std::string(kSpaceLayoutIncompatible));
+  if (options.action == Action::Convert)
+    if (auto error = CheckFrames(options)) return usage(std::move(*error));
   return {options, {}};
+}
+
+bool ConvertOptions::framed() const {
+  return fromFrame != ReferenceFrame::FK5 || toFrame != ReferenceFrame::FK5 ||
+         reckoning == EpochReckoning::ExactEpochs;
 }
 
 std::string UsageText() {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/epochs/EpochPresets.h"
+#include "core/epochs/ExactEpochs.h"
 #include "core/formats/RADecFormat.h"
+#include "core/frames/FrameConversion.h"
 #include "core/lists/ListLayout.h"
 
 namespace orvanta::cli {
@@ -26,6 +29,19 @@ struct ConvertOptions {
   bool outputOnly = false;
   bool strict = false;
   std::string decimalSeparator;              // "" takes the environment's locale
+  ReferenceFrame fromFrame = kDefaultReferenceFrame;  // FK5
+  ReferenceFrame toFrame = kDefaultReferenceFrame;
+  EpochReckoning reckoning = EpochReckoning::CalendarDates;  // --exact-epochs: ExactEpochs
+  double observedBesselianYear = kB1950BesselianYear;       // FK4 epoch of observation
+  bool fromEpochGiven = false;
+  bool toEpochGiven = false;
+  bool observedGiven = false;
+
+  // The two sides as the conversion takes them.
+  FramedEpoch from() const { return {fromFrame, fromJulianDate}; }
+  FramedEpoch to() const { return {toFrame, toJulianDate}; }
+  // True when the run asks for anything beyond FK5 with calendar-date presets.
+  bool framed() const;
 };
 
 struct ParsedOptions {

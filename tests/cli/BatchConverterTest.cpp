@@ -148,5 +148,30 @@ TEST(BatchConverter, RowsMatchTheWindowsExport) {
   EXPECT_EQ(run.out, testing::ReadFile(folder / "export.txt"));
 }
 
+// An FK4 list to ICRS: the rows are the conversion's, the headings name the
+// frames, and standard error says which frames and instants were used.
+TEST(BatchConverter, ConvertsBetweenFramesAndSaysWhich) {
+  const std::vector<std::string> arguments = {"--from-frame", "FK4", "--to-frame", "ICRS", "--header",
+                                              "--out-format", "HH MM SS|+DD MM SS|N|3|2"};
+  const RunResult run = Convert(arguments, "10 00 00\t+20 00 00\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ConvertOptions options = *ParseConvertOptions(arguments).options;
+  const CoordinateConverter converter(options.inFormat, options.outFormat, options.from(), options.to());
+  const ResultRow row = converter.Convert("10 00 00", "+20 00 00");
+  EXPECT_EQ(run.out, "Input RA (FK4 B1950.0)\tInput Dec (FK4 B1950.0)\tOutput RA (ICRS)\tOutput Dec (ICRS)\n"
+                     "10 00 00\t+20 00 00\t" + row.outputRA + "\t" + row.outputDec + "\n");
+  // Not the plain precession's answer.
+  const CoordinateConverter plain(options.inFormat, options.outFormat, 2433282.5, 2451544.5);
+  EXPECT_NE(row.outputRA, plain.Convert("10 00 00", "+20 00 00").outputRA);
+  EXPECT_EQ(run.err, "orvanta-convert: from FK4, equinox B1950.0 (JD 2433282.42346) to ICRS; "
+                     "FK4 observed at B1950.0\n");
+}
+
+TEST(BatchConverter, PlainRunsSayNothingAboutFrames) {
+  const RunResult run = Convert({"--from", "B1950.0", "--from-frame", "fk5"}, "10 00 00\t+20 00 00\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+}
+
 }  // namespace
 }  // namespace orvanta::cli

@@ -88,6 +88,17 @@ Options (defaults in brackets):
                         EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
                         a date YYYY-MM-DD, or a Julian date JD2451545.0,
                         within 1,000,000 years of J2000.0
+  --from-frame FRAME    reference frame of the input positions [FK5]
+  --to-frame FRAME      reference frame wanted [FK5]
+                        FRAME: FK5 (equinox from --from or --to), FK4
+                        (equinox B1950.0, which --from or --to may name
+                        or leave out) or ICRS (no equinox: --from or --to
+                        is not needed); letter case is ignored
+  --observed EPOCH      epoch of observation of FK4 positions [B1950.0]
+  --exact-epochs        B and J epochs are Besselian and Julian epochs
+                        (B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),
+                        not January 1, 0 h; any B or J epoch number is
+                        then accepted (B1975.5, J2016.0)
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
   --out-format FORMAT   how the output is written [same]
                         FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/epochs/ExactEpochs.h"
 #include "core/epochs/JulianDate.h"
 
 namespace orvanta {
@@ -58,8 +59,21 @@ std::optional<CalendarDateTime> PresetEpochDate(std::string_view rowText) {
   return std::nullopt;
 }
 
+std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochReckoning reckoning) {
+  const auto preset = PresetEpochDate(rowText);
+  if (!preset) return std::nullopt;
+  // A preset row is itself a B or J epoch number.
+  if (reckoning == EpochReckoning::ExactEpochs) return EpochNumberJulianDate(rowText);
+  return DateToJulian(*preset);
+}
+
 std::optional<double> ParseEpochJulianDate(std::string_view text) {
-  if (const auto preset = PresetEpochDate(text)) return DateToJulian(*preset);
+  return ParseEpochJulianDate(text, EpochReckoning::CalendarDates);
+}
+
+std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning) {
+  if (const auto preset = PresetEpochJulianDate(text, reckoning)) return preset;
+  if (reckoning == EpochReckoning::ExactEpochs && IsEpochNumber(text)) return EpochNumberJulianDate(text);
   if (equalsIgnoringCase(text, kNowRow)) return DateToJulian(CalendarDateTime::now());
   if (text.size() > kJulianDatePrefix.size() &&
       equalsIgnoringCase(text.substr(0, kJulianDatePrefix.size()), kJulianDatePrefix))

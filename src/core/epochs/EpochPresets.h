@@ -17,6 +17,17 @@ std::vector<std::string> EpochPopupRows();
 // nullopt for "JNow", "Other" and any other text.
 std::optional<CalendarDateTime> PresetEpochDate(std::string_view rowText);
 
+// What a preset row, and an epoch typed as a B or J number, stands for.
+// CalendarDates: January 1, 0 h of the named year (the program's long-standing
+// reading; "B1975.5" is not an epoch). ExactEpochs: the Besselian or Julian
+// epoch itself (B1950.0 = JD 2433282.4235..., J2000.0 = JD 2451545.0), and any
+// B or J epoch number is accepted.
+enum class EpochReckoning { CalendarDates, ExactEpochs };
+
+// The Julian date a preset row stands for; nullopt for "JNow", "Other" and
+// any other text.
+std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochReckoning reckoning);
+
 // The Julian date of an epoch written on a command line: a preset name,
 // "JNow" (today's date from platform::now()), a calendar date YYYY-MM-DD
 // (negative and pre-1582 years allowed), or "JD" followed by a Julian date
@@ -24,5 +35,7 @@ std::optional<CalendarDateTime> PresetEpochDate(std::string_view rowText);
 // as dates count from their 0 h, as the epoch selector's do. nullopt for
 // anything else, including a Julian date that is not a finite number.
 std::optional<double> ParseEpochJulianDate(std::string_view text);
+// The same, with presets and B or J epoch numbers read as `reckoning` says.
+std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning);
 
 }  // namespace orvanta

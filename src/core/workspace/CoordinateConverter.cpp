@@ -9,6 +9,13 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
       outFormat(std::move(outFormat)),
       precession(fromJulianDate, toJulianDate) {}
 
+CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, FramedEpoch from,
+                                         FramedEpoch to, double observedBesselianYear)
+    : CoordinateConverter(std::move(inFormat), std::move(outFormat), from.julianDate, to.julianDate) {
+  if (from.frame != ReferenceFrame::FK5 || to.frame != ReferenceFrame::FK5)
+    frames.emplace(from, to, observedBesselianYear);
+}
+
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
                                        ReaderMessages& messages) const {
   const double raHours = inFormat.ImportRA(raText, messages.ra);
@@ -20,7 +27,7 @@ ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const 
   Pair position;
   position.Left = raHours;
   position.Right = decDegrees;
-  const Pair precessed = precession.apply(position);
+  const Pair precessed = frames ? frames->apply(position) : precession.apply(position);
   return {inFormat.ExportRA(position.Left),   inFormat.ExportDec(position.Right),
           outFormat.ExportRA(precessed.Left), outFormat.ExportDec(precessed.Right),
           raHours,                            decDegrees};

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/epochs/Precession.h"
+#include "core/frames/FrameConversion.h"
 #include "core/formats/RADecFormat.h"
 
 namespace orvanta {
@@ -34,6 +36,11 @@ class CoordinateConverter {
 public:
   CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat,
                       double fromJulianDate, double toJulianDate);
+  // Between frames: with FK5 on both sides exactly the precession above;
+  // otherwise through FrameConversion. The FK4 epoch of observation is a
+  // Besselian epoch number.
+  CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, FramedEpoch from, FramedEpoch to,
+                      double observedBesselianYear = kB1950BesselianYear);
 
   // Reads both texts in the input format, precesses the pair between the two
   // epochs and writes the row. The row is built whatever the readers say;
@@ -48,6 +55,7 @@ private:
   RADecFormat inFormat;
   RADecFormat outFormat;
   Precession precession;
+  std::optional<FrameConversion> frames;  // unset when both sides are FK5
 };
 
 }  // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/epochs/ExactEpochs.h"
+
 namespace orvanta {
 
 std::string EpochYearText(double epochYear, const std::string& decimalSeparator) {
@@ -20,6 +22,54 @@ std::array<std::string, 4> ResultHeadings(double fromEpochYear, double toEpochYe
   const std::string to = EpochYearText(toEpochYear, decimalSeparator);
   return {"Input RA (" + from + ")", "Input Dec (" + from + ")",
           "Output RA (" + to + ")", "Output Dec (" + to + ")"};
+}
+
+namespace {
+
+constexpr std::string_view kFk4Equinox = "B1950.0";
+
+std::string SideLabel(ReferenceFrame frame, double epochYear, const std::string& decimalSeparator) {
+  switch (frame) {
+    case ReferenceFrame::FK5: return EpochYearText(epochYear, decimalSeparator);
+    case ReferenceFrame::FK4: return "FK4 " + std::string(kFk4Equinox);
+    case ReferenceFrame::ICRS: return "ICRS";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::array<std::string, 4> FramedResultHeadings(ReferenceFrame fromFrame, double fromEpochYear,
+                                                ReferenceFrame toFrame, double toEpochYear,
+                                                const std::string& decimalSeparator) {
+  const std::string from = SideLabel(fromFrame, fromEpochYear, decimalSeparator);
+  const std::string to = SideLabel(toFrame, toEpochYear, decimalSeparator);
+  return {"Input RA (" + from + ")", "Input Dec (" + from + ")",
+          "Output RA (" + to + ")", "Output Dec (" + to + ")"};
+}
+
+std::string JulianDateText(double julianDate, const std::string& decimalSeparator) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, julianDate,
+                                    std::chars_format::fixed, 5);
+  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+  const auto point = text.find('.');
+  if (point != std::string::npos) {
+    while (text.size() > point + 2 && text.back() == '0') text.pop_back();
+    text.replace(point, 1, decimalSeparator);
+  }
+  return "JD " + text;
+}
+
+std::string FrameInstantText(ReferenceFrame frame, double julianDate, const std::string& decimalSeparator) {
+  switch (frame) {
+    case ReferenceFrame::FK5: return "FK5, equinox " + JulianDateText(julianDate, decimalSeparator);
+    case ReferenceFrame::FK4:
+      return "FK4, equinox " + std::string(kFk4Equinox) + " (" +
+             JulianDateText(BesselianEpochJulianDate(kB1950BesselianYear), decimalSeparator) + ")";
+    case ReferenceFrame::ICRS: return "ICRS";
+  }
+  return {};
 }
 
 std::array<std::string, 4> PlainResultHeadings() {

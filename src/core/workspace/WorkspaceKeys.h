@@ -24,10 +24,18 @@ inline const std::string kContentsDec = "Contents.Dec."; // + row index; text; d
 // as IEEE doubles, little-endian. Absent in files of earlier versions.
 inline const std::string kContentsPositions = "Contents.Positions";
 
+// Written only once they differ from their defaults (or were stored before),
+// so a file of an earlier version is not changed by a run that changes nothing.
+inline const std::string kFromFrame = "fromFrame";       // "FK5", "FK4" or "ICRS"; default FK5
+inline const std::string kToFrame = "toFrame";           // as kFromFrame
+inline const std::string kExactEpochs = "ExactEpochs";   // boolean; default false
+
 inline const std::string kDefaultInFormat = "HH MM\t+DD MM\tY\t1\t1";
 inline const std::string kDefaultOutFormat = "HH MM SS\t+DD MM SS\tY\t1\t0";
 inline constexpr bool kDefaultDataEntryMask = true;
 inline const std::string kDefaultListLayout = "Tab-separated";
 inline const std::string kDefaultContentsText = "0";
+inline const std::string kDefaultFrame = "FK5";
+inline constexpr bool kDefaultExactEpochs = false;
 
 }  // namespace orvanta::workspace_keys

@@ -39,6 +39,17 @@ bool IsStored(const Preferences& prefs, const std::string& key) {
   return !prefs.Value(key, Variant()).isNil();
 }
 
+// A text that names no frame reads as the default frame.
+ReferenceFrame StoredFrame(const Preferences& prefs, const std::string& key) {
+  return FrameNamed(prefs.TextValue(key, keys::kDefaultFrame)).value_or(kDefaultReferenceFrame);
+}
+
+// Keys added after the file's first version stay out of it until they matter.
+template <typename Value>
+void SetUnlessDefault(Preferences& prefs, const std::string& key, const Value& value, const Value& fallback) {
+  if (value != fallback || IsStored(prefs, key)) prefs.SetValue(key, value);
+}
+
 // "Contents.RA.12" or "Contents.Dec.12" (letter case ignored) with an index
 // of at least count: a row the list no longer has.
 bool IsRowKeyFrom(std::string_view key, std::size_t count) {
@@ -131,6 +142,9 @@ WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
   state.dataEntryMask = prefs.BooleanValue(keys::kDataEntryMask, keys::kDefaultDataEntryMask);
   state.importLayout = StoredLayout(prefs, keys::kFileFormat);
   state.exportLayout = StoredLayout(prefs, keys::kListFormat);
+  state.fromFrame = StoredFrame(prefs, keys::kFromFrame);
+  state.toFrame = StoredFrame(prefs, keys::kToFrame);
+  state.exactEpochs = prefs.BooleanValue(keys::kExactEpochs, keys::kDefaultExactEpochs);
   state.placed = IsStored(prefs, keys::kWindowLeft) || IsStored(prefs, keys::kWindowTop);
   state.windowLeft = StoredCoordinate(prefs, keys::kWindowLeft);
   state.windowTop = StoredCoordinate(prefs, keys::kWindowTop);
@@ -164,6 +178,9 @@ void WorkspaceState::Write(Preferences& prefs) const {
   prefs.SetValue(keys::kDataEntryMask, dataEntryMask);
   prefs.SetValue(keys::kFileFormat, importLayout);
   prefs.SetValue(keys::kListFormat, exportLayout);
+  SetUnlessDefault(prefs, keys::kFromFrame, std::string(FrameName(fromFrame)), keys::kDefaultFrame);
+  SetUnlessDefault(prefs, keys::kToFrame, std::string(FrameName(toFrame)), keys::kDefaultFrame);
+  SetUnlessDefault(prefs, keys::kExactEpochs, exactEpochs, keys::kDefaultExactEpochs);
 }
 
 }  // namespace orvanta

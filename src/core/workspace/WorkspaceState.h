@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/frames/ReferenceFrame.h"
 #include "core/workspace/WorkspaceKeys.h"
 
 namespace orvanta {
@@ -33,6 +34,9 @@ struct WorkspaceState {
   bool dataEntryMask = workspace_keys::kDefaultDataEntryMask;
   std::string importLayout = workspace_keys::kDefaultListLayout;  // chooser texts
   std::string exportLayout = workspace_keys::kDefaultListLayout;
+  ReferenceFrame fromFrame = kDefaultReferenceFrame;
+  ReferenceFrame toFrame = kDefaultReferenceFrame;
+  bool exactEpochs = workspace_keys::kDefaultExactEpochs;
 
   // Where the window stands; placed is true when either coordinate was
   // stored, and a coordinate that is not stored as text stays unset.

@@ -20,6 +20,7 @@ namespace {
 
 const QString kNowRowText = QStringLiteral("JNow");
 const QString kOtherRowText = QStringLiteral("Other");
+const QString kFk4EquinoxRowText = QStringLiteral("B1950.0");
 
 constexpr QSize kDesignSize(226, 103);
 // The group box is one pixel shorter than the panel and follows all its edges.
@@ -68,9 +69,22 @@ EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
   epochDate->setGeometry(74, 67, 134, 23);
   ShowDateControls(false);
 
+  // The rows above and below the epoch are taken by the title and the date,
+  // so the frame sits at the title's right.
+  frameLabel = new QLabel(QStringLiteral("Frame:"), gbox);
+  frameLabel->setObjectName(QStringLiteral("frameLabel"));
+  frameLabel->setGeometry(104, 12, 42, 20);
+  frameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  framePopup = new Popup(gbox);
+  framePopup->setObjectName(QStringLiteral("framePopup"));
+  framePopup->setGeometry(150, 12, 58, 20);
+  for (const std::string& row : FrameRows()) framePopup->addItem(ToQString(row));
+  framePopup->setCurrentIndex(0);
+
   resize(kDesignSize);
   connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochPopup_Change);
   connect(epochDate, &EpochDatePicker::ValueChanged, this, &EpochSelector::epochDate_ValueChanged);
+  connect(framePopup, &QComboBox::currentIndexChanged, this, &EpochSelector::framePopup_Change);
 }
 
 QString EpochSelector::title() const { return gbox->title(); }
@@ -109,7 +123,11 @@ double EpochSelector::epochYear() const { return mepoch ? EpochYearOf(*mepoch) :
 void EpochSelector::setEpochYear(double epochYear) { setEpoch(DateOfEpochYear(epochYear)); }
 
 double EpochSelector::epochJulian() const {
-  return mepoch ? DateToJulian(*mepoch) : std::numeric_limits<double>::quiet_NaN();
+  if (!mepoch) return std::numeric_limits<double>::quiet_NaN();
+  const std::string row = ToStdString(epochPopup->Value());
+  const auto presetDate = PresetEpochDate(row);
+  if (presetDate && presetDate->sameDate(*mepoch)) return *PresetEpochJulianDate(row, reckoning);
+  return DateToJulian(*mepoch);
 }
 
 void EpochSelector::setEpochJulian(double julianDate) { setEpoch(JulianToDate(julianDate)); }
@@ -149,6 +167,48 @@ void EpochSelector::SetHelpTag() {
   } else {
     epochPopup->setToolTip(ToQString(EpochYearText(epochYear(), platform::decimalSeparator())));
   }
+  gbox->setToolTip(mepoch ? ToQString(FrameInstantText(mframe, epochJulian(), platform::decimalSeparator()))
+                          : QString());
+}
+
+void EpochSelector::setFrame(ReferenceFrame frame) {
+  setting = true;
+  framePopup->setValue(ToQString(std::string(FrameName(frame))));
+  mframe = frame;
+  ApplyFrame();
+  setting = false;
+}
+
+void EpochSelector::setEpochReckoning(EpochReckoning epochReckoning) {
+  reckoning = epochReckoning;
+  SetHelpTag();
+}
+
+// FK4's equinox is B1950.0 and ICRS has none: neither leaves the epoch to
+// choose. Called with `setting` raised, so the forced row raises nothing.
+void EpochSelector::ApplyFrame() {
+  if (mframe == ReferenceFrame::FK4) {
+    epochPopup->setValue(kFk4EquinoxRowText);
+    mepoch = PresetOfRow(kFk4EquinoxRowText);
+    ShowDateControls(false);
+  }
+  const bool chosen = HasChosenEquinox(mframe);
+  epochLabel->setEnabled(chosen);
+  epochPopup->setEnabled(chosen);
+  dateLabel->setEnabled(chosen);
+  epochDate->setEnabled(chosen);
+  SetHelpTag();
+}
+
+void EpochSelector::framePopup_Change(int index) {
+  if (setting || index < 0) return;
+  const auto frame = FrameNamed(ToStdString(framePopup->itemText(index)));
+  if (!frame || *frame == mframe) return;
+  mframe = *frame;
+  setting = true;
+  ApplyFrame();
+  setting = false;
+  emit FrameChanged(mframe);
 }
 
 void EpochSelector::open() {

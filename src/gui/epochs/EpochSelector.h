@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/epochs/CalendarDateTime.h"
+#include "core/epochs/EpochPresets.h"
+#include "core/frames/FrameConversion.h"
 
 class QGroupBox;
 class QLabel;
@@ -17,7 +19,8 @@ class Popup;
 
 // The panel that chooses one epoch: a preset, today ("JNow") or a date
 // picked under "Other". It holds the epoch as a calendar date and hands it
-// out as a decimal year and a Julian date.
+// out as a decimal year and a Julian date. Its "Frame:" drop-down chooses the
+// reference frame: FK4 fixes the epoch at B1950.0 and ICRS greys it out.
 class EpochSelector : public QWidget {
   Q_OBJECT
 
@@ -37,7 +40,8 @@ public:
   void setEpochYear(double epochYear);
 
   // NaN while the panel has no epoch; the owner opens and restores the panel
-  // before reading it.
+  // before reading it. A preset row stands for the instant the reckoning
+  // gives it (January 1, 0 h unless exact epochs are on).
   double epochJulian() const;
   void setEpochJulian(double julianDate);
 
@@ -47,8 +51,18 @@ public:
   QString serialised() const;
   void setSerialised(const QString& text);
 
+  // FK5 until chosen otherwise. Setting it raises no FrameChanged.
+  ReferenceFrame frame() const { return mframe; }
+  void setFrame(ReferenceFrame frame);
+  // How preset rows are read; raises nothing.
+  EpochReckoning epochReckoning() const { return reckoning; }
+  void setEpochReckoning(EpochReckoning reckoning);
+  // The frame with the Julian date of its equinox, as a conversion takes it.
+  FramedEpoch framedEpoch() const { return {mframe, epochJulian()}; }
+
   // The popup's tooltip: the decimal year for "JNow" and "Other" dates,
-  // nothing for the four preset dates.
+  // nothing for the four preset dates. The panel's own tooltip names the
+  // frame and the Julian date the epoch stands for.
   void SetHelpTag();
 
   // The open step, run once by the owner after construction: the children's
@@ -59,6 +73,7 @@ public:
 
 signals:
   void ValueChanged(const orvanta::CalendarDateTime& epoch);
+  void FrameChanged(orvanta::ReferenceFrame frame);
   void Open();
 
 protected:
@@ -68,7 +83,9 @@ private:
   void epochPopup_Change(int index);
   void epochDate_ValueChanged();
   void epochDate_Open();
+  void framePopup_Change(int index);
   void ShowDateControls(bool shown);
+  void ApplyFrame();
   bool OtherChosen() const;
 
   QGroupBox* gbox;
@@ -76,8 +93,12 @@ private:
   Popup* epochPopup;
   QLabel* dateLabel;
   EpochDatePicker* epochDate;
+  QLabel* frameLabel;
+  Popup* framePopup;
 
   std::optional<CalendarDateTime> mepoch;
+  ReferenceFrame mframe = kDefaultReferenceFrame;
+  EpochReckoning reckoning = EpochReckoning::CalendarDates;
   bool setting = false;
   bool opened = false;
 };
@@ -85,3 +106,4 @@ private:
 }  // namespace orvanta
 
 Q_DECLARE_METATYPE(orvanta::CalendarDateTime)
+Q_DECLARE_METATYPE(orvanta::ReferenceFrame)

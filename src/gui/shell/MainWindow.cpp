@@ -227,11 +227,24 @@ void MainWindow::buildMenus() {
   };
   connect(qApp, &QApplication::focusChanged, this, standAside);
   standAside();
+  buildOptionsMenu();
+}
+
+void MainWindow::buildOptionsMenu() {
+  QMenu* options = menuBar()->addMenu(tr("&Options"));
+  exactEpochsItem = options->addAction(tr("&Exact Epochs"));
+  exactEpochsItem->setObjectName(QStringLiteral("exactEpochs"));
+  exactEpochsItem->setCheckable(true);
+  exactEpochsItem->setToolTip(tr("B and J presets are the Besselian and Julian epochs "
+                                 "(J2000.0 = JD 2451545.0), not January 1, 0 h"));
 }
 
 void MainWindow::connectHandlers() {
   connect(fromEpoch, &EpochSelector::ValueChanged, this, &MainWindow::conversionChanged);
   connect(toEpoch, &EpochSelector::ValueChanged, this, &MainWindow::conversionChanged);
+  connect(fromEpoch, &EpochSelector::FrameChanged, this, &MainWindow::frameChanged);
+  connect(toEpoch, &EpochSelector::FrameChanged, this, &MainWindow::frameChanged);
+  connect(exactEpochsItem, &QAction::toggled, this, &MainWindow::exactEpochsChanged);
   connect(inFormat, &FormatSelector::FormatChanged, manualEntry, &ManualEntryGroup::setInputFormat);
   connect(inFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
   connect(outFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
@@ -252,11 +265,15 @@ void MainWindow::open() {
 
 // Each panel first opens its own controls, then takes its saved value.
 void MainWindow::restoreControls(const WorkspaceState& state) {
+  exactEpochsItem->setChecked(state.exactEpochs);
+  setEpochReckoning(state.exactEpochs);
   fromEpoch->open();
   fromEpoch->setSerialised(ToQString(state.fromEpoch));
+  fromEpoch->setFrame(state.fromFrame);
   updateHeadings();
   toEpoch->open();
   toEpoch->setSerialised(ToQString(state.toEpoch));
+  toEpoch->setFrame(state.toFrame);
   updateHeadings();
   inFormat->open();
   inFormat->setFormat(RADecFormat(state.inFormat));
@@ -293,8 +310,8 @@ void MainWindow::layoutForHeight() {
 }
 
 CoordinateConverter MainWindow::currentConverter() const {
-  return CoordinateConverter(inFormat->format(), outFormat->format(), fromEpoch->epochJulian(),
-                             toEpoch->epochJulian());
+  return CoordinateConverter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
+                             toEpoch->framedEpoch());
 }
 
 void MainWindow::selectNewestRow() {
@@ -312,8 +329,12 @@ void MainWindow::convertPair(const QString& raText, const QString& decText) {
 }
 
 void MainWindow::updateHeadings() {
-  model->setHeadings(ResultHeadings(fromEpoch->epochYear(), toEpoch->epochYear(),
-                                    platform::decimalSeparator()));
+  const std::string& separator = platform::decimalSeparator();
+  model->setHeadings(FramedResultHeadings(fromEpoch->frame(), fromEpoch->epochYear(), toEpoch->frame(),
+                                          toEpoch->epochYear(), separator));
+  const std::string from = FrameInstantText(fromEpoch->frame(), fromEpoch->epochJulian(), separator);
+  const std::string to = FrameInstantText(toEpoch->frame(), toEpoch->epochJulian(), separator);
+  model->setHeadingToolTips({from, from, to, to});
   clearButton->setEnabled(model->rowCount() > 0);
 }
 
@@ -338,7 +359,8 @@ private:
 };
 
 MainWindow::Conversion MainWindow::currentConversion() const {
-  return {fromEpoch->serialised(), toEpoch->serialised(), inFormat->format(), outFormat->format()};
+  return {fromEpoch->serialised(), toEpoch->serialised(), inFormat->format(), outFormat->format(),
+          fromEpoch->frame(),        toEpoch->frame(),      exactEpochsItem->isChecked()};
 }
 
 // Rows always show what their headings say: a new epoch or format converts
@@ -375,6 +397,10 @@ bool MainWindow::reconvertList() {
 // raises the change notices again, which are ignored meanwhile.
 void MainWindow::revertConversion() {
   reverting = true;
+  exactEpochsItem->setChecked(applied.exactEpochs);
+  setEpochReckoning(applied.exactEpochs);
+  fromEpoch->setFrame(applied.fromFrame);
+  toEpoch->setFrame(applied.toFrame);
   fromEpoch->setSerialised(applied.fromEpoch);
   toEpoch->setSerialised(applied.toEpoch);
   inFormat->setFormat(applied.inFormat);
@@ -382,6 +408,32 @@ void MainWindow::revertConversion() {
   manualEntry->setInputFormat(applied.inFormat);
   reverting = false;
   updateHeadings();
+}
+
+// The hub of a frame conversion is the exact FK5 J2000.0, while the presets
+// still name January 1, 0 h until the switch is on: the first time another
+// frame is chosen that way, the user is told so, once.
+void MainWindow::frameChanged(ReferenceFrame frame) {
+  if (!reverting && frame != ReferenceFrame::FK5 && !exactEpochsItem->isChecked() && !presetsExplained) {
+    presetsExplained = true;
+    dialogs->message(this, tr("FK4 and ICRS positions are converted through FK5 at the Julian epoch "
+                              "J2000.0 (JD 2451545.0). The epoch presets still stand for January 1, 0 h "
+                              "of their year (J2000.0 is JD 2451544.5 there); choose Options > Exact "
+                              "Epochs to have them stand for the Besselian and Julian epochs."));
+  }
+  conversionChanged();
+}
+
+void MainWindow::exactEpochsChanged() {
+  if (reverting) return;
+  setEpochReckoning(exactEpochsItem->isChecked());
+  conversionChanged();
+}
+
+void MainWindow::setEpochReckoning(bool exactEpochs) {
+  const EpochReckoning reckoning = exactEpochs ? EpochReckoning::ExactEpochs : EpochReckoning::CalendarDates;
+  fromEpoch->setEpochReckoning(reckoning);
+  toEpoch->setEpochReckoning(reckoning);
 }
 
 void MainWindow::clearList() {
@@ -461,6 +513,9 @@ WorkspaceState MainWindow::currentState() const {
   state.dataEntryMask = manualEntry->maskBox->isChecked();
   state.importLayout = ToStdString(importLayout->Value());
   state.exportLayout = ToStdString(exportLayout->Value());
+  state.fromFrame = fromEpoch->frame();
+  state.toFrame = toEpoch->frame();
+  state.exactEpochs = exactEpochsItem->isChecked();
   state.windowLeft = pos().x();
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();

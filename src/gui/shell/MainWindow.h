@@ -10,6 +10,7 @@
 #include "core/workspace/CoordinateConverter.h"
 #include "gui/shell/WindowLayout.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -71,6 +72,7 @@ public:
   QPushButton* exportButton = nullptr;
   QTimer restoreTimer;
   QLabel* rowCountLabel = nullptr;
+  QAction* exactEpochsItem = nullptr;  // Options > Exact Epochs
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -83,6 +85,7 @@ private:
   void buildList();
   void buildListFileGroups();
   void buildMenus();
+  void buildOptionsMenu();
   void buildStatusBar();
   void showRowCount();
   int chromeHeight() const;
@@ -101,9 +104,15 @@ private:
     QString toEpoch;
     RADecFormat inFormat;
     RADecFormat outFormat;
+    ReferenceFrame fromFrame;
+    ReferenceFrame toFrame;
+    bool exactEpochs;
   };
   Conversion currentConversion() const;
   void conversionChanged();
+  void frameChanged(ReferenceFrame frame);
+  void exactEpochsChanged();
+  void setEpochReckoning(bool exactEpochs);
   bool reconvertList();
   void revertConversion();
 
@@ -125,6 +134,7 @@ private:
   bool reverting = false;
   bool closed = false;
   bool busy = false;
+  bool presetsExplained = false;
 };
 
 }  // namespace orvanta

@@ -39,9 +39,11 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section < 0 || section >= ResultTable::kColumns) return {};
-  return ToQString(headingTexts[static_cast<std::size_t>(section)]);
+  if (orientation != Qt::Horizontal || section < 0 || section >= ResultTable::kColumns) return {};
+  const auto column = static_cast<std::size_t>(section);
+  if (role == Qt::DisplayRole) return ToQString(headingTexts[column]);
+  if (role == Qt::ToolTipRole && !headingToolTips[column].empty()) return ToQString(headingToolTips[column]);
+  return {};
 }
 
 void ResultListModel::appendRow(const ResultRow& row) {
@@ -75,6 +77,11 @@ void ResultListModel::replaceRows(ResultTable& replacement) {
 
 void ResultListModel::setHeadings(const std::array<std::string, ResultTable::kColumns>& headings) {
   headingTexts = headings;
+  emit headerDataChanged(Qt::Horizontal, 0, ResultTable::kColumns - 1);
+}
+
+void ResultListModel::setHeadingToolTips(const std::array<std::string, ResultTable::kColumns>& toolTips) {
+  headingToolTips = toolTips;
   emit headerDataChanged(Qt::Horizontal, 0, ResultTable::kColumns - 1);
 }
 

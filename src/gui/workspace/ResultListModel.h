@@ -28,6 +28,8 @@ public:
   void replaceRows(ResultTable& rows);
   void setHeadings(const std::array<std::string, ResultTable::kColumns>& headings);
   std::array<std::string, ResultTable::kColumns> headings() const { return headingTexts; }
+  // The headings' tooltips (Qt::ToolTipRole); empty texts show none.
+  void setHeadingToolTips(const std::array<std::string, ResultTable::kColumns>& toolTips);
 
   const ResultTable& table() const { return rows; }
   QString cellText(int row, int column) const;
@@ -37,6 +39,7 @@ public:
 private:
   ResultTable rows;
   std::array<std::string, ResultTable::kColumns> headingTexts;
+  std::array<std::string, ResultTable::kColumns> headingToolTips;
 };
 
 }  // namespace orvanta

@@ -41,5 +41,42 @@ TEST(CoordinateConverter, PrecessesBetweenTheEpochs) {
   EXPECT_EQ(row.outputDec, "19.95455");
 }
 
+// FK5 on both sides is the precession the program has always done, to the
+// last digit, whichever constructor builds the converter.
+TEST(CoordinateConverter, Fk5OnBothSidesIsThePlainPrecession) {
+  const RADecFormat fine(std::string_view("HH\tDD\tN\t8\t8"));
+  const struct {
+    double fromJulianDate;
+    double toJulianDate;
+  } epochs[] = {{2433282.5, kJ2000}, {kJ2000, 2469807.5}, {2451545.0, 2451545.0}, {2415020.5, 2433282.5}};
+  const Pair positions[] = {{0, 0}, {23.99999, 89.9999}, {12.5, -90}, {6.25, 45.125}};
+  for (const auto& e : epochs) {
+    const CoordinateConverter plain(fine, fine, e.fromJulianDate, e.toJulianDate);
+    const CoordinateConverter framed(fine, fine, FramedEpoch{ReferenceFrame::FK5, e.fromJulianDate},
+                                     FramedEpoch{ReferenceFrame::FK5, e.toJulianDate});
+    for (const Pair& p : positions) {
+      SCOPED_TRACE(testing::Message() << e.fromJulianDate << " -> " << e.toJulianDate << ": " << p.Left
+                                      << " h " << p.Right << " deg");
+      const ResultRow expected = plain.Convert(p.Left, p.Right);
+      const ResultRow actual = framed.Convert(p.Left, p.Right);
+      EXPECT_EQ(actual.outputRA, expected.outputRA);
+      EXPECT_EQ(actual.outputDec, expected.outputDec);
+    }
+  }
+}
+
+TEST(CoordinateConverter, OtherFramesGoThroughTheFrameConversion) {
+  const RADecFormat fine(std::string_view("HH\tDD\tN\t8\t8"));
+  const FramedEpoch fk4{ReferenceFrame::FK4, 2433282.5};
+  const FramedEpoch icrs{ReferenceFrame::ICRS, 0};
+  const CoordinateConverter converter(fine, fine, fk4, icrs, 1975.5);
+  const Pair expected = FrameConversion(fk4, icrs, 1975.5).apply({10.1, 20.2});
+  const ResultRow row = converter.Convert("10.1", "20.2");
+  EXPECT_EQ(row.inputRA, "10.10000000");
+  EXPECT_EQ(row.outputRA, fine.ExportRA(expected.Left));
+  EXPECT_EQ(row.outputDec, fine.ExportDec(expected.Right));
+  EXPECT_NE(row.outputRA, CoordinateConverter(fine, fine, 2433282.5, kJ2000).Convert("10.1", "20.2").outputRA);
+}
+
 }  // namespace
 }  // namespace orvanta

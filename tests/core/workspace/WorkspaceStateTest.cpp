@@ -95,5 +95,48 @@ TEST_F(WorkspaceStateTest, AWindowPlaceStoredAsAnotherKindIsPlacedButNotMoved) {
   EXPECT_EQ(state.windowTop, 77);
 }
 
+// The frame keys came after the file's first version: absent, they mean FK5
+// and calendar-date presets, and they are written only once they matter.
+TEST_F(WorkspaceStateTest, FrameKeysAreWrittenOnlyOnceTheyDifferFromTheDefaults) {
+  {
+    auto prefs = open();
+    WorkspaceState().Write(*prefs);
+    prefs->Close();
+  }
+  for (const char* key : {"fromFrame", "toFrame", "ExactEpochs"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(fileText().find(key), std::string::npos);
+  }
+  WorkspaceState framed;
+  framed.fromFrame = ReferenceFrame::FK4;
+  framed.toFrame = ReferenceFrame::ICRS;
+  framed.exactEpochs = true;
+  {
+    auto prefs = open();
+    const WorkspaceState read = WorkspaceState::Read(*prefs);
+    EXPECT_EQ(read.fromFrame, ReferenceFrame::FK5);
+    EXPECT_EQ(read.toFrame, ReferenceFrame::FK5);
+    EXPECT_FALSE(read.exactEpochs);
+    framed.Write(*prefs);
+    prefs->Close();
+  }
+  {
+    auto prefs = open();
+    const WorkspaceState read = WorkspaceState::Read(*prefs);
+    EXPECT_EQ(read.fromFrame, ReferenceFrame::FK4);
+    EXPECT_EQ(read.toFrame, ReferenceFrame::ICRS);
+    EXPECT_TRUE(read.exactEpochs);
+    // Back to the defaults: a stored key is kept, now holding the default.
+    WorkspaceState().Write(*prefs);
+    prefs->Close();
+  }
+  auto prefs = open();
+  EXPECT_EQ(prefs->TextValue("fromFrame", ""), "FK5");
+  EXPECT_EQ(prefs->TextValue("toFrame", ""), "FK5");
+  EXPECT_FALSE(prefs->BooleanValue("ExactEpochs", true));
+  prefs->SetValue("toFrame", std::string("FK6"));
+  EXPECT_EQ(WorkspaceState::Read(*prefs).toFrame, ReferenceFrame::FK5);
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -456,6 +456,86 @@ TEST_F(MainWindowTest, OnlyTheHeightChanges) {
   EXPECT_EQ(window->clearButton->y(), MainWindow::kMinimumHeight - 72);
 }
 
+// An FK4 B1950.0 list to ICRS in the window: the headings name the frames,
+// their tooltips the instants, and the rows are the frame conversion's.
+TEST_F(MainWindowTest, AFrameChangeConvertsTheRowsAgainAndHeadsThem) {
+  start();
+  window->convertPair("10 06", "+20 12");
+  const QString fk5 = cell(0, 2);
+  window->fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
+  window->toEpoch->findChild<Popup*>("framePopup")->setValue("ICRS");
+  EXPECT_EQ(heading(0), "Input RA (FK4 B1950.0)");
+  EXPECT_EQ(heading(3), "Output Dec (ICRS)");
+  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "FK4, equinox B1950.0 (JD 2433282.42346)");
+  EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "ICRS");
+  const QString expected = ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+                                                         FramedEpoch{ReferenceFrame::FK4, 0},
+                                                         FramedEpoch{ReferenceFrame::ICRS, 0})
+                                         .Convert("10 06", "+20 12")
+                                         .outputRA);
+  EXPECT_EQ(cell(0, 2), expected);
+  EXPECT_NE(cell(0, 2), fk5);
+}
+
+// The presets keep their calendar dates unless the switch is on; the first
+// choice of another frame says so, once.
+TEST_F(MainWindowTest, ChoosingAnotherFrameExplainsThePresetsOnce) {
+  start();
+  window->toEpoch->findChild<Popup*>("framePopup")->setValue("ICRS");
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains("Options > Exact Epochs"));
+  window->fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
+  EXPECT_EQ(dialogs->messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
+  start();
+  window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  // Fine enough to show the 0.077 days between B1950.0's two readings.
+  window->outFormat->setFormat(RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t4\t3")));
+  window->convertPair("10 06", "+20 12");
+  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "FK5, equinox JD 2433282.5");
+  const QString calendar = cell(0, 2);
+  window->exactEpochsItem->trigger();
+  EXPECT_TRUE(window->exactEpochsItem->isChecked());
+  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "FK5, equinox JD 2433282.42346");
+  EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "FK5, equinox JD 2451545.0");
+  EXPECT_EQ(heading(0), "Input RA (1950.0)");  // FK5 headings stay as they were
+  EXPECT_NE(cell(0, 2), calendar);
+}
+
+TEST_F(MainWindowTest, FramesAndTheSwitchComeBackAfterARestart) {
+  start();
+  window->fromEpoch->setFrame(ReferenceFrame::FK4);
+  window->toEpoch->setFrame(ReferenceFrame::ICRS);
+  window->exactEpochsItem->setChecked(true);
+  quit();
+  const std::string bytes = testing::ReadFile(settingsFile());
+  EXPECT_NE(bytes.find("<key>fromFrame</key>"), std::string::npos);
+  start();
+  EXPECT_EQ(window->fromEpoch->frame(), ReferenceFrame::FK4);
+  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::ICRS);
+  EXPECT_TRUE(window->exactEpochsItem->isChecked());
+  EXPECT_EQ(heading(1), "Input Dec (FK4 B1950.0)");
+}
+
+// Files of earlier versions have no frame keys; a run that leaves the frames
+// alone adds none.
+TEST_F(MainWindowTest, DefaultFramesWriteNoNewKeys) {
+  start();
+  quit();
+  const std::string bytes = testing::ReadFile(settingsFile());
+  for (const char* key : {"fromFrame", "toFrame", "ExactEpochs"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(bytes.find(key), std::string::npos);
+  }
+  start();
+  EXPECT_EQ(window->fromEpoch->frame(), ReferenceFrame::FK5);
+  EXPECT_FALSE(window->exactEpochsItem->isChecked());
+}
+
 class ListFileTest : public MainWindowTest {};
 
 TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {

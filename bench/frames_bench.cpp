@@ -1,0 +1,67 @@
+// The position-dependent cost of a list converted between frames, beside the
+// plain FK5 precession the program has always done: the frame legs are
+// worked out once per conversion, so only the per-row steps are measured.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/epochs/Precession.h"
+#include "core/frames/FrameConversion.h"
+
+namespace {
+
+using orvanta::FramedEpoch;
+using orvanta::Pair;
+using orvanta::ReferenceFrame;
+
+constexpr std::size_t kCount = 4096;
+constexpr double kB1950CalendarJulianDate = 2433282.5;
+constexpr double kJ2000CalendarJulianDate = 2451544.5;
+
+// A fixed pseudo-random sky, so every run measures the same inputs.
+std::vector<Pair> makePositions() {
+  std::uint64_t state = 1950;
+  auto uniform = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state >> 11) / 9007199254740992.0;
+  };
+  std::vector<Pair> positions(kCount);
+  for (Pair& position : positions) position = {uniform() * 24, uniform() * 180 - 90};
+  return positions;
+}
+
+template <typename Conversion>
+void RunList(benchmark::State& state, const Conversion& conversion) {
+  const std::vector<Pair> positions = makePositions();
+  for (auto _ : state) {
+    for (const Pair& position : positions) {
+      Pair result = conversion.apply(position);
+      benchmark::DoNotOptimize(result);
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
+
+void BM_Fk5Precession(benchmark::State& state) {
+  RunList(state, orvanta::Precession(kB1950CalendarJulianDate, kJ2000CalendarJulianDate));
+}
+
+void BM_Fk4ToIcrs(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::FK4, 0}, {ReferenceFrame::ICRS, 0}));
+}
+
+void BM_IcrsToFk4(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::ICRS, 0}, {ReferenceFrame::FK4, 0}));
+}
+
+void BM_Fk4ToFk5J2050(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::FK4, 0}, {ReferenceFrame::FK5, 2469807.5}));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Fk5Precession);
+BENCHMARK(BM_Fk4ToIcrs);
+BENCHMARK(BM_IcrsToFk4);
+BENCHMARK(BM_Fk4ToFk5J2050);

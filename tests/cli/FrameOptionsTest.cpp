@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "cli/ConvertOptions.h"
+
+namespace orvanta::cli {
+namespace {
+
+// Reference Julian dates: B1950.0 = JD 2433282.42345905 (the IAU Besselian
+// year), J2000.0 = JD 2451545.0; as calendar dates JD 2433282.5 and 2451544.5.
+constexpr double kExactB1950 = 2433282.42345905;
+constexpr double kCalendarB1950 = 2433282.5;
+constexpr double kTolerance = 1e-8;  // days, about a millisecond
+
+ParsedOptions Parse(std::vector<std::string> arguments) { return ParseConvertOptions(arguments); }
+
+TEST(FrameOptions, DefaultsAreFk5WithCalendarDates) {
+  const ConvertOptions options = *Parse({}).options;
+  EXPECT_EQ(options.fromFrame, ReferenceFrame::FK5);
+  EXPECT_EQ(options.toFrame, ReferenceFrame::FK5);
+  EXPECT_EQ(options.reckoning, EpochReckoning::CalendarDates);
+  EXPECT_EQ(options.observedBesselianYear, 1950.0);
+  EXPECT_FALSE(options.framed());
+}
+
+TEST(FrameOptions, AcceptedCommands) {
+  const struct {
+    const char* label;
+    std::vector<std::string> command;
+    ReferenceFrame fromFrame;
+    ReferenceFrame toFrame;
+    EpochReckoning reckoning;
+    double fromJulianDate;
+    double toJulianDate;
+  } cases[] = {
+      {"FK4 to ICRS, epochs left out", {"--from-frame", "fk4", "--to-frame", "Icrs"},
+       ReferenceFrame::FK4, ReferenceFrame::ICRS, EpochReckoning::CalendarDates, kCalendarB1950, 2451544.5},
+      {"FK4 naming its equinox", {"--from-frame", "FK4", "--from", "B1950.0", "--to", "J2050.0"},
+       ReferenceFrame::FK4, ReferenceFrame::FK5, EpochReckoning::CalendarDates, kCalendarB1950, 2469807.5},
+      {"FK4 with exact epochs", {"--to-frame", "FK4", "--exact-epochs", "--to", "B1950.0"},
+       ReferenceFrame::FK5, ReferenceFrame::FK4, EpochReckoning::ExactEpochs, 2451545.0, kExactB1950},
+      {"FK4 equinox given exactly without the switch", {"--from-frame", "FK4", "--from", "JD2433282.42345905"},
+       ReferenceFrame::FK4, ReferenceFrame::FK5, EpochReckoning::CalendarDates, kCalendarB1950, 2451544.5},
+      {"switch after the epochs", {"--from", "J2016.0", "--to", "B1975.5", "--exact-epochs"},
+       ReferenceFrame::FK5, ReferenceFrame::FK5, EpochReckoning::ExactEpochs, 2451545.0 + 16 * 365.25,
+       kExactB1950 + 25.5 * 365.242198781},
+      {"ICRS ignores its epoch", {"--from-frame", "ICRS", "--from", "J2050.0"},
+       ReferenceFrame::ICRS, ReferenceFrame::FK5, EpochReckoning::CalendarDates, 2469807.5, 2451544.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto parsed = Parse(c.command);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const ConvertOptions& o = *parsed.options;
+    EXPECT_EQ(o.fromFrame, c.fromFrame);
+    EXPECT_EQ(o.toFrame, c.toFrame);
+    EXPECT_EQ(o.reckoning, c.reckoning);
+    EXPECT_NEAR(o.fromJulianDate, c.fromJulianDate, kTolerance);
+    EXPECT_NEAR(o.toJulianDate, c.toJulianDate, kTolerance);
+    EXPECT_TRUE(o.framed());
+  }
+}
+
+TEST(FrameOptions, ObservedEpochIsABesselianYear) {
+  auto parsed = Parse({"--from-frame", "FK4", "--observed", "B1975.5", "--exact-epochs"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_NEAR(parsed.options->observedBesselianYear, 1975.5, 1e-9);
+  parsed = Parse({"--to-frame", "FK4", "--observed", "JD2433282.42345905"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_NEAR(parsed.options->observedBesselianYear, 1950.0, 1e-9);
+}
+
+// A file named like the switch is a file name, not the switch.
+TEST(FrameOptions, SwitchAsAValueIsNotTheSwitch) {
+  const auto parsed = Parse({"-o", "--exact-epochs"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->outputFile, "--exact-epochs");
+  EXPECT_EQ(parsed.options->reckoning, EpochReckoning::CalendarDates);
+  EXPECT_FALSE(Parse({"-o", "--exact-epochs", "--to", "J2016.0"}).options);
+}
+
+TEST(FrameOptions, UsageErrorMessages) {
+  const std::string calendarEpochs = " (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
+  const std::string exactEpochs = " (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
+  const struct {
+    std::vector<std::string> command;
+    std::string error;
+  } cases[] = {
+      {{"--from-frame"}, "--from-frame needs a frame"},
+      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4 or ICRS)"},
+      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4 or ICRS)"},
+      {{"--to", "J2016.0"}, "unknown epoch \"J2016.0\"" + calendarEpochs},
+      {{"--exact-epochs", "--to", "J20x"}, "unknown epoch \"J20x\"" + exactEpochs},
+      {{"--from-frame", "FK4", "--from", "J2000.0"},
+       "FK4 positions have the equinox B1950.0 only: give --from B1950.0 or leave it out"},
+      {{"--to-frame", "fk4", "--to", "B1900.0"},
+       "FK4 positions have the equinox B1950.0 only: give --to B1950.0 or leave it out"},
+      {{"--exact-epochs", "--from-frame", "FK4", "--from", "B1950.5"},
+       "FK4 positions have the equinox B1950.0 only: give --from B1950.0 or leave it out"},
+      {{"--observed", "B1950.0"}, "--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)"},
+      {{"--from-frame", "FK4", "--observed"}, "--observed needs an epoch"},
+  };
+  for (const auto& [command, error] : cases) {
+    SCOPED_TRACE(command[0]);
+    const auto parsed = Parse(command);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, error);
+  }
+}
+
+}  // namespace
+}  // namespace orvanta::cli

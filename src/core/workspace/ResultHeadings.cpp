@@ -6,22 +6,31 @@
 
 namespace orvanta {
 
-std::string EpochYearText(double epochYear, const std::string& decimalSeparator) {
+namespace {
+
+// The value with `decimals` fixed decimals, "." still in place.
+std::string FixedText(double value, int decimals) {
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, epochYear,
-                                    std::chars_format::fixed, 1);
-  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
-  const auto point = text.find('.');
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ec == std::errc() ? result.ptr : buffer);
+}
+
+void ReplacePoint(std::string& text, std::string::size_type point, const std::string& decimalSeparator) {
   if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+}
+
+}  // namespace
+
+std::string EpochYearText(double epochYear, const std::string& decimalSeparator) {
+  std::string text = FixedText(epochYear, 1);
+  ReplacePoint(text, text.find('.'), decimalSeparator);
   return text;
 }
 
 std::array<std::string, 4> ResultHeadings(double fromEpochYear, double toEpochYear,
                                           const std::string& decimalSeparator) {
-  const std::string from = EpochYearText(fromEpochYear, decimalSeparator);
-  const std::string to = EpochYearText(toEpochYear, decimalSeparator);
-  return {"Input RA (" + from + ")", "Input Dec (" + from + ")",
-          "Output RA (" + to + ")", "Output Dec (" + to + ")"};
+  return FramedResultHeadings(ReferenceFrame::FK5, fromEpochYear, ReferenceFrame::FK5, toEpochYear,
+                              decimalSeparator);
 }
 
 namespace {
@@ -49,15 +58,11 @@ std::array<std::string, 4> FramedResultHeadings(ReferenceFrame fromFrame, double
 }
 
 std::string JulianDateText(double julianDate, const std::string& decimalSeparator) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, julianDate,
-                                    std::chars_format::fixed, 5);
-  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+  std::string text = FixedText(julianDate, 5);
   const auto point = text.find('.');
-  if (point != std::string::npos) {
+  if (point != std::string::npos)
     while (text.size() > point + 2 && text.back() == '0') text.pop_back();
-    text.replace(point, 1, decimalSeparator);
-  }
+  ReplacePoint(text, point, decimalSeparator);
   return "JD " + text;
 }
 

@@ -67,7 +67,7 @@ EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
   epochDate = new EpochDatePicker(gbox);
   epochDate->setObjectName(QStringLiteral("epochDate"));
   epochDate->setGeometry(74, 67, 134, 23);
-  ShowDateControls(false);
+  showDateControls(false);
 
   // The rows above and below the epoch are taken by the title and the date,
   // so the frame sits at the title's right.
@@ -82,8 +82,8 @@ EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
   framePopup->setCurrentIndex(0);
 
   resize(kDesignSize);
-  connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochPopup_Change);
-  connect(epochDate, &EpochDatePicker::ValueChanged, this, &EpochSelector::epochDate_ValueChanged);
+  connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochChosen);
+  connect(epochDate, &EpochDatePicker::ValueChanged, this, &EpochSelector::dateEdited);
   connect(framePopup, &QComboBox::currentIndexChanged, this, &EpochSelector::framePopup_Change);
 }
 
@@ -112,7 +112,7 @@ void EpochSelector::setEpoch(const CalendarDateTime& epoch) {
   if (row == kOtherRowText && epoch.sameDate(CalendarDateTime::now())) row = kNowRowText;
   epochPopup->setValue(row);
   if (row == kOtherRowText) epochDate->setDateValue(epoch);
-  ShowDateControls(OtherChosen());
+  showDateControls(otherChosen());
   mepoch = epoch;
   SetHelpTag();
   setting = false;
@@ -190,7 +190,7 @@ void EpochSelector::ApplyFrame() {
   if (mframe == ReferenceFrame::FK4) {
     epochPopup->setValue(kFk4EquinoxRowText);
     mepoch = PresetOfRow(kFk4EquinoxRowText);
-    ShowDateControls(false);
+    showDateControls(false);
   }
   const bool chosen = HasChosenEquinox(mframe);
   epochLabel->setEnabled(chosen);
@@ -214,11 +214,11 @@ void EpochSelector::framePopup_Change(int index) {
 void EpochSelector::open() {
   if (opened) return;
   opened = true;
-  epochDate_Open();
+  resetDate();
   emit Open();
 }
 
-void EpochSelector::epochPopup_Change(int index) {
+void EpochSelector::epochChosen(int index) {
   if (setting || index < 0) return;
   const QString row = epochPopup->itemText(index);
   if (const auto preset = PresetOfRow(row)) {
@@ -228,12 +228,12 @@ void EpochSelector::epochPopup_Change(int index) {
   } else {
     mepoch = epochDate->dateValue();
   }
-  ShowDateControls(OtherChosen());
+  showDateControls(otherChosen());
   SetHelpTag();
   emit ValueChanged(*mepoch);
 }
 
-void EpochSelector::epochDate_ValueChanged() {
+void EpochSelector::dateEdited() {
   const CalendarDateTime picked = epochDate->dateValue();
   if (mepoch && mepoch->sameDate(picked)) return;
   mepoch = picked;
@@ -241,13 +241,13 @@ void EpochSelector::epochDate_ValueChanged() {
   if (!setting) emit ValueChanged(*mepoch);
 }
 
-void EpochSelector::epochDate_Open() { epochDate->setDateValue(CalendarDateTime(2000, 1, 1)); }
+void EpochSelector::resetDate() { epochDate->setDateValue(CalendarDateTime(2000, 1, 1)); }
 
-void EpochSelector::ShowDateControls(bool shown) {
+void EpochSelector::showDateControls(bool shown) {
   dateLabel->setVisible(shown);
   epochDate->setVisible(shown);
 }
 
-bool EpochSelector::OtherChosen() const { return epochPopup->Value() == kOtherRowText; }
+bool EpochSelector::otherChosen() const { return epochPopup->Value() == kOtherRowText; }
 
 }  // namespace orvanta

@@ -80,13 +80,13 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void epochPopup_Change(int index);
-  void epochDate_ValueChanged();
-  void epochDate_Open();
+  void epochChosen(int index);
+  void dateEdited();
+  void resetDate();
   void framePopup_Change(int index);
-  void ShowDateControls(bool shown);
+  void showDateControls(bool shown);
   void ApplyFrame();
-  bool OtherChosen() const;
+  bool otherChosen() const;
 
   QGroupBox* gbox;
   QLabel* epochLabel;

@@ -86,12 +86,11 @@ FormatSelector::FormatSelector(QWidget* parent) : QWidget(parent) {
 
   resize(kDesignSize);
   for (Popup* popup : {RAFormat, DecFormat, raDecimals, decDecimals})
-    connect(popup, &QComboBox::currentIndexChanged, this, &FormatSelector::ChoiceChanged);
-  connect(localised, &QCheckBox::toggled, this, &FormatSelector::ChoiceChanged);
+    connect(popup, &QComboBox::currentIndexChanged, this, &FormatSelector::choiceChanged);
+  connect(localised, &QCheckBox::toggled, this, &FormatSelector::choiceChanged);
 }
 
-QLabel* FormatSelector::AddLabel(const QString& name, const QString& text, const QRect& geometry,
-                                 bool grey) {
+QLabel* FormatSelector::AddLabel(const QString& name, const QString& text, const QRect& geometry, bool grey) {
   auto* label = new QLabel(text, gbox);
   label->setObjectName(name);
   label->setGeometry(geometry);
@@ -163,17 +162,17 @@ void FormatSelector::DoExample() {
 void FormatSelector::open() {
   if (opened) return;
   opened = true;
-  RAFormat_Open();
-  DecFormat_Open();
-  localised_Open();
-  Event_Open();
+  fillRAFormats();
+  fillDecFormats();
+  setUpLocalised();
+  announceOpen();
 }
 
-void FormatSelector::RAFormat_Open() { FillRows(*RAFormat, RADecFormat::SupportedRAFormats()); }
+void FormatSelector::fillRAFormats() { FillRows(*RAFormat, RADecFormat::SupportedRAFormats()); }
 
-void FormatSelector::DecFormat_Open() { FillRows(*DecFormat, RADecFormat::SupportedDecFormats()); }
+void FormatSelector::fillDecFormats() { FillRows(*DecFormat, RADecFormat::SupportedDecFormats()); }
 
-void FormatSelector::localised_Open() {
+void FormatSelector::setUpLocalised() {
   const QString separator = SeparatorCharacter();
   if (separator != QStringLiteral(".")) {
     localised->setText(kLocalisedCaption + QStringLiteral(" (") + separator + QStringLiteral(")"));
@@ -186,12 +185,12 @@ void FormatSelector::localised_Open() {
   localised->setToolTip(kNotApplicableHelp);
 }
 
-void FormatSelector::Event_Open() {
+void FormatSelector::announceOpen() {
   emit Open();
   DoExample();
 }
 
-void FormatSelector::ChoiceChanged() {
+void FormatSelector::choiceChanged() {
   if (!setting) emit FormatChanged(format());
   DoExample();
 }

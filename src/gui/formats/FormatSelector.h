@@ -36,8 +36,8 @@ public:
   // Rewrites the two examples from the current choice.
   void DoExample();
 
-  // The open step, run once by the owner after construction: RAFormat_Open,
-  // DecFormat_Open, localised_Open, then Event_Open (raises Open, then draws
+  // The open step, run once by the owner after construction: fillRAFormats,
+  // fillDecFormats, setUpLocalised, then announceOpen (raises Open, then draws
   // the examples). The owner's Open handler may write `format`, which needs
   // the filled lists.
   void open();
@@ -52,13 +52,12 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  void RAFormat_Open();
-  void DecFormat_Open();
-  void localised_Open();
-  void Event_Open();
-  // RAFormat_Change, DecFormat_Change, raDecimals_Change, localised_Action
-  // and decDecimals_Change all do this.
-  void ChoiceChanged();
+  void fillRAFormats();
+  void fillDecFormats();
+  void setUpLocalised();
+  void announceOpen();
+  // Every control of the panel reports its change here.
+  void choiceChanged();
 
   QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry, bool grey);
   Popup* AddPopup(const QString& name, const QRect& geometry);

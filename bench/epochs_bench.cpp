@@ -57,20 +57,19 @@ CallArguments callArgumentsOf(const Conversion& conversion) {
   const double T = (conversion.fromJulianDate - 2451545) / 36525;
   const double t = (conversion.toJulianDate - conversion.fromJulianDate) / 36525;
   const double rate = 2306.2181 + 1.39656 * T - 0.000139 * T * T;
-  const double zeta = (rate * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) *
-                      4.848136805555555e-6;
-  const double theta = ((2004.3109 - 0.8533 * T - 0.000217 * T * T) * t -
-                        (0.42665 + 0.000217 * T) * t * t - 0.041833 * t * t * t) *
+  const double zeta =
+      (rate * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) * 4.848136805555555e-6;
+  const double theta = ((2004.3109 - 0.8533 * T - 0.000217 * T * T) * t - (0.42665 + 0.000217 * T) * t * t -
+                        0.041833 * t * t * t) *
                        4.848136805555555e-6;
   const double delta0 = conversion.position.Right * 0.0174532925;
   const double alphaZeta = conversion.position.Left * 0.2617993878 + zeta;
   const double a = std::cos(delta0) * std::sin(alphaZeta);
-  const double b = std::cos(theta) * std::cos(delta0) * std::cos(alphaZeta) -
-                   std::sin(theta) * std::sin(delta0);
-  const double c = std::sin(theta) * std::cos(delta0) * std::cos(alphaZeta) +
-                   std::cos(theta) * std::sin(delta0);
-  const bool arcCosine =
-      std::abs(conversion.position.Right) > 89 || std::abs(c) > 0.99984769515639124;
+  const double b =
+      std::cos(theta) * std::cos(delta0) * std::cos(alphaZeta) - std::sin(theta) * std::sin(delta0);
+  const double c =
+      std::sin(theta) * std::cos(delta0) * std::cos(alphaZeta) + std::cos(theta) * std::sin(delta0);
+  const bool arcCosine = std::abs(conversion.position.Right) > 89 || std::abs(c) > 0.99984769515639124;
   return {delta0, theta, alphaZeta, a, b, c, arcCosine};
 }
 
@@ -79,8 +78,7 @@ void BM_ConvertEpoch(benchmark::State& state) {
   for (auto _ : state) {
     for (const Conversion& conversion : conversions) {
       Pair result =
-          orvanta::ConvertEpoch(conversion.fromJulianDate, conversion.toJulianDate,
-                                conversion.position);
+          orvanta::ConvertEpoch(conversion.fromJulianDate, conversion.toJulianDate, conversion.position);
       benchmark::DoNotOptimize(result);
     }
   }
@@ -91,8 +89,7 @@ void BM_ConvertEpoch(benchmark::State& state) {
 // which ConvertEpoch works out for every position and a list only once.
 void RunTranscendentalBaseline(benchmark::State& state, bool withTheta) {
   std::vector<CallArguments> arguments;
-  for (const Conversion& conversion : makeConversions())
-    arguments.push_back(callArgumentsOf(conversion));
+  for (const Conversion& conversion : makeConversions()) arguments.push_back(callArgumentsOf(conversion));
   for (auto _ : state) {
     for (const CallArguments& x : arguments) {
       if (withTheta) {
@@ -106,8 +103,7 @@ void RunTranscendentalBaseline(benchmark::State& state, bool withTheta) {
       double sinAlphaZeta = std::sin(x.alphaZetaRadians);
       double cosAlphaZeta = std::cos(x.alphaZetaRadians);
       double rightAscension = std::atan2(x.a, x.b);
-      double declination =
-          x.arcCosine ? std::acos(std::sqrt(x.a * x.a + x.b * x.b)) : std::asin(x.c);
+      double declination = x.arcCosine ? std::acos(std::sqrt(x.a * x.a + x.b * x.b)) : std::asin(x.c);
       benchmark::DoNotOptimize(cosDelta0);
       benchmark::DoNotOptimize(sinDelta0);
       benchmark::DoNotOptimize(sinAlphaZeta);

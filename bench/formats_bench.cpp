@@ -123,7 +123,8 @@ void BM_SnprintfDec(benchmark::State& state, const char* pattern) {
 std::vector<std::string> Written(const RADecFormat& format, bool ra) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < kCount; ++i) {
-    texts.push_back(ra ? format.ExportRA(TheInputs().raHours[i]) : format.ExportDec(TheInputs().decDegrees[i]));
+    texts.push_back(ra ? format.ExportRA(TheInputs().raHours[i])
+                       : format.ExportDec(TheInputs().decDegrees[i]));
   }
   return texts;
 }

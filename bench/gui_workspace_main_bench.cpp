@@ -88,7 +88,8 @@ std::filesystem::path MillionLineFile() {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     const RADecFormat format;
     for (int i = 0; i < 1000000; ++i) {
-      const std::string line = format.ExportRA(24.0 * i / 1e6) + "\t" + format.ExportDec(-89.0 + 178.0 * i / 1e6) + "\n";
+      const std::string line =
+          format.ExportRA(24.0 * i / 1e6) + "\t" + format.ExportDec(-89.0 + 178.0 * i / 1e6) + "\n";
       std::fputs(line.c_str(), out);
     }
     std::fclose(out);
@@ -101,9 +102,10 @@ void ImportMillionLinesIntoModel(benchmark::State& state) {
   const auto file = MillionLineFile();
   for (auto _ : state) {
     ResultListModel model;
-    ListImporter importer(file, ListLayout::Tab,
-                          CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
-                                              2433282.5, 2451544.5));
+    ListImporter importer(
+        file, ListLayout::Tab,
+        CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
+                            2433282.5, 2451544.5));
     importer.open();
     ResultTable batch;
     bool more = true;
@@ -145,11 +147,11 @@ void ImportMillionLinesIntoWindow(benchmark::State& state) {
     window.show();
     SilentDialogs dialogs;
     state.ResumeTiming();
-    const ImportOutcome outcome =
-        ImportListFile(QString::fromStdString(file.string()), ListLayout::Tab,
-                       CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
-                                           2433282.5, 2451544.5),
-                       *window.model, dialogs, &window);
+    const ImportOutcome outcome = ImportListFile(
+        QString::fromStdString(file.string()), ListLayout::Tab,
+        CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
+                            2433282.5, 2451544.5),
+        *window.model, dialogs, &window);
     benchmark::DoNotOptimize(outcome.rowsAdded);
   }
 }

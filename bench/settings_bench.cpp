@@ -32,8 +32,8 @@ Dictionary WorkspaceSettings() {
   for (int row = 0; row < kRows; ++row) {
     const std::string index = std::to_string(row);
     const int minutes = row % 60;
-    settings.SetValue("Contents.RA." + index,
-                      Variant(std::to_string(row % 24) + (minutes < 10 ? " 0" : " ") + std::to_string(minutes) + ".5"));
+    settings.SetValue("Contents.RA." + index, Variant(std::to_string(row % 24) + (minutes < 10 ? " 0" : " ") +
+                                                      std::to_string(minutes) + ".5"));
     std::string dec = "+";
     dec += std::to_string(row % 90);
     dec += " 15.0";
@@ -45,7 +45,8 @@ Dictionary WorkspaceSettings() {
 struct Fixture {
   Fixture() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
+    folder =
+        ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
     text = XMLDictionary::ExportXMLString(settings, false);
     xmlFile = folder / "Preferences.xml";
     plainFile = folder / "plain.xml";
@@ -83,7 +84,8 @@ void BM_ExportXMLString(benchmark::State& state) {
 }
 
 void BM_SaveXML(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(XMLDictionary::SaveXML(Shared().settings, FolderItem(Shared().xmlFile), false));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(XMLDictionary::SaveXML(Shared().settings, FolderItem(Shared().xmlFile), false));
   SetBytes(state);
 }
 

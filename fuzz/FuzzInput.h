@@ -7,8 +7,7 @@
 // Takes choices off the front of a fuzzer's input and leaves the rest as text.
 class FuzzInput {
 public:
-  FuzzInput(const std::uint8_t* data, std::size_t size)
-      : text(reinterpret_cast<const char*>(data), size) {}
+  FuzzInput(const std::uint8_t* data, std::size_t size) : text(reinterpret_cast<const char*>(data), size) {}
 
   unsigned choice(unsigned count) {
     if (text.empty() || count == 0) return 0;

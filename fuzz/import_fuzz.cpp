@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double degrees = format.ImportDec(text, message);
   const std::string decText = format.ExportDec(degrees);
   for (const std::string& written : {raText, decText})
-    if (written.find("inf") != std::string::npos || written.find("nan") != std::string::npos) __builtin_trap();
+    if (written.find("inf") != std::string::npos || written.find("nan") != std::string::npos)
+      __builtin_trap();
   return 0;
 }

@@ -32,9 +32,10 @@ bool DisplayAvailable(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (!DisplayAvailable(argc, argv)) {
-    std::fputs("orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-               "Run it on a desktop, or use orvanta-convert for conversions without a window.\n",
-               stderr);
+    std::fputs(
+        "orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+        "Run it on a desktop, or use orvanta-convert for conversions without a window.\n",
+        stderr);
     return 1;
   }
   orvanta::App app(argc, argv);

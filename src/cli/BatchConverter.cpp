@@ -38,8 +38,8 @@ void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
                            std::FILE* errors) {
   ListLineSource source(input, options.layout,
-                        CoordinateConverter(options.inFormat, options.outFormat, options.from(),
-                                            options.to(), options.observedBesselianYear));
+                        CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to(),
+                                            options.observedBesselianYear));
   ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
   if (options.framed()) ReportFrames(options, errors);
   if (options.header) {
@@ -74,8 +74,8 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   return result;
 }
 
-int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
-                  std::FILE* standardOutput, std::FILE* errors) {
+int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::FILE* standardOutput,
+                  std::FILE* errors) {
   std::FILE* input = standardInput;
   if (options.inputFile != "-") {
     input = std::fopen(options.inputFile.c_str(), "rb");
@@ -88,7 +88,9 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
   struct Closer {
     std::FILE* file;
     std::FILE* standard;
-    ~Closer() { if (file != standard) std::fclose(file); }
+    ~Closer() {
+      if (file != standard) std::fclose(file);
+    }
   } closeInput{input, standardInput};
 
   if (options.outputFile.empty()) return ConvertStream(options, input, standardOutput, errors).exitStatus();

@@ -22,7 +22,7 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
 // ""), converts, and puts an output file in place only when reading and
 // writing succeeded and a strict run did not stop early; otherwise a file of
 // that name stays as it was. Returns the exit status.
-int RunConversion(const ConvertOptions& options, std::FILE* standardInput,
-                  std::FILE* standardOutput, std::FILE* errors);
+int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::FILE* standardOutput,
+                  std::FILE* errors);
 
 }  // namespace orvanta::cli

@@ -13,15 +13,16 @@ namespace {
 std::vector<std::string> SplitFormatFields(const std::string& text) {
   std::vector<std::string> fields(1);
   for (char c : text) {
-    if (c == '\t' || c == '|') fields.emplace_back();
-    else fields.back().push_back(c);
+    if (c == '\t' || c == '|')
+      fields.emplace_back();
+    else
+      fields.back().push_back(c);
   }
   return fields;
 }
 
 // The catalogue's own spelling of a layout name, letter case ignored.
-std::optional<std::string> CatalogueName(const std::string& name,
-                                         const std::vector<std::string>& catalogue) {
+std::optional<std::string> CatalogueName(const std::string& name, const std::vector<std::string>& catalogue) {
   const auto found = std::find_if(catalogue.begin(), catalogue.end(),
                                   [&](const std::string& entry) { return EqualsIgnoringCase(entry, name); });
   if (found == catalogue.end()) return std::nullopt;
@@ -43,8 +44,7 @@ std::optional<ListLayout> LayoutOption(const std::string& text) {
 }
 
 bool HasBlankInLayoutNames(const RADecFormat& format) {
-  return format.raFormat.find(' ') != std::string::npos ||
-         format.decFormat.find(' ') != std::string::npos;
+  return format.raFormat.find(' ') != std::string::npos || format.decFormat.find(' ') != std::string::npos;
 }
 
 // An error message when an option's value is refused, nothing when it is
@@ -59,10 +59,14 @@ constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Jul
 OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckoning reckoning) {
   const auto parsed = ParseEpochJulianDate(text, reckoning);
   if (!parsed && reckoning == EpochReckoning::ExactEpochs)
-    return "unknown epoch \"" + text + "\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
-  if (!parsed) return "unknown epoch \"" + text + "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
+    return "unknown epoch \"" + text +
+           "\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
+  if (!parsed)
+    return "unknown epoch \"" + text +
+           "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
   if (!(*parsed >= kEarliestJulianDate && *parsed <= kLatestJulianDate))
-    return "epoch \"" + text + "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
+    return "epoch \"" + text +
+           "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
   julianDate = *parsed;
   return std::nullopt;
 }
@@ -74,7 +78,8 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
     const auto byte = static_cast<unsigned char>(c);
     return byte <= ' ' || byte == 0x7f || (c >= '0' && c <= '9');
   });
-  if (unusable) return std::string("--decimal-separator cannot be a blank, a TAB, a control character or a digit");
+  if (unusable)
+    return std::string("--decimal-separator cannot be a blank, a TAB, a control character or a digit");
   separator = text;
   return std::nullopt;
 }
@@ -113,7 +118,7 @@ OptionError ReadLayout(ListLayout& layout, const std::string& text) {
 // describes it and what it does. `help` may run over several lines ('\n');
 // the default, in brackets, follows its first line.
 struct OptionRow {
-  std::string_view shortName;    // "" when there is none
+  std::string_view shortName;  // "" when there is none
   std::string_view longName;
   std::string_view valueName;    // "" for an option without a value
   std::string_view valueNeeded;  // named by the error for a missing value
@@ -130,13 +135,20 @@ using V = const std::string&;
 // In the order --help lists them.
 constexpr OptionRow kOptionTable[] = {
     {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
-     [](O o, N, V v) { o.fromEpochGiven = true; return ReadEpoch(o.fromJulianDate, v, o.reckoning); }},
+     [](O o, N, V v) {
+       o.fromEpochGiven = true;
+       return ReadEpoch(o.fromJulianDate, v, o.reckoning);
+     }},
     {"", "--to", "EPOCH", "an epoch",
      "epoch wanted\n"
      "EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,\n"
      "a date YYYY-MM-DD, or a Julian date JD2451545.0,\n"
      "within 1,000,000 years of J2000.0",
-     "J2000.0", [](O o, N, V v) { o.toEpochGiven = true; return ReadEpoch(o.toJulianDate, v, o.reckoning); }},
+     "J2000.0",
+     [](O o, N, V v) {
+       o.toEpochGiven = true;
+       return ReadEpoch(o.toJulianDate, v, o.reckoning);
+     }},
     {"", "--from-frame", "FRAME", "a frame", "reference frame of the input positions", "FK5",
      [](O o, N, V v) { return ReadFrame(o.fromFrame, v); }},
     {"", "--to-frame", "FRAME", "a frame",
@@ -153,7 +165,11 @@ constexpr OptionRow kOptionTable[] = {
      "(B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),\n"
      "not January 1, 0 h; any B or J epoch number is\n"
      "then accepted (B1975.5, J2016.0)",
-     "", [](O o, N, V) -> OptionError { o.reckoning = EpochReckoning::ExactEpochs; return std::nullopt; }},
+     "",
+     [](O o, N, V) -> OptionError {
+       o.reckoning = EpochReckoning::ExactEpochs;
+       return std::nullopt;
+     }},
     {"", "--in-format", "FORMAT", "a format", "how the input is written", "\"HH MM SS|+DD MM SS|N|0|0\"",
      [](O o, N n, V v) { return ReadFormat(o.inFormat, n, v); }},
     {"", "--out-format", "FORMAT", "a format",
@@ -165,22 +181,43 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--layout", "LAYOUT", "tab, comma or space", "tab, comma or space, for reading and writing", "tab",
      [](O o, N, V v) { return ReadLayout(o.layout, v); }},
     {"", "--header", "", "", "write the column headings first", "",
-     [](O o, N, V) -> OptionError { o.header = true; return std::nullopt; }},
+     [](O o, N, V) -> OptionError {
+       o.header = true;
+       return std::nullopt;
+     }},
     {"", "--output-only", "", "", "write only the two output columns", "",
-     [](O o, N, V) -> OptionError { o.outputOnly = true; return std::nullopt; }},
+     [](O o, N, V) -> OptionError {
+       o.outputOnly = true;
+       return std::nullopt;
+     }},
     {"", "--strict", "", "", "stop at the first line that cannot be converted", "",
-     [](O o, N, V) -> OptionError { o.strict = true; return std::nullopt; }},
+     [](O o, N, V) -> OptionError {
+       o.strict = true;
+       return std::nullopt;
+     }},
     {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
      "from the environment's locale",
      [](O o, N, V v) { return ReadDecimalSeparator(o.decimalSeparator, v); }},
     {"-o", "--output", "FILE", "a file name", "write to FILE (replaced only when done)", "stdout",
-     [](O o, N, V v) -> OptionError { o.outputFile = v; return std::nullopt; }},
+     [](O o, N, V v) -> OptionError {
+       o.outputFile = v;
+       return std::nullopt;
+     }},
     {"", "--list-formats", "", "", "list the RA and Dec layouts", "",
-     [](O o, N, V) -> OptionError { o.action = Action::ListFormats; return std::nullopt; }},
+     [](O o, N, V) -> OptionError {
+       o.action = Action::ListFormats;
+       return std::nullopt;
+     }},
     {"", "--version", "", "", "print the version", "",
-     [](O o, N, V) -> OptionError { o.action = Action::Version; return std::nullopt; }},
+     [](O o, N, V) -> OptionError {
+       o.action = Action::Version;
+       return std::nullopt;
+     }},
     {"-h", "--help", "", "", "print this text", "",
-     [](O o, N, V) -> OptionError { o.action = Action::Help; return std::nullopt; }},
+     [](O o, N, V) -> OptionError {
+       o.action = Action::Help;
+       return std::nullopt;
+     }},
 };
 
 const OptionRow* FindOption(std::string_view argument) {
@@ -198,8 +235,10 @@ OptionError ApplyOption(const OptionRow& row, const std::vector<std::string>& ar
   std::string value;
   OptionError error;
   if (!row.valueName.empty()) {
-    if (i + 1 < arguments.size()) value = arguments[++i];
-    else error = "";
+    if (i + 1 < arguments.size())
+      value = arguments[++i];
+    else
+      error = "";
   }
   if (!error) error = row.apply(options, option, value);
   if (error && error->empty()) return option + " needs " + std::string(row.valueNeeded);
@@ -242,13 +281,14 @@ void ApplyReckoningToDefaults(ConvertOptions& options) {
 
 OptionError CheckFrames(ConvertOptions& options) {
   ApplyReckoningToDefaults(options);
-  if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate, "--from",
+  if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
+                                   "--from", options.reckoning))
+    return error;
+  if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate, "--to",
                                    options.reckoning))
     return error;
-  if (auto error =
-          CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate, "--to", options.reckoning))
-    return error;
-  if (options.observedGiven && options.fromFrame != ReferenceFrame::FK4 && options.toFrame != ReferenceFrame::FK4)
+  if (options.observedGiven && options.fromFrame != ReferenceFrame::FK4 &&
+      options.toFrame != ReferenceFrame::FK4)
     return std::string("--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)");
   return std::nullopt;
 }

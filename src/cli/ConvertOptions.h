@@ -18,21 +18,21 @@ enum class Action { Convert, Help, Version, ListFormats };
 // the option is not given.
 struct ConvertOptions {
   Action action = Action::Convert;
-  std::string inputFile = "-";               // "-" is standard input
-  std::string outputFile;                    // "" is standard output
-  double fromJulianDate = 2451544.5;         // J2000.0
-  double toJulianDate = 2451544.5;           // J2000.0
-  RADecFormat inFormat;                      // the default descriptor
+  std::string inputFile = "-";        // "-" is standard input
+  std::string outputFile;             // "" is standard output
+  double fromJulianDate = 2451544.5;  // J2000.0
+  double toJulianDate = 2451544.5;    // J2000.0
+  RADecFormat inFormat;               // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
   bool header = false;
   bool outputOnly = false;
   bool strict = false;
-  std::string decimalSeparator;              // "" takes the environment's locale
+  std::string decimalSeparator;                       // "" takes the environment's locale
   ReferenceFrame fromFrame = kDefaultReferenceFrame;  // FK5
   ReferenceFrame toFrame = kDefaultReferenceFrame;
   EpochReckoning reckoning = EpochReckoning::CalendarDates;  // --exact-epochs: ExactEpochs
-  double observedBesselianYear = kB1950BesselianYear;       // FK4 epoch of observation
+  double observedBesselianYear = kB1950BesselianYear;        // FK4 epoch of observation
   bool fromEpochGiven = false;
   bool toEpochGiven = false;
   bool observedGiven = false;
@@ -45,8 +45,8 @@ struct ConvertOptions {
 };
 
 struct ParsedOptions {
-  std::optional<ConvertOptions> options;     // set when the command line is usable
-  std::string error;                         // a usage error otherwise
+  std::optional<ConvertOptions> options;  // set when the command line is usable
+  std::string error;                      // a usage error otherwise
 };
 
 // Reads the command line (without the program name). Epochs, formats and the

@@ -170,8 +170,7 @@ void AtomicFileWriter::abort() {
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file,
-                         const std::function<bool(const ByteSink& sink)>& writeContents,
-                         std::string* error) {
+                         const std::function<bool(const ByteSink& sink)>& writeContents, std::string* error) {
   AtomicFileWriter writer(file);
   const auto failed = [&](const std::string& reason) {
     if (error) *error = reason;
@@ -180,7 +179,8 @@ bool WriteFileAtomically(const std::filesystem::path& file,
   if (!writer.open()) return failed(writer.error());
   const ByteSink sink = [&writer](std::string_view piece) { return writer.write(piece); };
   try {
-    if (!writeContents(sink)) return failed(writer.error().empty() ? "cannot produce the contents" : writer.error());
+    if (!writeContents(sink))
+      return failed(writer.error().empty() ? "cannot produce the contents" : writer.error());
   } catch (const std::bad_alloc&) {
     return failed("out of memory");
   } catch (const std::exception& exception) {
@@ -190,7 +190,8 @@ bool WriteFileAtomically(const std::filesystem::path& file,
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
-  return WriteFileAtomically(file, [bytes](const ByteSink& sink) { return sink(bytes); }, error);
+  return WriteFileAtomically(
+      file, [bytes](const ByteSink& sink) { return sink(bytes); }, error);
 }
 
 }  // namespace orvanta

@@ -30,8 +30,8 @@ struct NumberSpan {
   std::size_t integerEnd = 0;     // end of the integer digits
   std::size_t fractionBegin = 0;  // first fraction digit (== end when none)
   std::size_t fractionEnd = 0;
-  std::size_t end = 0;            // end of the whole number, exponent included
-  std::int64_t exponent = 0;      // saturated well beyond any double exponent
+  std::size_t end = 0;        // end of the whole number, exponent included
+  std::int64_t exponent = 0;  // saturated well beyond any double exponent
   bool negative = false;
   bool found = false;
 
@@ -108,8 +108,7 @@ std::int64_t DecimalMagnitude(std::string_view text, const NumberSpan& span) {
 }
 
 std::errc FromChars(std::string_view number, double& value) {
-  return std::from_chars(number.data(), number.data() + number.size(), value,
-                         std::chars_format::general).ec;
+  return std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general).ec;
 }
 
 // Reads the number with another separator by handing the same digits, with
@@ -144,8 +143,7 @@ double SpanValue(std::string_view text, const NumberSpan& span, std::string_view
 }
 
 std::int64_t Saturated(bool negative) {
-  return negative ? std::numeric_limits<std::int64_t>::min()
-                  : std::numeric_limits<std::int64_t>::max();
+  return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 // Whole numbers are read digit by digit: a double would round those beyond 2^53.
@@ -186,8 +184,8 @@ double RealFromText(std::string_view text) {
   const std::string_view rest = SkipBlanks(text);
   const bool negative = !rest.empty() && rest.front() == '-';
   const std::string_view word = rest.substr(negative ? 1 : 0, 3);
-  if (word == "inf") return negative ? -std::numeric_limits<double>::infinity()
-                                     : std::numeric_limits<double>::infinity();
+  if (word == "inf")
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   if (word == "nan") return std::numeric_limits<double>::quiet_NaN();
   return LeadingNumber(text);
 }

@@ -8,9 +8,7 @@
 // case, so folding ASCII letters is enough; other UTF-8 bytes compare exactly.
 namespace orvanta {
 
-constexpr char FoldAsciiCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr char FoldAsciiCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right);
 

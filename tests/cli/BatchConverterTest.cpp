@@ -45,8 +45,9 @@ const std::string kInput = "12 30 10\t+45 00 10\n25 00 00\t+45 00 00\n\n06 00 10
 TEST(BatchConverter, ConvertsGoodLinesAndReportsTheRest) {
   const RunResult run = Convert({"--from", "J2000.0", "--to", "J2000.0"}, kInput);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n"
-                     "06 00 10\t-10 00 10\t06 00 10\t-10 00 10\n");
+  EXPECT_EQ(run.out,
+            "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n"
+            "06 00 10\t-10 00 10\t06 00 10\t-10 00 10\n");
   EXPECT_EQ(run.err,
             "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n"
             "orvanta-convert: line 3: fewer than two fields\n");
@@ -60,9 +61,9 @@ TEST(BatchConverter, StrictStopsAtTheFirstBadLine) {
 }
 
 TEST(BatchConverter, HeaderAndOutputOnly) {
-  const RunResult run = Convert({"--header", "--output-only", "--layout", "comma", "--from", "B1950.0",
-                           "--out-format", "HH|DD|N|3|3"},
-                          "10 06 00,+20 12 00\n");
+  const RunResult run = Convert(
+      {"--header", "--output-only", "--layout", "comma", "--from", "B1950.0", "--out-format", "HH|DD|N|3|3"},
+      "10 06 00,+20 12 00\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Output RA (2000.0),Output Dec (2000.0)\n10.146,19.955\n");
 }
@@ -126,16 +127,19 @@ TEST(BatchConverter, RowsMatchTheWindowsExport) {
   testing::TempFolder folder;
   const std::string lines = "\"12 30 00\",\"+45 00 00\"\n1 2 3,-0 30\n23 59 59.999,+89 59 59\n";
   testing::WriteFile(folder / "in.txt", lines);
-  const std::vector<std::string> arguments = {"--layout", "comma", "--from", "B1950.0", "--to", "2024-03-20",
-                                              "--in-format", "HH MM SS|+DD MM|N|3|1",
-                                              "--out-format", "HHhMMmSSs|+DD°MM'SS\"|N|2|1", "--header"};
+  const std::vector<std::string> arguments = {"--layout",     "comma",
+                                              "--from",       "B1950.0",
+                                              "--to",         "2024-03-20",
+                                              "--in-format",  "HH MM SS|+DD MM|N|3|1",
+                                              "--out-format", "HHhMMmSSs|+DD°MM'SS\"|N|2|1",
+                                              "--header"};
   const RunResult run = Convert(arguments, lines);
   ASSERT_EQ(run.status, 0) << run.err;
 
   const ConvertOptions options = *ParseConvertOptions(arguments).options;
-  ListImporter importer(folder / "in.txt", ListLayout::Comma,
-                        CoordinateConverter(options.inFormat, options.outFormat,
-                                            options.fromJulianDate, options.toJulianDate));
+  ListImporter importer(
+      folder / "in.txt", ListLayout::Comma,
+      CoordinateConverter(options.inFormat, options.outFormat, options.fromJulianDate, options.toJulianDate));
   ASSERT_TRUE(importer.open());
   ResultTable table;
   while (importer.step(100, table)) {
@@ -151,20 +155,23 @@ TEST(BatchConverter, RowsMatchTheWindowsExport) {
 // An FK4 list to ICRS: the rows are the conversion's, the headings name the
 // frames, and standard error says which frames and instants were used.
 TEST(BatchConverter, ConvertsBetweenFramesAndSaysWhich) {
-  const std::vector<std::string> arguments = {"--from-frame", "FK4", "--to-frame", "ICRS", "--header",
-                                              "--out-format", "HH MM SS|+DD MM SS|N|3|2"};
+  const std::vector<std::string> arguments = {
+      "--from-frame", "FK4", "--to-frame", "ICRS", "--header", "--out-format", "HH MM SS|+DD MM SS|N|3|2"};
   const RunResult run = Convert(arguments, "10 00 00\t+20 00 00\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const ConvertOptions options = *ParseConvertOptions(arguments).options;
   const CoordinateConverter converter(options.inFormat, options.outFormat, options.from(), options.to());
   const ResultRow row = converter.Convert("10 00 00", "+20 00 00");
-  EXPECT_EQ(run.out, "Input RA (FK4 B1950.0)\tInput Dec (FK4 B1950.0)\tOutput RA (ICRS)\tOutput Dec (ICRS)\n"
-                     "10 00 00\t+20 00 00\t" + row.outputRA + "\t" + row.outputDec + "\n");
+  EXPECT_EQ(run.out,
+            "Input RA (FK4 B1950.0)\tInput Dec (FK4 B1950.0)\tOutput RA (ICRS)\tOutput Dec (ICRS)\n"
+            "10 00 00\t+20 00 00\t" +
+                row.outputRA + "\t" + row.outputDec + "\n");
   // Not the plain precession's answer.
   const CoordinateConverter plain(options.inFormat, options.outFormat, 2433282.5, 2451544.5);
   EXPECT_NE(row.outputRA, plain.Convert("10 00 00", "+20 00 00").outputRA);
-  EXPECT_EQ(run.err, "orvanta-convert: from FK4, equinox B1950.0 (JD 2433282.42346) to ICRS; "
-                     "FK4 observed at B1950.0\n");
+  EXPECT_EQ(run.err,
+            "orvanta-convert: from FK4, equinox B1950.0 (JD 2433282.42346) to ICRS; "
+            "FK4 observed at B1950.0\n");
 }
 
 TEST(BatchConverter, PlainRunsSayNothingAboutFrames) {

@@ -22,9 +22,9 @@ TEST(ConvertOptions, Defaults) {
 }
 
 TEST(ConvertOptions, ReadsEveryOption) {
-  const auto parsed = Parse({"--from", "B1950.0", "--to", "JD2451545.0", "--in-format",
-                             "hh:mm:ss|+dd:mm:ss", "--out-format", "DDD\t+DD\tY\t3\t4", "--layout",
-                             "Comma", "--header", "--output-only", "--strict", "-o", "out.txt", "in.txt"});
+  const auto parsed = Parse({"--from", "B1950.0", "--to", "JD2451545.0", "--in-format", "hh:mm:ss|+dd:mm:ss",
+                             "--out-format", "DDD\t+DD\tY\t3\t4", "--layout", "Comma", "--header",
+                             "--output-only", "--strict", "-o", "out.txt", "in.txt"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const ConvertOptions& o = *parsed.options;
   EXPECT_DOUBLE_EQ(o.fromJulianDate, 2433282.5);
@@ -60,7 +60,8 @@ TEST(ConvertOptions, UsageErrors) {
 TEST(ConvertOptions, SpaceLayoutRefusesLayoutNamesWithBlanks) {
   auto parsed = Parse({"--layout", "space"});
   EXPECT_FALSE(parsed.options);
-  EXPECT_EQ(parsed.error, "The file format is incompatible with the data format (i.e. the data contain spaces)!");
+  EXPECT_EQ(parsed.error,
+            "The file format is incompatible with the data format (i.e. the data contain spaces)!");
   parsed = Parse({"--layout", "space", "--in-format", "HH:MM:SS|+DD:MM:SS", "--out-format", "HH|DD"});
   EXPECT_TRUE(parsed.options) << parsed.error;
 }
@@ -142,9 +143,12 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--out-format"}, "--out-format needs a format"},
       {{"--in-format", "HH-MM"}, "--in-format: unknown RA layout \"HH-MM\" (see --list-formats)"},
       {{"--out-format", "HH MM|+DD-MM"}, "--out-format: unknown Dec layout \"+DD-MM\" (see --list-formats)"},
-      {{"--out-format", "HH MM|+DD|maybe"}, "--out-format: the third field of a format is Y or N, not \"maybe\""},
-      {{"--out-format", "HH MM|+DD|N|9"}, "--out-format: decimals must be a whole number from 0 to 8, not \"9\""},
-      {{"--in-format", "HH MM|+DD|N|1|x"}, "--in-format: decimals must be a whole number from 0 to 8, not \"x\""},
+      {{"--out-format", "HH MM|+DD|maybe"},
+       "--out-format: the third field of a format is Y or N, not \"maybe\""},
+      {{"--out-format", "HH MM|+DD|N|9"},
+       "--out-format: decimals must be a whole number from 0 to 8, not \"9\""},
+      {{"--in-format", "HH MM|+DD|N|1|x"},
+       "--in-format: decimals must be a whole number from 0 to 8, not \"x\""},
       {{"--in-format", "HH MM|+DD|N|1|1|1"}, "--in-format: a format has at most five fields"},
       {{"--layout"}, "--layout needs tab, comma or space"},
       {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma or space)"},
@@ -164,21 +168,18 @@ TEST(ConvertOptions, UsageErrorMessages) {
 // Epochs far enough out overflow the precession's cubic terms into rows of
 // "nan"; they are refused before any line is read.
 TEST(ConvertOptions, EpochsOutsideAMillionYearsOfJ2000AreRefused) {
-  const std::string range = " is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
+  const std::string range =
+      " is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
   struct Case {
     std::string option;
     std::string epoch;
     bool accepted;
   };
   const Case cases[] = {
-      {"--from", "JD367701545", true},
-      {"--to", "JD-362798455", true},
-      {"--to", "JD367701545.5", false},
-      {"--from", "JD-362798456", false},
-      {"--to", "JD1e103", false},
-      {"--from", "JD-1e300", false},
-      {"--to", "1000000000-01-01", false},
-      {"--from", "-990000-01-01", true},
+      {"--from", "JD367701545", true},     {"--to", "JD-362798455", true},
+      {"--to", "JD367701545.5", false},    {"--from", "JD-362798456", false},
+      {"--to", "JD1e103", false},          {"--from", "JD-1e300", false},
+      {"--to", "1000000000-01-01", false}, {"--from", "-990000-01-01", true},
       {"--from", "-1000000-01-01", false},
   };
   for (const auto& [option, epoch, accepted] : cases) {
@@ -236,7 +237,8 @@ TEST(ConvertOptions, ArgumentOrder) {
 
 // The defaults that --help names are the ones a run without the option gets.
 TEST(ConvertOptions, DocumentedDefaultsAreTheDefaults) {
-  const auto parsed = Parse({"--in-format", "HH MM SS|+DD MM SS|N|0|0", "--from", "J2000.0", "--layout", "tab"});
+  const auto parsed =
+      Parse({"--in-format", "HH MM SS|+DD MM SS|N|0|0", "--from", "J2000.0", "--layout", "tab"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const ConvertOptions defaults;
   EXPECT_EQ(parsed.options->inFormat.AsString(), defaults.inFormat.AsString());

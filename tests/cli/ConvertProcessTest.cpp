@@ -25,8 +25,9 @@ struct ProcessResult {
 
 // Runs the program with `input` on standard input and its output and errors
 // in files; `prepare` runs in the child just before the program starts.
-ProcessResult RunConvert(const std::vector<std::string>& arguments, const std::string& input,
-                         const std::function<void()>& prepare = [] {}) {
+ProcessResult RunConvert(
+    const std::vector<std::string>& arguments, const std::string& input,
+    const std::function<void()>& prepare = [] {}) {
   testing::TempFolder streams;
   testing::WriteFile(streams / "in", input);
   const pid_t child = ::fork();
@@ -118,7 +119,8 @@ bool HasTemporaryFile(const std::filesystem::path& folder) {
 bool CatchesSignal(pid_t process, int signalNumber) {
   std::istringstream status(testing::ReadFile("/proc/" + std::to_string(process) + "/status"));
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
+    if (line.starts_with("SigCgt:"))
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
   }
   return false;
 }
@@ -144,7 +146,8 @@ TEST(ConvertProcess, ASignalRemovesTheTemporaryFile) {
     // Wait for the file and the handler to be there, not for a length of
     // time; the bound only keeps a broken build from hanging the suite.
     const auto ready = [&] { return HasTemporaryFile(folder.path()) && CatchesSignal(child, signalNumber); };
-    for (int tries = 0; tries < 3000 && !ready(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int tries = 0; tries < 3000 && !ready(); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(HasTemporaryFile(folder.path()));
     ::kill(child, signalNumber);
     int status = 0;

@@ -32,19 +32,48 @@ TEST(FrameOptions, AcceptedCommands) {
     double fromJulianDate;
     double toJulianDate;
   } cases[] = {
-      {"FK4 to ICRS, epochs left out", {"--from-frame", "fk4", "--to-frame", "Icrs"},
-       ReferenceFrame::FK4, ReferenceFrame::ICRS, EpochReckoning::CalendarDates, kCalendarB1950, 2451544.5},
-      {"FK4 naming its equinox", {"--from-frame", "FK4", "--from", "B1950.0", "--to", "J2050.0"},
-       ReferenceFrame::FK4, ReferenceFrame::FK5, EpochReckoning::CalendarDates, kCalendarB1950, 2469807.5},
-      {"FK4 with exact epochs", {"--to-frame", "FK4", "--exact-epochs", "--to", "B1950.0"},
-       ReferenceFrame::FK5, ReferenceFrame::FK4, EpochReckoning::ExactEpochs, 2451545.0, kExactB1950},
-      {"FK4 equinox given exactly without the switch", {"--from-frame", "FK4", "--from", "JD2433282.42345905"},
-       ReferenceFrame::FK4, ReferenceFrame::FK5, EpochReckoning::CalendarDates, kCalendarB1950, 2451544.5},
-      {"switch after the epochs", {"--from", "J2016.0", "--to", "B1975.5", "--exact-epochs"},
-       ReferenceFrame::FK5, ReferenceFrame::FK5, EpochReckoning::ExactEpochs, 2451545.0 + 16 * 365.25,
+      {"FK4 to ICRS, epochs left out",
+       {"--from-frame", "fk4", "--to-frame", "Icrs"},
+       ReferenceFrame::FK4,
+       ReferenceFrame::ICRS,
+       EpochReckoning::CalendarDates,
+       kCalendarB1950,
+       2451544.5},
+      {"FK4 naming its equinox",
+       {"--from-frame", "FK4", "--from", "B1950.0", "--to", "J2050.0"},
+       ReferenceFrame::FK4,
+       ReferenceFrame::FK5,
+       EpochReckoning::CalendarDates,
+       kCalendarB1950,
+       2469807.5},
+      {"FK4 with exact epochs",
+       {"--to-frame", "FK4", "--exact-epochs", "--to", "B1950.0"},
+       ReferenceFrame::FK5,
+       ReferenceFrame::FK4,
+       EpochReckoning::ExactEpochs,
+       2451545.0,
+       kExactB1950},
+      {"FK4 equinox given exactly without the switch",
+       {"--from-frame", "FK4", "--from", "JD2433282.42345905"},
+       ReferenceFrame::FK4,
+       ReferenceFrame::FK5,
+       EpochReckoning::CalendarDates,
+       kCalendarB1950,
+       2451544.5},
+      {"switch after the epochs",
+       {"--from", "J2016.0", "--to", "B1975.5", "--exact-epochs"},
+       ReferenceFrame::FK5,
+       ReferenceFrame::FK5,
+       EpochReckoning::ExactEpochs,
+       2451545.0 + 16 * 365.25,
        kExactB1950 + 25.5 * 365.242198781},
-      {"ICRS ignores its epoch", {"--from-frame", "ICRS", "--from", "J2050.0"},
-       ReferenceFrame::ICRS, ReferenceFrame::FK5, EpochReckoning::CalendarDates, 2469807.5, 2451544.5},
+      {"ICRS ignores its epoch",
+       {"--from-frame", "ICRS", "--from", "J2050.0"},
+       ReferenceFrame::ICRS,
+       ReferenceFrame::FK5,
+       EpochReckoning::CalendarDates,
+       2469807.5,
+       2451544.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -79,8 +108,10 @@ TEST(FrameOptions, SwitchAsAValueIsNotTheSwitch) {
 }
 
 TEST(FrameOptions, UsageErrorMessages) {
-  const std::string calendarEpochs = " (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
-  const std::string exactEpochs = " (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
+  const std::string calendarEpochs =
+      " (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
+  const std::string exactEpochs =
+      " (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
   const struct {
     std::vector<std::string> command;
     std::string error;
@@ -96,7 +127,8 @@ TEST(FrameOptions, UsageErrorMessages) {
        "FK4 positions have the equinox B1950.0 only: give --to B1950.0 or leave it out"},
       {{"--exact-epochs", "--from-frame", "FK4", "--from", "B1950.5"},
        "FK4 positions have the equinox B1950.0 only: give --from B1950.0 or leave it out"},
-      {{"--observed", "B1950.0"}, "--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)"},
+      {{"--observed", "B1950.0"},
+       "--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)"},
       {{"--from-frame", "FK4", "--observed"}, "--observed needs an epoch"},
   };
   for (const auto& [command, error] : cases) {

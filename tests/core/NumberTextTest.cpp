@@ -32,8 +32,7 @@ TEST(NumberText, RealTextFollowsTheMask) {
       {"small value keeps leading fraction zeros", 1.5e-5, ".000015"},
       {"below the fifteenth digit", 1e-16, ".0"},
       {"large value keeps all integer digits", 1e20, "100000000000000000000.0"},
-      {"fifteen digits of the binary value, not of the shortest text", 123456.789,
-       "123456.789000000004307"},
+      {"fifteen digits of the binary value, not of the shortest text", 123456.789, "123456.789000000004307"},
       {"exact binary fraction", 123456.75, "123456.75"},
       {"infinity", kInfinity, "inf"},
       {"negative infinity", -kInfinity, "-inf"},
@@ -49,10 +48,25 @@ TEST(NumberText, LeadingNumberReadsTheLeadingDecimalNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"12.7abc", 12.7}, {" -3e2", -300.0}, {"\t7", 7.0},   {"+5", 5.0},      {".5", 0.5},
-      {"5.", 5.0},       {"1e", 1.0},       {"1e+", 1.0},   {"1,5", 1.0},     {"abc", 0.0},
-      {"", 0.0},         {"-", 0.0},        {".", 0.0},     {"1e-999", 0.0},  {"0e999", 0.0},
-      {"1e999", kInfinity}, {"-1e999", -kInfinity}, {"inf", 0.0}, {"1.2.3", 1.2},
+      {"12.7abc", 12.7},
+      {" -3e2", -300.0},
+      {"\t7", 7.0},
+      {"+5", 5.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e", 1.0},
+      {"1e+", 1.0},
+      {"1,5", 1.0},
+      {"abc", 0.0},
+      {"", 0.0},
+      {"-", 0.0},
+      {".", 0.0},
+      {"1e-999", 0.0},
+      {"0e999", 0.0},
+      {"1e999", kInfinity},
+      {"-1e999", -kInfinity},
+      {"inf", 0.0},
+      {"1.2.3", 1.2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -103,7 +117,8 @@ TEST(NumberText, HexadecimalColourValues) {
   const struct {
     const char* text;
     std::uint32_t value;
-  } cases[] = {{"FF8000", 0xFF8000}, {"ff8000", 0xFF8000}, {"12g", 0x12}, {"", 0}, {"zz", 0}, {"1FFFFFFFF", 0}};
+  } cases[] = {{"FF8000", 0xFF8000}, {"ff8000", 0xFF8000}, {"12g", 0x12}, {"", 0}, {"zz", 0},
+               {"1FFFFFFFF", 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(LeadingHex(c.text), c.value) << c.text;
   }

@@ -51,8 +51,7 @@ Wide dayNumber(std::int64_t year, int month, int day) {
   const Wide beforeMarch = m <= 2 ? 1 : 0;
   const Wide shiftedYear = y + 4800 - beforeMarch;
   const Wide shiftedMonth = m + 12 * beforeMarch - 3;
-  const Wide days = day + floorDiv(153 * shiftedMonth + 2, 5) + 365 * shiftedYear +
-                    floorDiv(shiftedYear, 4);
+  const Wide days = day + floorDiv(153 * shiftedMonth + 2, 5) + 365 * shiftedYear + floorDiv(shiftedYear, 4);
   if (isJulianCalendar(y, m, day)) return days - 32083;
   return days - floorDiv(shiftedYear, 100) + floorDiv(shiftedYear, 400) - 32045;
 }
@@ -153,8 +152,12 @@ CalendarDateTime CalendarDateTime::addSeconds(std::int64_t seconds) const {
   const WideDate date = dateOfDayNumber(days);
   if (date.year > kYearMax) return {kYearMax, 12, 31, 23, 59, 59};
   if (date.year < kYearMin) return {kYearMin, 1, 1, 0, 0, 0};
-  return {static_cast<std::int64_t>(date.year), date.month, date.day, secondOfDay / 3600,
-          secondOfDay / 60 % 60, secondOfDay % 60};
+  return {static_cast<std::int64_t>(date.year),
+          date.month,
+          date.day,
+          secondOfDay / 3600,
+          secondOfDay / 60 % 60,
+          secondOfDay % 60};
 }
 
 std::string CalendarDateTime::isoDate() const {

@@ -61,8 +61,7 @@ std::int64_t Int(double x) { return TruncateToInt64(std::floor(x)); }
 
 double DateToJulian(std::int64_t year, std::int64_t month, double day) {
   // The calendar is decided on the year and month as given.
-  const bool julianCalendar =
-      year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 5)));
+  const bool julianCalendar = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 5)));
   // Year and month arithmetic in double: exact for every real year, and no
   // integer overflow at the int64 limits.
   double y = static_cast<double>(year);
@@ -76,8 +75,8 @@ double DateToJulian(std::int64_t year, std::int64_t month, double day) {
     const double a = static_cast<double>(Int(y / 100));
     b = 2 - a + static_cast<double>(Int(a / 4));
   }
-  return static_cast<double>(Int(365.25 * (y + 4716))) +
-         static_cast<double>(Int(30.6001 * (m + 1))) + day + b - 1524.5;
+  return static_cast<double>(Int(365.25 * (y + 4716))) + static_cast<double>(Int(30.6001 * (m + 1))) + day +
+         b - 1524.5;
 }
 
 double DateToJulian(const CalendarDateTime& date) {
@@ -105,8 +104,8 @@ CalendarDateTime JulianToDate(double julianDate) {
   const std::int64_t year = month > 2 ? c - 4716 : c - 4715;
 
   const TimeOfDay time = timeOfDay(dayWithFraction);
-  const CalendarDateTime date(year, month, static_cast<int>(std::floor(dayWithFraction)),
-                              time.hour, time.minute, time.second);
+  const CalendarDateTime date(year, month, static_cast<int>(std::floor(dayWithFraction)), time.hour,
+                              time.minute, time.second);
   return time.nextDay ? date.addSeconds(kSecondsPerDay) : date;
 }
 

@@ -65,10 +65,17 @@ FieldTexts::FieldTexts(std::string_view text, const CoordinateLayout& layout) {
 
 void FieldTexts::Add(std::string_view piece) {
   switch (count_++) {
-    case 0: first = piece; break;
-    case 1: minutes = piece; break;
-    case 2: seconds = piece; break;
-    default: break;
+    case 0:
+      first = piece;
+      break;
+    case 1:
+      minutes = piece;
+      break;
+    case 2:
+      seconds = piece;
+      break;
+    default:
+      break;
   }
 }
 

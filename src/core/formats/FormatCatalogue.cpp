@@ -27,8 +27,7 @@ constexpr std::array<CoordinateLayout, 18> kRALayouts{{
     {"DDD:MM", true, false, 2, 3, ":", "", "", M::ColonSplit, R"(###\:##.99999)"},
     {"DDD:MM:SS", true, false, 3, 3, ":", ":", "", M::ColonSplit, R"(###\:##\:##.99999)"},
     {"DDD°MM'", true, false, 2, 3, "°", "", "'", M::SignMarks, R"(###\°##.999999)"},
-    {"DDD°MM'SS\"", true, false, 3, 3, "°", "'", "\"", M::SignMarks,
-     R"(###\°##\'##.999999)"},
+    {"DDD°MM'SS\"", true, false, 3, 3, "°", "'", "\"", M::SignMarks, R"(###\°##\'##.999999)"},
 }};
 
 constexpr std::array<CoordinateLayout, 10> kDecLayouts{{
@@ -41,8 +40,7 @@ constexpr std::array<CoordinateLayout, 10> kDecLayouts{{
     {"+DD:MM", false, true, 2, 2, ":", "", "", M::ColonSplit, R"(&##\:##.99999)"},
     {"+DD:MM:SS", false, true, 3, 2, ":", ":", "", M::ColonSplit, R"(&##\:##\:##.99999)"},
     {"+DD°MM'", false, true, 2, 2, "°", "", "'", M::SignMarks, R"(&##\°##.999999)"},
-    {"+DD°MM'SS\"", false, true, 3, 2, "°", "'", "\"", M::SignMarks,
-     R"(&##\°##\'##.999999)"},
+    {"+DD°MM'SS\"", false, true, 3, 2, "°", "'", "\"", M::SignMarks, R"(&##\°##\'##.999999)"},
 }};
 
 }  // namespace

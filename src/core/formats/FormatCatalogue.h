@@ -20,15 +20,15 @@ enum class FieldMethod {
 
 struct CoordinateLayout {
   std::string_view name;
-  bool arcDegrees;         // RA written and read in degrees of arc (hours x 15)
-  bool signText;           // Dec: a "+" or "-" written before the fields
-  int fieldCount;          // 1, 2 or 3
-  int leadWidth;           // digits of the whole first field
+  bool arcDegrees;  // RA written and read in degrees of arc (hours x 15)
+  bool signText;    // Dec: a "+" or "-" written before the fields
+  int fieldCount;   // 1, 2 or 3
+  int leadWidth;    // digits of the whole first field
   std::string_view firstSeparator;
   std::string_view secondSeparator;
   std::string_view closingMark;
   FieldMethod method;
-  std::string_view mask;   // with "." as the decimal position, before localisation
+  std::string_view mask;  // with "." as the decimal position, before localisation
 };
 
 std::span<const CoordinateLayout> RALayouts();

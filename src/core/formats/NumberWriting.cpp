@@ -40,8 +40,8 @@ void AppendIntegral(TextBuffer& out, double integral, int width) {
     return;
   }
   std::array<char, kDigitCapacity> buffer;
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral,
-                                    std::chars_format::fixed, 0);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral, std::chars_format::fixed, 0);
   AppendZeroPadded(out, std::string_view(buffer.data(), result.ptr - buffer.data()), width);
 }
 

@@ -9,9 +9,7 @@ namespace orvanta {
 namespace {
 
 // The serialised decimals are always read in the period form.
-std::int64_t ReadDecimals(std::string_view field) {
-  return TruncateToInt64(ReadLeadingNumber(field, "."));
-}
+std::int64_t ReadDecimals(std::string_view field) { return TruncateToInt64(ReadLeadingNumber(field, ".")); }
 
 std::vector<std::string> Names(std::span<const CoordinateLayout> layouts) {
   std::vector<std::string> names;
@@ -42,11 +40,21 @@ RADecFormat::RADecFormat(std::string_view serialised) {
     const std::size_t tab = serialised.find('\t', fieldBegin);
     const std::string_view text = serialised.substr(fieldBegin, tab - fieldBegin);
     switch (field) {
-      case 0: raFormat = text; break;
-      case 1: decFormat = text; break;
-      case 2: localised = EqualsIgnoringCase(text, "Y"); break;
-      case 3: RADecimals = ReadDecimals(text); break;
-      case 4: DecDecimals = ReadDecimals(text); break;
+      case 0:
+        raFormat = text;
+        break;
+      case 1:
+        decFormat = text;
+        break;
+      case 2:
+        localised = EqualsIgnoringCase(text, "Y");
+        break;
+      case 3:
+        RADecimals = ReadDecimals(text);
+        break;
+      case 4:
+        DecDecimals = ReadDecimals(text);
+        break;
     }
     if (tab == std::string_view::npos) break;
     fieldBegin = tab + 1;
@@ -77,9 +85,7 @@ double RADecFormat::StrToDbl(std::string_view text) const {
   return ReadLeadingNumber(text, NumberSeparator());
 }
 
-std::string RADecFormat::RAMask() const {
-  return LocaliseMask(FindLayout(RALayouts(), raFormat), localised);
-}
+std::string RADecFormat::RAMask() const { return LocaliseMask(FindLayout(RALayouts(), raFormat), localised); }
 
 std::string RADecFormat::DecMask() const {
   return LocaliseMask(FindLayout(DecLayouts(), decFormat), localised);

@@ -47,7 +47,8 @@ std::string FieldsProblem(const std::array<std::string_view, 3>& fields, std::st
     }
     const std::size_t length = LeadingNumberLength(field, separator);
     if (length == 0) return "\"" + std::string(field) + "\" is not a number";
-    if (length < field.size()) return "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+    if (length < field.size())
+      return "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
   }
   return {};
 }

@@ -89,8 +89,10 @@ void AppendFields(TextBuffer& out, const CoordinateLayout& layout, double magnit
     AppendFixed(text, magnitude, decimals, 1, separator);
     TextBuffer wrapped;
     if (wrapAt > 0) AppendFixed(wrapped, wrapAt, decimals, 1, separator);
-    if (wrapAt > 0 && text.View() == wrapped.View()) AppendFixed(out, 0.0, decimals, 1, separator);
-    else out.Append(text.View());
+    if (wrapAt > 0 && text.View() == wrapped.View())
+      AppendFixed(out, 0.0, decimals, 1, separator);
+    else
+      out.Append(text.View());
     return;
   }
   std::int64_t units = 0;
@@ -150,8 +152,10 @@ std::string RADecFormat::ExportDec(double degrees) const {
   }
   const bool zero = fields.View().find_first_of("123456789") == std::string_view::npos;
   TextBuffer text;
-  if (negative && !zero) text.Append('-');
-  else if (layout->signText) text.Append('+');
+  if (negative && !zero)
+    text.Append('-');
+  else if (layout->signText)
+    text.Append('+');
   text.Append(fields.View());
   return text.Take();
 }

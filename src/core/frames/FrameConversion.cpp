@@ -14,8 +14,7 @@ namespace {
 constexpr double kRadiansPerHour = ERFA_D2PI / 24;
 constexpr double kHoursPerRadian = 24 / ERFA_D2PI;
 
-std::optional<Precession> PrecessionLeg(const FramedEpoch& side, double fromJulianDate,
-                                        double toJulianDate) {
+std::optional<Precession> PrecessionLeg(const FramedEpoch& side, double fromJulianDate, double toJulianDate) {
   if (side.frame != ReferenceFrame::FK5 || side.julianDate == kHubJulianDate) return std::nullopt;
   return Precession(fromJulianDate, toJulianDate);
 }
@@ -65,8 +64,8 @@ void FrameConversion::toHub(const Pair& position, double hub[3]) const {
     case ReferenceFrame::FK4: {
       double raRadians = 0;
       double decRadians = 0;
-      eraFk45z(position.Left * kRadiansPerHour, position.Right * ERFA_DD2R, observedBesselianYear,
-               &raRadians, &decRadians);
+      eraFk45z(position.Left * kRadiansPerHour, position.Right * ERFA_DD2R, observedBesselianYear, &raRadians,
+               &decRadians);
       eraS2c(raRadians, decRadians, hub);
       return;
     }

@@ -29,8 +29,7 @@ inline constexpr double kHubJulianDate = 2451545.0;
 // NaN inputs give NaN components.
 class FrameConversion {
 public:
-  FrameConversion(FramedEpoch from, FramedEpoch to,
-                  double observedBesselianYear = kB1950BesselianYear);
+  FrameConversion(FramedEpoch from, FramedEpoch to, double observedBesselianYear = kB1950BesselianYear);
   Pair apply(const Pair& position) const;
 
 private:
@@ -42,7 +41,7 @@ private:
   std::optional<Precession> fromPrecession;  // FK5 input not at J2000.0
   std::optional<Precession> toPrecession;    // FK5 output not at J2000.0
   double observedBesselianYear;
-  double tieMatrix[3][3];                    // FK5 J2000.0 to ICRS
+  double tieMatrix[3][3];  // FK5 J2000.0 to ICRS
 };
 
 }  // namespace orvanta

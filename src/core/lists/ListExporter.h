@@ -17,7 +17,6 @@ class ListExporter {
 public:
   ListExporter(std::filesystem::path file, ListLayout layout);
 
-
   bool open();
   bool writeHeadings(const std::array<std::string, ResultTable::kColumns>& headings);
   // Writes rows [first, last) of the table.

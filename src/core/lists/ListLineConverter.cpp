@@ -33,8 +33,7 @@ std::string ProblemLog::Summary() const {
             (unreadableCount == 1 ? " line could not be read" : " lines could not be read") +
             " in the input format and " + (unreadableCount == 1 ? "was" : "were") + " not added.\n";
   if (skippedCount > 0)
-    text += std::to_string(skippedCount) +
-            (skippedCount == 1 ? " line was skipped" : " lines were skipped") +
+    text += std::to_string(skippedCount) + (skippedCount == 1 ? " line was skipped" : " lines were skipped") +
             " (fewer than two fields).\n";
   text += "\n";
   for (std::size_t i = 0; i < kept.size() && i < kShown; ++i)

@@ -16,7 +16,7 @@ namespace orvanta {
 // place and the key's first spelling. Lookup goes through a hash index, so a
 // dictionary of a few hundred thousand keys stays fast.
 class Dictionary {
- public:
+public:
   std::size_t Count() const { return entries_.size(); }
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   // The value under the key, or nullptr when the key is absent.
@@ -34,7 +34,7 @@ class Dictionary {
 
   void Reserve(std::size_t count);
 
- private:
+private:
   struct Entry {
     std::string key;
     Variant value;

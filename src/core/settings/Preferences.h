@@ -23,7 +23,7 @@ namespace orvanta {
 // the same bytes is simply replaced. If the file cannot be moved aside, Close
 // never writes over it.
 class Preferences {
- public:
+public:
   // The file `fileName` in the folder `folderName` of the per-user
   // application-data folder (platform::applicationDataFolder()); the folder
   // is made when missing.
@@ -57,7 +57,7 @@ class Preferences {
   std::int64_t IntegerValue(std::string_view key, std::int64_t defaultValue) const;
   bool BooleanValue(std::string_view key, bool defaultValue) const;
 
- private:
+private:
   void Load();
 
   Dictionary prefs_;

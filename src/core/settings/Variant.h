@@ -41,18 +41,16 @@ enum class VariantKind {
 // One settings value. Dictionaries and collections are shared objects: copies
 // of a Variant refer to the same dictionary, and equality compares identity.
 class Variant {
- public:
-  using Storage =
-      std::variant<std::monostate, std::int32_t, std::int64_t, float, double, CalendarDateTime,
-                   std::string, bool, Colour, std::shared_ptr<Dictionary>,
-                   std::shared_ptr<Collection>, MemoryBlock, FolderItem, OtherObject>;
+public:
+  using Storage = std::variant<std::monostate, std::int32_t, std::int64_t, float, double, CalendarDateTime,
+                               std::string, bool, Colour, std::shared_ptr<Dictionary>,
+                               std::shared_ptr<Collection>, MemoryBlock, FolderItem, OtherObject>;
 
   Variant() = default;
   // Signed integers of up to 32 bits (and narrower unsigned ones) are Int32,
   // wider ones Int64. Unsigned 64-bit values may not fit and must be cast.
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !(std::is_unsigned_v<T> && sizeof(T) >= 8))
-  Variant(T number) {
+  requires(!std::same_as<T, bool> && !(std::is_unsigned_v<T> && sizeof(T) >= 8)) Variant(T number) {
     if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) {
       value_ = static_cast<std::int32_t>(number);
     } else {
@@ -67,8 +65,8 @@ class Variant {
   Variant(std::string_view text) : value_(std::string(text)) {}
   // Any other pointer would otherwise silently become a boolean.
   template <class T>
-    requires(!std::same_as<std::remove_cv_t<T>, char>)
-  Variant(T*) = delete;
+  requires(!std::same_as<std::remove_cv_t<T>, char>) Variant(T*)
+  = delete;
   Variant(CalendarDateTime date) : value_(date) {}
   Variant(Colour colour) : value_(colour) {}
   Variant(std::shared_ptr<Dictionary> dictionary);
@@ -99,7 +97,7 @@ class Variant {
   // Dictionaries, collections and other objects compare by identity.
   friend bool operator==(const Variant& left, const Variant& right);
 
- private:
+private:
   Storage value_;
 };
 

@@ -24,12 +24,10 @@ constexpr std::string_view kEol = "\n";
 constexpr std::size_t kBase64BytesPerLine = 45;
 
 // What follows "<!DOCTYPE " in each format's document type line.
-constexpr const char* kXmlDictDoctype =
-    R"(xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
-    R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd")";
-constexpr const char* kPlistDoctype =
-    R"(plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
-    R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
+constexpr const char* kXmlDictDoctype = R"(xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
+                                        R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd")";
+constexpr const char* kPlistDoctype = R"(plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
+                                      R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
 
 // Dictionaries and collections already written, by identity.
 using WrittenStorages = std::unordered_set<const void*>;
@@ -44,8 +42,8 @@ const void* IdentityOf(const Variant& storage) {
 // walk then treats it like any nested dictionary, identity included. Writing
 // only reads through it.
 Variant Borrowed(const Dictionary& dictionary) {
-  return Variant(std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(),
-                                             const_cast<Dictionary*>(&dictionary)));
+  return Variant(
+      std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(), const_cast<Dictionary*>(&dictionary)));
 }
 
 // pugixml reports a failed allocation only by an empty node or a false
@@ -84,8 +82,8 @@ void IndentNode(pugi::xml_node node, std::int64_t level, bool closing) {
 }
 
 // Base64 lines at the element's own indentation; the caller adds the closing one.
-pugi::xml_node AppendBase64(pugi::xml_node parent, const char* name,
-                            std::span<const std::uint8_t> bytes, std::int64_t depth) {
+pugi::xml_node AppendBase64(pugi::xml_node parent, const char* name, std::span<const std::uint8_t> bytes,
+                            std::int64_t depth) {
   pugi::xml_node element = Made(parent.append_child(name));
   for (const std::string& line : Base64Lines(bytes, kBase64BytesPerLine)) {
     pugi::xml_node text = Made(element.append_child(pugi::node_pcdata));
@@ -95,14 +93,13 @@ pugi::xml_node AppendBase64(pugi::xml_node parent, const char* name,
   return element;
 }
 
-void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written,
-                  std::int64_t depth, bool plist);
+void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written, std::int64_t depth,
+                  bool plist);
 
 // The element for one value, appended to the parent; true with it when its
 // end tag goes on a line of its own.
 std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant& value,
-                                            WrittenStorages& written, std::int64_t depth,
-                                            bool plist) {
+                                            WrittenStorages& written, std::int64_t depth, bool plist) {
   const char* const unsupported = plist ? "false" : "null";
   switch (value.kind()) {
     case VariantKind::Int32:
@@ -145,8 +142,8 @@ std::pair<pugi::xml_node, bool> AppendValue(pugi::xml_node parent, const Variant
   return {Made(parent.append_child(unsupported)), false};
 }
 
-void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written,
-                  std::int64_t depth, bool plist) {
+void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages& written, std::int64_t depth,
+                  bool plist) {
   // A storage met again is left empty: repeated objects are written once,
   // and a dictionary that holds itself ends there.
   if (!written.insert(IdentityOf(storage)).second) return;
@@ -163,7 +160,7 @@ void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages
 // Passes the serialised text on to a sink and remembers a failed sink,
 // since pugixml's writer cannot report one.
 class SinkWriter : public pugi::xml_writer {
- public:
+public:
   explicit SinkWriter(const ByteSink& sink) : sink_(sink) {}
 
   void write(const void* data, std::size_t size) override {
@@ -172,7 +169,7 @@ class SinkWriter : public pugi::xml_writer {
 
   bool Finished() const { return ok_; }
 
- private:
+private:
   const ByteSink& sink_;
   bool ok_ = true;
 };

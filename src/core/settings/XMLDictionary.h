@@ -42,8 +42,7 @@ std::string ExportXMLString(const Dictionary& dictionary, bool plist);
 // WriteFileAtomically); false leaves any previous file as it was, also when
 // memory ran out while the document was built, and sets *error (when given)
 // to the reason. ExportXML and ExportXMLString throw std::bad_alloc then.
-bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist,
-             std::string* error = nullptr);
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist, std::string* error = nullptr);
 
 // Each LoadXML adds the document's entries to the dictionary (a key already
 // there takes the document's value; a nested dictionary read under a key that

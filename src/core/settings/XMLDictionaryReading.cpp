@@ -19,17 +19,31 @@ namespace {
 // written. Comments and processing instructions are kept as nodes because a
 // string's content includes them as markup.
 constexpr unsigned kParseOptions =
-    (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi) &
-    ~pugi::parse_eol;
+    (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi) & ~pugi::parse_eol;
 
-enum class ElementName { Key, Null, Integer, Real, Date, String, Dict, Array, True, False, Color, Data, File, Other };
+enum class ElementName {
+  Key,
+  Null,
+  Integer,
+  Real,
+  Date,
+  String,
+  Dict,
+  Array,
+  True,
+  False,
+  Color,
+  Data,
+  File,
+  Other
+};
 
 ElementName NameOf(pugi::xml_node element) {
   static constexpr std::pair<std::string_view, ElementName> kNames[] = {
-      {"key", ElementName::Key},       {"string", ElementName::String}, {"integer", ElementName::Integer},
-      {"true", ElementName::True},     {"false", ElementName::False},   {"real", ElementName::Real},
-      {"dict", ElementName::Dict},     {"array", ElementName::Array},   {"null", ElementName::Null},
-      {"date", ElementName::Date},     {"color", ElementName::Color},   {"data", ElementName::Data},
+      {"key", ElementName::Key},   {"string", ElementName::String}, {"integer", ElementName::Integer},
+      {"true", ElementName::True}, {"false", ElementName::False},   {"real", ElementName::Real},
+      {"dict", ElementName::Dict}, {"array", ElementName::Array},   {"null", ElementName::Null},
+      {"date", ElementName::Date}, {"color", ElementName::Color},   {"data", ElementName::Data},
       {"file", ElementName::File},
   };
   const std::string_view name = element.name();
@@ -54,7 +68,7 @@ pugi::xml_node FirstElementChild(pugi::xml_node node) {
 // a hostile depth is found before any recursive step (reading, printing a
 // string's markup) meets it.
 class DepthCheck : public pugi::xml_tree_walker {
- public:
+public:
   explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
 
   bool for_each(pugi::xml_node& node) override {
@@ -65,7 +79,7 @@ class DepthCheck : public pugi::xml_tree_walker {
 
   std::size_t TopLevel() const { return topLevel_; }
 
- private:
+private:
   int maxDepth_;
   std::size_t topLevel_ = 0;
 };
@@ -79,13 +93,13 @@ std::optional<std::size_t> TopLevelElements(pugi::xml_node root, int maxDepth) {
 }
 
 class AppendingWriter : public pugi::xml_writer {
- public:
+public:
   explicit AppendingWriter(std::string& text) : text_(text) {}
   void write(const void* data, std::size_t size) override {
     text_.append(static_cast<const char*>(data), size);
   }
 
- private:
+private:
   std::string& text_;
 };
 

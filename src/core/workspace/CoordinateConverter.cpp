@@ -1,10 +1,9 @@
 #include "core/workspace/CoordinateConverter.h"
 
-
 namespace orvanta {
 
-CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat,
-                                         double fromJulianDate, double toJulianDate)
+CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
+                                         double toJulianDate)
     : inFormat(std::move(inFormat)),
       outFormat(std::move(outFormat)),
       precession(fromJulianDate, toJulianDate) {}
@@ -28,9 +27,12 @@ ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const 
   position.Left = raHours;
   position.Right = decDegrees;
   const Pair precessed = frames ? frames->apply(position) : precession.apply(position);
-  return {inFormat.ExportRA(position.Left),   inFormat.ExportDec(position.Right),
-          outFormat.ExportRA(precessed.Left), outFormat.ExportDec(precessed.Right),
-          raHours,                            decDegrees};
+  return {inFormat.ExportRA(position.Left),
+          inFormat.ExportDec(position.Right),
+          outFormat.ExportRA(precessed.Left),
+          outFormat.ExportDec(precessed.Right),
+          raHours,
+          decDegrees};
 }
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText) const {

@@ -34,8 +34,8 @@ struct ReaderMessages {
 // start-up and the command line all turn text into rows through it.
 class CoordinateConverter {
 public:
-  CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat,
-                      double fromJulianDate, double toJulianDate);
+  CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
+                      double toJulianDate);
   // Between frames: with FK5 on both sides exactly the precession above;
   // otherwise through FrameConversion. The FK4 epoch of observation is a
   // Besselian epoch number.
@@ -45,8 +45,7 @@ public:
   // Reads both texts in the input format, precesses the pair between the two
   // epochs and writes the row. The row is built whatever the readers say;
   // their messages tell the caller whether to trust it.
-  ResultRow Convert(std::string_view raText, std::string_view decText,
-                    ReaderMessages& messages) const;
+  ResultRow Convert(std::string_view raText, std::string_view decText, ReaderMessages& messages) const;
   ResultRow Convert(std::string_view raText, std::string_view decText) const;
   // The row of a position already read.
   ResultRow Convert(double raHours, double decDegrees) const;

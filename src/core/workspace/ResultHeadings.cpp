@@ -11,7 +11,8 @@ namespace {
 // The value with `decimals` fixed decimals, "." still in place.
 std::string FixedText(double value, int decimals) {
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return std::string(buffer, result.ec == std::errc() ? result.ptr : buffer);
 }
 
@@ -39,9 +40,12 @@ constexpr std::string_view kFk4Equinox = "B1950.0";
 
 std::string SideLabel(ReferenceFrame frame, double epochYear, const std::string& decimalSeparator) {
   switch (frame) {
-    case ReferenceFrame::FK5: return EpochYearText(epochYear, decimalSeparator);
-    case ReferenceFrame::FK4: return "FK4 " + std::string(kFk4Equinox);
-    case ReferenceFrame::ICRS: return "ICRS";
+    case ReferenceFrame::FK5:
+      return EpochYearText(epochYear, decimalSeparator);
+    case ReferenceFrame::FK4:
+      return "FK4 " + std::string(kFk4Equinox);
+    case ReferenceFrame::ICRS:
+      return "ICRS";
   }
   return {};
 }
@@ -53,8 +57,8 @@ std::array<std::string, 4> FramedResultHeadings(ReferenceFrame fromFrame, double
                                                 const std::string& decimalSeparator) {
   const std::string from = SideLabel(fromFrame, fromEpochYear, decimalSeparator);
   const std::string to = SideLabel(toFrame, toEpochYear, decimalSeparator);
-  return {"Input RA (" + from + ")", "Input Dec (" + from + ")",
-          "Output RA (" + to + ")", "Output Dec (" + to + ")"};
+  return {"Input RA (" + from + ")", "Input Dec (" + from + ")", "Output RA (" + to + ")",
+          "Output Dec (" + to + ")"};
 }
 
 std::string JulianDateText(double julianDate, const std::string& decimalSeparator) {
@@ -68,11 +72,13 @@ std::string JulianDateText(double julianDate, const std::string& decimalSeparato
 
 std::string FrameInstantText(ReferenceFrame frame, double julianDate, const std::string& decimalSeparator) {
   switch (frame) {
-    case ReferenceFrame::FK5: return "FK5, equinox " + JulianDateText(julianDate, decimalSeparator);
+    case ReferenceFrame::FK5:
+      return "FK5, equinox " + JulianDateText(julianDate, decimalSeparator);
     case ReferenceFrame::FK4:
       return "FK4, equinox " + std::string(kFk4Equinox) + " (" +
              JulianDateText(BesselianEpochJulianDate(kB1950BesselianYear), decimalSeparator) + ")";
-    case ReferenceFrame::ICRS: return "ICRS";
+    case ReferenceFrame::ICRS:
+      return "ICRS";
   }
   return {};
 }

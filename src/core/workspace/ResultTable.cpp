@@ -8,8 +8,8 @@ void ResultTable::append(const ResultRow& row) {
   positions.back() = row.decDegrees;
 }
 
-void ResultTable::append(std::string_view inputRA, std::string_view inputDec,
-                         std::string_view outputRA, std::string_view outputDec) {
+void ResultTable::append(std::string_view inputRA, std::string_view inputDec, std::string_view outputRA,
+                         std::string_view outputDec) {
   for (std::string_view cellText : {inputRA, inputDec, outputRA, outputDec}) {
     text.append(cellText);
     cellEnds.push_back(text.size());
@@ -39,6 +39,5 @@ void ResultTable::clear() {
   cellEnds.clear();
   positions.clear();
 }
-
 
 }  // namespace orvanta

@@ -19,8 +19,8 @@ public:
 
   void append(const ResultRow& row);
   // A row of texts alone; its position reads as 0, 0.
-  void append(std::string_view inputRA, std::string_view inputDec,
-              std::string_view outputRA, std::string_view outputDec);
+  void append(std::string_view inputRA, std::string_view inputDec, std::string_view outputRA,
+              std::string_view outputDec);
   // Appends every row of another table, in one step.
   void append(const ResultTable& rows);
   std::string_view cell(std::size_t row, int column) const;

@@ -7,28 +7,28 @@
 // when it closes.
 namespace orvanta::workspace_keys {
 
-inline const std::string kWindowLeft = "MWin.Left";      // text; default: where the window is
-inline const std::string kWindowTop = "MWin.Top";        // text; default: where the window is
-inline const std::string kWindowHeight = "MWin.Height";  // text; default: the laid-out height
-inline const std::string kFromEpoch = "fromEpochA";      // epoch text; default ""
-inline const std::string kToEpoch = "toEpochA";          // epoch text; default ""
-inline const std::string kInFormat = "inFormat";         // descriptor string
-inline const std::string kOutFormat = "outFormat";       // descriptor string
+inline const std::string kWindowLeft = "MWin.Left";         // text; default: where the window is
+inline const std::string kWindowTop = "MWin.Top";           // text; default: where the window is
+inline const std::string kWindowHeight = "MWin.Height";     // text; default: the laid-out height
+inline const std::string kFromEpoch = "fromEpochA";         // epoch text; default ""
+inline const std::string kToEpoch = "toEpochA";             // epoch text; default ""
+inline const std::string kInFormat = "inFormat";            // descriptor string
+inline const std::string kOutFormat = "outFormat";          // descriptor string
 inline const std::string kDataEntryMask = "DataEntryMask";  // boolean; default true
-inline const std::string kFileFormat = "fileFormat";     // chooser row text
-inline const std::string kListFormat = "ListFormat";     // chooser row text
-inline const std::string kContentsCount = "nContents";   // 64-bit integer; default 0
-inline const std::string kContentsRA = "Contents.RA.";   // + row index; text; default "0"
-inline const std::string kContentsDec = "Contents.Dec."; // + row index; text; default "0"
+inline const std::string kFileFormat = "fileFormat";        // chooser row text
+inline const std::string kListFormat = "ListFormat";        // chooser row text
+inline const std::string kContentsCount = "nContents";      // 64-bit integer; default 0
+inline const std::string kContentsRA = "Contents.RA.";      // + row index; text; default "0"
+inline const std::string kContentsDec = "Contents.Dec.";    // + row index; text; default "0"
 // Bytes: a check of the rows' texts, then each row's RA hours and Dec degrees
 // as IEEE doubles, little-endian. Absent in files of earlier versions.
 inline const std::string kContentsPositions = "Contents.Positions";
 
 // Written only once they differ from their defaults (or were stored before),
 // so a file of an earlier version is not changed by a run that changes nothing.
-inline const std::string kFromFrame = "fromFrame";       // "FK5", "FK4" or "ICRS"; default FK5
-inline const std::string kToFrame = "toFrame";           // as kFromFrame
-inline const std::string kExactEpochs = "ExactEpochs";   // boolean; default false
+inline const std::string kFromFrame = "fromFrame";      // "FK5", "FK4" or "ICRS"; default FK5
+inline const std::string kToFrame = "toFrame";          // as kFromFrame
+inline const std::string kExactEpochs = "ExactEpochs";  // boolean; default false
 
 inline const std::string kDefaultInFormat = "HH MM\t+DD MM\tY\t1\t1";
 inline const std::string kDefaultOutFormat = "HH MM SS\t+DD MM SS\tY\t1\t0";

@@ -105,7 +105,8 @@ void WritePositions(Preferences& prefs, const std::vector<StoredRow>& rows) {
   const bool positioned = !rows.empty() && std::all_of(rows.begin(), rows.end(),
                                                        [](const StoredRow& row) { return row.positioned; });
   if (!positioned) {
-    prefs.RemoveKeysWhere([](const std::string& key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
+    prefs.RemoveKeysWhere(
+        [](const std::string& key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
     return;
   }
   MemoryBlock block;

@@ -6,8 +6,8 @@
 // {"epochDate":"1987-04-12","epochPopup":5}. Needs QtCore only.
 namespace orvanta {
 
-inline constexpr int kEpochRowCount = 6;         // "B1900.0" .. "Other"
-inline constexpr int kDefaultEpochRow = 2;       // "J2000.0"
+inline constexpr int kEpochRowCount = 6;    // "B1900.0" .. "Other"
+inline constexpr int kDefaultEpochRow = 2;  // "J2000.0"
 
 struct EpochState {
   int epochPopup = kDefaultEpochRow;

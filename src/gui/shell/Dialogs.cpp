@@ -17,8 +17,7 @@ namespace {
 class DialogProgress : public Progress {
 public:
   DialogProgress(QWidget* parent, const QString& label, qint64 total)
-      : dialog(label, QObject::tr("Cancel"), 0, 1000, parent),
-        total(total > 0 ? total : 1) {
+      : dialog(label, QObject::tr("Cancel"), 0, 1000, parent), total(total > 0 ? total : 1) {
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(400);
     dialog.setAutoClose(false);
@@ -47,8 +46,7 @@ QString Dialogs::saveFile(QWidget* parent, const QString& filter, const QString&
 }
 
 void Dialogs::message(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
-                  QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
   box.exec();
 }
 
@@ -57,14 +55,16 @@ void Dialogs::report(QWidget* parent, const QString& summary, const QString& det
                   QMessageBox::Ok | QMessageBox::Save, parent);
   box.setDetailedText(details);
   if (box.exec() != QMessageBox::Save) return;
-  const QString path = saveFile(parent, QObject::tr("Text files (*.txt);;All files (*)"), QStringLiteral("problems.txt"));
+  const QString path =
+      saveFile(parent, QObject::tr("Text files (*.txt);;All files (*)"), QStringLiteral("problems.txt"));
   if (path.isEmpty()) return;
   if (!WriteFileAtomically(ToStdString(path), ToStdString(details)))
     message(parent, QObject::tr("Cannot write %1.").arg(path));
 }
 
 SaveFailureChoice Dialogs::saveFailed(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::NoButton,
+                  parent);
   QPushButton* retry = box.addButton(QMessageBox::Retry);
   QPushButton* exportList = box.addButton(QObject::tr("Export List..."), QMessageBox::ActionRole);
   QPushButton* quit = box.addButton(QObject::tr("Quit Without Saving"), QMessageBox::DestructiveRole);

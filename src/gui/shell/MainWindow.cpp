@@ -204,7 +204,8 @@ void MainWindow::buildMenus() {
   QAction* paste = item(tr("&Paste"), QKeySequence(tr("Ctrl+V")), [](QLineEdit& field) { field.paste(); });
   QAction* remove = item(tr("&Delete"), QKeySequence(), [](QLineEdit& field) { field.del(); });
   edit->addSeparator();
-  QAction* selectAll = item(tr("Select &All"), QKeySequence(tr("Ctrl+A")), [](QLineEdit& field) { field.selectAll(); });
+  QAction* selectAll =
+      item(tr("Select &All"), QKeySequence(tr("Ctrl+A")), [](QLineEdit& field) { field.selectAll(); });
   // Enabled only where they can act, so that outside a text field the keys
   // reach the focused control (Ctrl+A selects every row of the list).
   auto update = [=] {
@@ -235,8 +236,9 @@ void MainWindow::buildOptionsMenu() {
   exactEpochsItem = options->addAction(tr("&Exact Epochs"));
   exactEpochsItem->setObjectName(QStringLiteral("exactEpochs"));
   exactEpochsItem->setCheckable(true);
-  exactEpochsItem->setToolTip(tr("B and J presets are the Besselian and Julian epochs "
-                                 "(J2000.0 = JD 2451545.0), not January 1, 0 h"));
+  exactEpochsItem->setToolTip(
+      tr("B and J presets are the Besselian and Julian epochs "
+         "(J2000.0 = JD 2451545.0), not January 1, 0 h"));
 }
 
 void MainWindow::connectHandlers() {
@@ -306,7 +308,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::layoutForHeight() {
   const int height = content->height();
   for (const auto& [widget, placement] : placements)
-    widget->setGeometry(placement.left, placement.topFor(height), placement.width, placement.heightFor(height));
+    widget->setGeometry(placement.left, placement.topFor(height), placement.width,
+                        placement.heightFor(height));
 }
 
 CoordinateConverter MainWindow::currentConverter() const {
@@ -317,8 +320,8 @@ CoordinateConverter MainWindow::currentConverter() const {
 void MainWindow::selectNewestRow() {
   if (model->rowCount() == 0) return;
   const QModelIndex newest = model->index(model->rowCount() - 1, 0);
-  list->selectionModel()->setCurrentIndex(
-      newest, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list->selectionModel()->setCurrentIndex(newest,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   list->scrollTo(newest);
 }
 
@@ -359,8 +362,8 @@ private:
 };
 
 MainWindow::Conversion MainWindow::currentConversion() const {
-  return {fromEpoch->serialised(), toEpoch->serialised(), inFormat->format(), outFormat->format(),
-          fromEpoch->frame(),        toEpoch->frame(),      exactEpochsItem->isChecked()};
+  return {fromEpoch->serialised(), toEpoch->serialised(), inFormat->format(),          outFormat->format(),
+          fromEpoch->frame(),      toEpoch->frame(),      exactEpochsItem->isChecked()};
 }
 
 // Rows always show what their headings say: a new epoch or format converts
@@ -441,7 +444,6 @@ void MainWindow::clearList() {
   clearButton->setEnabled(false);
 }
 
-
 // A list file needs a layout, and a space-separated one needs coordinates
 // without blanks in every column it holds.
 bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
@@ -450,8 +452,8 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
     return false;
   }
   if (layout == ListLayout::Space && coordinatesHaveBlanks) {
-    dialogs->message(this, ToQString(kSpaceLayoutIncompatible) + QLatin1Char('\n') +
-                               ToQString(kSpaceLayoutAlternatives));
+    dialogs->message(
+        this, ToQString(kSpaceLayoutIncompatible) + QLatin1Char('\n') + ToQString(kSpaceLayoutAlternatives));
     return false;
   }
   return true;
@@ -471,8 +473,10 @@ void MainWindow::importList() {
     selectNewestRow();
     clearButton->setEnabled(true);
   }
-  if (!outcome.error.isEmpty()) dialogs->message(this, outcome.error);
-  else if (!outcome.problems.isEmpty()) dialogs->report(this, outcome.problems, outcome.details);
+  if (!outcome.error.isEmpty())
+    dialogs->message(this, outcome.error);
+  else if (!outcome.problems.isEmpty())
+    dialogs->report(this, outcome.problems, outcome.details);
 }
 
 void MainWindow::exportList() {

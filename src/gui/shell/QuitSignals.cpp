@@ -33,12 +33,14 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
   action.sa_handler = ForwardSignal;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) ::sigaction(kQuitSignals[i], &action, &previousActions[i]);
+  for (std::size_t i = 0; i < kQuitSignals.size(); ++i)
+    ::sigaction(kQuitSignals[i], &action, &previousActions[i]);
 }
 
 QuitSignals::~QuitSignals() {
   if (sockets[0] < 0) return;
-  for (std::size_t i = 0; i < kQuitSignals.size(); ++i) ::sigaction(kQuitSignals[i], &previousActions[i], nullptr);
+  for (std::size_t i = 0; i < kQuitSignals.size(); ++i)
+    ::sigaction(kQuitSignals[i], &previousActions[i], nullptr);
   writeEnd = -1;
   notifier.reset();
   ::close(sockets[0]);

@@ -16,7 +16,9 @@ namespace {
 // that the steps cost nothing, small enough that the window keeps painting.
 constexpr std::size_t kStepLines = 20000;
 
-QString Quoted(const QString& path) { return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName()); }
+QString Quoted(const QString& path) {
+  return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
+}
 
 }  // namespace
 
@@ -50,8 +52,8 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   return outcome;
 }
 
-QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model,
-                       Dialogs& dialogs, QWidget* parent) {
+QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model, Dialogs& dialogs,
+                       QWidget* parent) {
   ListExporter exporter(ToStdString(path), layout);
   auto failure = [&] {
     return QObject::tr("Cannot write %1: %2").arg(Quoted(path), ToQString(exporter.error()));

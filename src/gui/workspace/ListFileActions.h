@@ -29,7 +29,7 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
 // Writes the headings and every row to path in the layout. The file appears
 // only when all of it was written; an existing file stays as it was on
 // failure or cancel. Returns the error text, "" on success or cancel.
-QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model,
-                       Dialogs& dialogs, QWidget* parent);
+QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model, Dialogs& dialogs,
+                       QWidget* parent);
 
 }  // namespace orvanta

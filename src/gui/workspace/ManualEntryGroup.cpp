@@ -109,8 +109,10 @@ QString ManualEntryGroup::FieldText(const QLineEdit& field) {
 void ManualEntryGroup::checkField(QLineEdit& field, bool isRA) {
   std::string message;
   const std::string text = ToStdString(FieldText(field));
-  if (isRA) inputFormat.ImportRA(text, message);
-  else inputFormat.ImportDec(text, message);
+  if (isRA)
+    inputFormat.ImportRA(text, message);
+  else
+    inputFormat.ImportDec(text, message);
   (isRA ? raValid : decValid) = message.empty();
   QPalette palette = field.palette();
   palette.setColor(QPalette::Text, message.empty() ? QColor(Qt::black) : QColor(255, 0, 0));

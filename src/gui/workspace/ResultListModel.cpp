@@ -28,8 +28,7 @@ QString ResultListModel::cellText(int row, int column) const {
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-    return {};
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   switch (role) {
     case Qt::DisplayRole:
       return cellText(index.row(), index.column());

@@ -14,10 +14,9 @@ constexpr std::int64_t kYearMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kDay = 86400;
 
 void ExpectDateTime(const CalendarDateTime& actual, const CalendarDateTime& expected) {
-  EXPECT_EQ(actual, expected) << "got " << actual.isoDate() << ' ' << actual.hour() << ':'
-                              << actual.minute() << ':' << actual.second() << ", want "
-                              << expected.isoDate() << ' ' << expected.hour() << ':'
-                              << expected.minute() << ':' << expected.second();
+  EXPECT_EQ(actual, expected) << "got " << actual.isoDate() << ' ' << actual.hour() << ':' << actual.minute()
+                              << ':' << actual.second() << ", want " << expected.isoDate() << ' '
+                              << expected.hour() << ':' << expected.minute() << ':' << expected.second();
 }
 
 TEST(CalendarDateTime, DefaultIsStartOf2000) {
@@ -47,11 +46,12 @@ const AddSecondsCase kAddSecondsCases[] = {
     {"minutes and hours carry", {2024, 12, 31, 23, 30, 0}, 3600, {2025, 1, 1, 0, 30, 0}},
     {"out-of-range hour carries into the day", {2000, 1, 1, 25, 0, 0}, 0, {2000, 1, 2, 1, 0, 0}},
     {"month 13 carries into the year", {2000, 13, 1}, 0, {2001, 1, 1}},
-    {"saturates at the last second of the last year", {kYearMax, 12, 31, 23, 59, 59}, 1,
+    {"saturates at the last second of the last year",
+     {kYearMax, 12, 31, 23, 59, 59},
+     1,
      {kYearMax, 12, 31, 23, 59, 59}},
     {"saturates at the first second of the first year", {kYearMin, 1, 1}, -1, {kYearMin, 1, 1}},
-    {"last representable second itself", {kYearMax, 12, 31, 23, 59, 58}, 1,
-     {kYearMax, 12, 31, 23, 59, 59}},
+    {"last representable second itself", {kYearMax, 12, 31, 23, 59, 58}, 1, {kYearMax, 12, 31, 23, 59, 59}},
 };
 
 TEST(CalendarDateTime, AddSecondsRollsOverAsTheCalendarRequires) {

@@ -9,8 +9,7 @@ namespace orvanta {
 namespace {
 
 TEST(EpochPresets, PopupRowsInOrder) {
-  const std::vector<std::string> expected{"B1900.0", "B1950.0", "J2000.0", "J2050.0", "JNow",
-                                          "Other"};
+  const std::vector<std::string> expected{"B1900.0", "B1950.0", "J2000.0", "J2050.0", "JNow", "Other"};
   EXPECT_EQ(EpochPopupRows(), expected);
 }
 
@@ -21,10 +20,8 @@ TEST(EpochPresets, PresetsAreJanuaryFirstWithTheirJulianDateAndYear) {
     double julianDate;
     double epochYear;
   } cases[] = {
-      {"B1900.0", {1900, 1, 1}, 2415020.5, 1900.0},
-      {"B1950.0", {1950, 1, 1}, 2433282.5, 1950.0},
-      {"J2000.0", {2000, 1, 1}, 2451544.5, 2000.0},
-      {"J2050.0", {2050, 1, 1}, 2469807.5, 2050.0},
+      {"B1900.0", {1900, 1, 1}, 2415020.5, 1900.0}, {"B1950.0", {1950, 1, 1}, 2433282.5, 1950.0},
+      {"J2000.0", {2000, 1, 1}, 2451544.5, 2000.0}, {"J2050.0", {2050, 1, 1}, 2469807.5, 2050.0},
       {"b1950.0", {1950, 1, 1}, 2433282.5, 1950.0},
   };
   for (const auto& c : cases) {
@@ -55,17 +52,12 @@ TEST_F(ParseEpochJulianDateTest, AcceptedForms) {
     const char* text;
     double julianDate;
   } cases[] = {
-      {"B1900.0", 2415020.5},
-      {"j2000.0", 2451544.5},
+      {"B1900.0", 2415020.5},       {"j2000.0", 2451544.5},
       {"JNow", 2460476.5},  // 2024-06-15 from the injected clock, at 0 h
-      {"jnow", 2460476.5},
-      {"2000-01-01", 2451544.5},
-      {"1582-10-04", 2299159.5},
-      {"1582-10-15", 2299160.5},
-      {"-4712-01-01", -0.5},
-      {"JD2451545.0", 2451545.0},
-      {"jd2436116.31", 2436116.31},
-      {"JD-12.5", -12.5},
+      {"jnow", 2460476.5},          {"2000-01-01", 2451544.5},
+      {"1582-10-04", 2299159.5},    {"1582-10-15", 2299160.5},
+      {"-4712-01-01", -0.5},        {"JD2451545.0", 2451545.0},
+      {"jd2436116.31", 2436116.31}, {"JD-12.5", -12.5},
       {"JD2451545", 2451545.0},
   };
   for (const auto& c : cases) {
@@ -78,10 +70,9 @@ TEST_F(ParseEpochJulianDateTest, AcceptedForms) {
 
 TEST_F(ParseEpochJulianDateTest, RejectedForms) {
   const char* const cases[] = {
-      "",           "Other",       "B1950",        " J2000.0",     "JD",
-      "JD ",        "JD 2451545",  "JD+2451545",   "JD2451545.0x", "JDnan",
-      "JDinf",      "JD1e400",     "JD0x10",       "2451545.0",    "1582-10-10",
-      "2023-02-29", "2000-01-01 ", "2000-1-1",
+      "",           "Other",      "B1950",        " J2000.0",   "JD",          "JD ",
+      "JD 2451545", "JD+2451545", "JD2451545.0x", "JDnan",      "JDinf",       "JD1e400",
+      "JD0x10",     "2451545.0",  "1582-10-10",   "2023-02-29", "2000-01-01 ", "2000-1-1",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);

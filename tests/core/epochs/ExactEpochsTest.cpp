@@ -40,8 +40,8 @@ TEST(ExactEpochs, EpochNumbersAndTheirJulianDates) {
 }
 
 TEST(ExactEpochs, RejectedTexts) {
-  for (const char* text : {"", "B", "J", "1950.0", "B-1950", "B+1950", "B 1950", "B1950.0 ", "Bnan",
-                           "Binf", "J2000x", "JNow", "JD2451545", "X2000.0", "B1e3", "J0x10"}) {
+  for (const char* text : {"", "B", "J", "1950.0", "B-1950", "B+1950", "B 1950", "B1950.0 ", "Bnan", "Binf",
+                           "J2000x", "JNow", "JD2451545", "X2000.0", "B1e3", "J0x10"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(EpochNumberJulianDate(text).has_value());
     EXPECT_FALSE(IsEpochNumber(text));

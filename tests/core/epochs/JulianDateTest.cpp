@@ -176,8 +176,7 @@ TEST(JulianDate, JulianToDateAbsurdValuesStayDefined) {
   ExpectDateTime(JulianToDate(kInf), JulianToDate(kJulianDateLimit));
   ExpectDateTime(JulianToDate(-kInf), JulianToDate(-kJulianDateLimit));
   ExpectDateTime(JulianToDate(std::numeric_limits<double>::max()), JulianToDate(kJulianDateLimit));
-  ExpectDateTime(JulianToDate(-std::numeric_limits<double>::max()),
-                 JulianToDate(-kJulianDateLimit));
+  ExpectDateTime(JulianToDate(-std::numeric_limits<double>::max()), JulianToDate(-kJulianDateLimit));
   for (double julianDate : {kJulianDateLimit, -kJulianDateLimit}) {
     SCOPED_TRACE(julianDate);
     const CalendarDateTime date = JulianToDate(julianDate);

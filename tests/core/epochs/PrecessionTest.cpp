@@ -13,7 +13,7 @@ namespace {
 constexpr double kFullCircle = 6.2831853072;  // the range Normalise is used with
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kB1950 = 2433282.5;  // 1950-01-01
+constexpr double kB1950 = 2433282.5;     // 1950-01-01
 constexpr double kJ2000Day = 2451544.5;  // 2000-01-01
 
 // Angular distance in arcseconds between two positions, with the exact pi.
@@ -45,15 +45,18 @@ TEST(ConvertEpoch, KnownPositions) {
   // degree constant is 1.14e-9 short of pi/180, 1.0e-7 degrees at 89.
   const ConvertCase cases[] = {
       {"1950 to 2000", kB1950, kJ2000Day, {10.1, 20.2}, {10.14590, 19.95455}, 5e-6, 5e-6},
-      {"near the south pole keeps its sign", kB1950, kJ2000Day, {18, -89.5}, {19.978, -89.426},
-       5e-4, 5e-4},
+      {"near the south pole keeps its sign", kB1950, kJ2000Day, {18, -89.5}, {19.978, -89.426}, 5e-4, 5e-4},
       {"equal epochs", kJ2000Day, kJ2000Day, {10.1, 20.2}, {10.1, 20.2}, 1e-7, 1e-7},
-      {"equal epochs, RA -1 h comes back as 23 h", kJ2000Day, kJ2000Day, {-1, 0}, {23, 0}, 1e-7,
-       1e-7},
+      {"equal epochs, RA -1 h comes back as 23 h", kJ2000Day, kJ2000Day, {-1, 0}, {23, 0}, 1e-7, 1e-7},
       {"equal epochs, RA 0", kJ2000Day, kJ2000Day, {0, -30}, {0, -30}, 1e-7, 1e-7},
       {"equal epochs, +89 (arc sine)", kJ2000Day, kJ2000Day, {5, 89}, {5, 89}, 1e-7, 1.1e-7},
-      {"equal epochs, -89.0000001 (arc cosine)", kJ2000Day, kJ2000Day, {5, -89.0000001},
-       {5, -89.0000001}, 1e-7, 1.1e-7},
+      {"equal epochs, -89.0000001 (arc cosine)",
+       kJ2000Day,
+       kJ2000Day,
+       {5, -89.0000001},
+       {5, -89.0000001},
+       1e-7,
+       1.1e-7},
   };
   for (const ConvertCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -88,8 +91,8 @@ TEST(ConvertEpoch, DeclinationBranchesMeetContinuously) {
 TEST(ConvertEpoch, AStarCarriedOntoThePoleIsNotNaN) {
   // Over 700 years this star lands on the pole, where rounding makes the
   // sine of the new declination exceed 1 by one step: its arc sine is NaN.
-  const Pair result = ConvertEpoch(2451545.0, 2451545.0 + 700 * 365.25,
-                                   {23.700657553417095, 86.11252172708889});
+  const Pair result =
+      ConvertEpoch(2451545.0, 2451545.0 + 700 * 365.25, {23.700657553417095, 86.11252172708889});
   EXPECT_FALSE(std::isnan(result.Left));
   EXPECT_NEAR(result.Right, 90, 1e-6);
 }
@@ -108,9 +111,9 @@ TEST(ConvertEpoch, ResultStaysInRangeAndNaNPropagates) {
 // There and back again, over spans up to 400 years, returns every position
 // (poles, RA 0 and just below 24 h included) to within 0.001 arcsecond.
 TEST(ConvertEpoch, RoundTripReturnsThePosition) {
-  const double epochs[] = {2378496.5 /* 1800-01-01 */, 2415020.5 /* 1900 */, kB1950,
-                           2451545.0 /* J2000.0 */, 2469807.5 /* 2050 */, 2488069.5 /* 2100 */,
-                           2524593.5 /* 2200-01-01 */};
+  const double epochs[] = {
+      2378496.5 /* 1800-01-01 */, 2415020.5 /* 1900 */, kB1950,   2451545.0 /* J2000.0 */,
+      2469807.5 /* 2050 */,       2488069.5 /* 2100 */, 2524593.5 /* 2200-01-01 */};
   const double raHoursGrid[] = {0, 1e-9, 3.3, 10.1, 12, 18, 23.9999, 23.999999999};
   const double decDegreesGrid[] = {-90, -89.9, -89, -60, 0, 20.2, 45, 89, 89.0000001, 89.99, 90};
   for (double from : epochs) {
@@ -121,8 +124,8 @@ TEST(ConvertEpoch, RoundTripReturnsThePosition) {
           const Pair back = ConvertEpoch(to, from, ConvertEpoch(from, to, start));
           const double separation = SeparationArcseconds(start, back);
           if (!(separation < 0.001))
-            ADD_FAILURE() << "JD " << from << " -> " << to << ", RA " << raHours << " h, Dec "
-                          << decDegrees << ": " << separation << " arcsec";
+            ADD_FAILURE() << "JD " << from << " -> " << to << ", RA " << raHours << " h, Dec " << decDegrees
+                          << ": " << separation << " arcsec";
         }
       }
     }
@@ -150,8 +153,8 @@ TEST(Normalise, KeepsSteppedResultsBitForBitNearTheRange) {
   for (double value = -40 * kFullCircle; value <= 41 * kFullCircle; value += 0.0123456789) {
     const double stepped = SteppedNormalise(value, 0, kFullCircle);
     if (Normalise(value, 0, kFullCircle) != stepped)
-      ADD_FAILURE() << "value " << value << ": " << Normalise(value, 0, kFullCircle)
-                    << " instead of " << stepped;
+      ADD_FAILURE() << "value " << value << ": " << Normalise(value, 0, kFullCircle) << " instead of "
+                    << stepped;
   }
   EXPECT_EQ(Normalise(-3.75, -1, 2.5), SteppedNormalise(-3.75, -1, 2.5));
 }
@@ -159,8 +162,14 @@ TEST(Normalise, KeepsSteppedResultsBitForBitNearTheRange) {
 TEST(Normalise, FarValuesAreReducedWithoutStepping) {
   // Stepping these would take up to 1e307 steps, or never end where one
   // period is below the value's resolution (1e17 and beyond).
-  const double values[] = {1e6, -1e6, 1e17, -1e17, 1e300, -1e300,
-                           std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+  const double values[] = {1e6,
+                           -1e6,
+                           1e17,
+                           -1e17,
+                           1e300,
+                           -1e300,
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max()};
   for (double value : values) {
     SCOPED_TRACE(value);
     const double result = Normalise(value, 0, kFullCircle);
@@ -185,7 +194,7 @@ TEST(Normalise, NonFiniteInputsEndAtOnce) {
   // A period of half the value's resolution: value - period rounds back to
   // value (half to even), so plain stepping never ends.
   const double high = std::ldexp(1.0, 60);
-  const double low = high - 128;  // the spacing just below 2^60
+  const double low = high - 128;     // the spacing just below 2^60
   const double value = high + 1024;  // spacing 256 above 2^60
   ASSERT_EQ(value - (high - low), value);
   EXPECT_TRUE(std::isfinite(Normalise(value, low, high)));

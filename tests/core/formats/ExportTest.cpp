@@ -34,8 +34,7 @@ TEST_P(ExportRALayouts, WritesEveryLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, ExportRALayouts,
-    testing::Values(LayoutCase{"HH", "HH", "16", "15.79"},
-                    LayoutCase{"HH_MM", "HH MM", "15 47", "15 47.11"},
+    testing::Values(LayoutCase{"HH", "HH", "16", "15.79"}, LayoutCase{"HH_MM", "HH MM", "15 47", "15 47.11"},
                     LayoutCase{"HH_MM_SS", "HH MM SS", "15 47 06", "15 47 06.36"},
                     LayoutCase{"HHMM", "HHMM", "1547", "1547.11"},
                     LayoutCase{"HHMMSS", "HHMMSS", "154706", "154706.36"},
@@ -83,11 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecLayoutCase{"sign_DDMM", "+DDMM", "+2241", "+2240.51", "-2240.51"},
         DecLayoutCase{"sign_DDMMSS", "+DDMMSS", "+224030", "+224030.36", "-224030.36"},
         DecLayoutCase{"sign_DD_colon_MM", "+DD:MM", "+22:41", "+22:40.51", "-22:40.51"},
-        DecLayoutCase{"sign_DD_colon_MM_colon_SS", "+DD:MM:SS", "+22:40:30", "+22:40:30.36",
-                      "-22:40:30.36"},
+        DecLayoutCase{"sign_DD_colon_MM_colon_SS", "+DD:MM:SS", "+22:40:30", "+22:40:30.36", "-22:40:30.36"},
         DecLayoutCase{"sign_DD_deg_MM", "+DD°MM'", "+22°41'", "+22°40.51'", "-22°40.51'"},
-        DecLayoutCase{"sign_DD_deg_MM_SS", "+DD°MM'SS\"", "+22°40'30\"", "+22°40'30.36\"",
-                      "-22°40'30.36\""}),
+        DecLayoutCase{"sign_DD_deg_MM_SS", "+DD°MM'SS\"", "+22°40'30\"", "+22°40'30.36\"", "-22°40'30.36\""}),
     [](const testing::TestParamInfo<DecLayoutCase>& info) { return std::string(info.param.label); });
 
 struct ValueCase {
@@ -131,19 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 06 00 as the reader makes it is a hair below 10.1 h; that noise
         // must not show as 10 05 60.
         ValueCase{"typed_minute_boundary", MakeFormat("HH MM SS", "+DD"), 6.0 / 60 + 10, "10 06 00"},
-        ValueCase{"typed_minute_boundary_decimals", MakeFormat("HH:MM", "+DD", 2), 6.0 / 60 + 10,
-                  "10:06.00"},
+        ValueCase{"typed_minute_boundary_decimals", MakeFormat("HH:MM", "+DD", 2), 6.0 / 60 + 10, "10:06.00"},
         ValueCase{"typed_second_boundary_degrees", MakeFormat("DDD MM SS", "+DD", 1),
                   (12.0 / 60 + 151) / 15 + 7.0 / 3600 / 15, "151 12 07.0"},
         ValueCase{"negative_ra", MakeFormat("HH MM SS", "+DD"), -1.5, "-02 30 00"},
         ValueCase{"beyond_24", MakeFormat("HH:MM", "+DD", 1), 25.25, "25:15.0"},
         // hours x 15 would overflow; it saturates, so no "inf" appears.
         ValueCase{"largest_double_in_degrees", MakeFormat("DDD:MM", "+DD"), kMaxDouble,
-                  "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368:00"},
+                  "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558"
+                  "632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
+                  "490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168"
+                  "738177180919299881250404026184124858368:00"},
         ValueCase{"nan_is_visible", MakeFormat("HH MM SS", "+DD"), std::nan(""), "nan nan nan"},
         // Scaled to last-digit units, this magnitude overflows to infinity.
         ValueCase{"most_negative_double_with_decimals", MakeFormat("HH MM SS", "+DD", 4), -kMaxDouble,
-                  "-179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368 00 00.0000"},
+                  "-17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+                  "863276687817154045895351438246423432132688946418276846754670353751698604991057655128207624"
+                  "549009038932894407586850845513394230458323690322294816580855933212334827479782620414472316"
+                  "8738177180919299881250404026184124858368 00 00.0000"},
         ValueCase{"unknown_layout", MakeFormat("XX", "+DD"), 12.0, "Unknown format!"},
         ValueCase{"empty_layout", MakeFormat("", "+DD"), 12.0, "Unknown format!"},
         ValueCase{"layout_with_extra_blank", MakeFormat("HH MM ", "+DD"), 12.0, "Unknown format!"}),
@@ -165,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"half_rounds_up", MakeFormat("HH", "+DD"), 5.5, "+6"},
         // The sign is written apart from the whole degrees.
         ValueCase{"minus_half_degree", MakeFormat("HH", "+DD MM"), -0.5, "-00 30"},
-        ValueCase{"seconds_round_to_sixty", MakeFormat("HH", "+DD MM SS", 0, 1), 89.99999999,
-                  "+90 00 00.0"},
+        ValueCase{"seconds_round_to_sixty", MakeFormat("HH", "+DD MM SS", 0, 1), 89.99999999, "+90 00 00.0"},
         ValueCase{"equal_epochs_forty_five", MakeFormat("HH", "+DD MM SS"), 45.0 - 1e-7, "+45 00 00"},
         ValueCase{"ninety", MakeFormat("HH", "+DD°MM'SS\"", 0, 1), -90.0, "-90°00'00.0\""},
         ValueCase{"typed_minute_boundary", MakeFormat("HH", "+DD MM SS"), -(12.0 / 60 + 20), "-20 12 00"},

@@ -100,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"value_sums_past_24", "HH MM", "23.9 59", 23.9 + 59.0 / 60, kRAValue},
         // Order of the messages: the first field before minutes before seconds before the sum.
         ImportCase{"hours_before_minutes", "HH MM SS", "25 61 61", 25.0 + 61.0 / 60 + 61.0 / 3600, kHours},
-        ImportCase{"minutes_before_seconds", "HH MM SS", "23 61 61", 23.0 + 61.0 / 60 + 61.0 / 3600, kMinutes},
-        ImportCase{"seconds_before_value", "HH MM SS", "23.99 59 60", 23.99 + 59.0 / 60 + 60.0 / 3600, kSeconds},
+        ImportCase{"minutes_before_seconds", "HH MM SS", "23 61 61", 23.0 + 61.0 / 60 + 61.0 / 3600,
+                   kMinutes},
+        ImportCase{"seconds_before_value", "HH MM SS", "23.99 59 60", 23.99 + 59.0 / 60 + 60.0 / 3600,
+                   kSeconds},
         // Too large for a double: saturated, so the range message applies.
         ImportCase{"overflow_hours", "HH", "1e999", std::numeric_limits<double>::max(), kHours},
         ImportCase{"overflow_minutes", "HH MM", "1 1e999", std::numeric_limits<double>::max() / 60, kMinutes},
@@ -110,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"inf_is_not_a_number", "HH", "inf", 0.0, "\"inf\" is not a number"},
         ImportCase{"nan_is_not_a_number", "HH MM", "nan nan", 0.0, "\"nan\" is not a number"},
         // Junk is an error, never a position.
-        ImportCase{"colons_in_a_layout_of_blanks", "HH MM SS", "12:30:00", 0.0, "Unexpected \":30:00\" after a number"},
+        ImportCase{"colons_in_a_layout_of_blanks", "HH MM SS", "12:30:00", 0.0,
+                   "Unexpected \":30:00\" after a number"},
         ImportCase{"a_heading", "HH MM SS", "Input RA (2000.0)", 0.0, "\"Input\" is not a number"},
         ImportCase{"a_letter_after_the_number", "HH MM", "12 30x", 0.0, "Unexpected \"x\" after a number"},
         ImportCase{"a_fraction_of_the_last_field", "HH MM", "12 30.5", 12.5 + 0.5 / 60, ""},
@@ -154,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"seconds_60", "+DD:MM:SS", "10:59:60", 11.0, kSeconds},
         ImportCase{"degrees_before_minutes", "+DD MM SS", "-91 60 60", -(91.0 + 1.0 + 1.0 / 60), kDecDegrees},
         ImportCase{"minutes_before_seconds", "+DD MM SS", "89 60 60", 89.0 + 1.0 + 1.0 / 60, kMinutes},
-        ImportCase{"seconds_before_value", "+DD MM SS", "89.99 59 60", 89.99 + 59.0 / 60 + 1.0 / 60, kSeconds},
+        ImportCase{"seconds_before_value", "+DD MM SS", "89.99 59 60", 89.99 + 59.0 / 60 + 1.0 / 60,
+                   kSeconds},
         ImportCase{"no_data", "+DD", " ", 0.0, "No data!"},
         ImportCase{"sign_only", "+DD MM SS", "-", 0.0, kEmptyField},
         ImportCase{"bad_format", "HH MM", "12 30", -999.0, "Bad format!"},

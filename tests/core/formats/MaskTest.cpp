@@ -34,8 +34,7 @@ TEST_P(RAMasks, FollowLayoutAndLocalised) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, RAMasks,
     testing::Values(
-        MaskCase{"HH", "HH", "", ""},
-        MaskCase{"HH_MM", "HH MM", R"(##\ ##.99999)", R"(##\ ##\.99999)"},
+        MaskCase{"HH", "HH", "", ""}, MaskCase{"HH_MM", "HH MM", R"(##\ ##.99999)", R"(##\ ##\.99999)"},
         MaskCase{"HH_MM_SS", "HH MM SS", R"(##\ ##\ ##.99999)", R"(##\ ##\ ##\.99999)"},
         MaskCase{"HHMM", "HHMM", "####.999999", R"(####\.999999)"},
         MaskCase{"HHMMSS", "HHMMSS", "######.999999", R"(######\.999999)"},
@@ -43,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"HH_colon_MM_colon_SS", "HH:MM:SS", R"(##\:##\:##.99999)", R"(##\:##\:##\.99999)"},
         MaskCase{"HHhMMm", "HHhMMm", R"(##\h##.999999)", R"(##\h##\.999999)"},
         MaskCase{"HHhMMmSSs", "HHhMMmSSs", R"(##\h##\m##.999999)", R"(##\h##\m##\.999999)"},
-        MaskCase{"DDD", "DDD", "", ""},
-        MaskCase{"DDD_MM", "DDD MM", R"(###\ ##.99999)", R"(###\ ##\.99999)"},
+        MaskCase{"DDD", "DDD", "", ""}, MaskCase{"DDD_MM", "DDD MM", R"(###\ ##.99999)", R"(###\ ##\.99999)"},
         MaskCase{"DDD_MM_SS", "DDD MM SS", R"(###\ ##\ ##.99999)", R"(###\ ##\ ##\.99999)"},
         MaskCase{"DDDMM", "DDDMM", "#####.999999", R"(#####\.999999)"},
         MaskCase{"DDDMMSS", "DDDMMSS", "#######.999999", R"(#######\.999999)"},
@@ -52,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"DDD_colon_MM_colon_SS", "DDD:MM:SS", R"(###\:##\:##.99999)", R"(###\:##\:##\.99999)"},
         MaskCase{"DDD_deg_MM", "DDD°MM'", R"(###\°##.999999)", R"(###\°##\.999999)"},
         MaskCase{"DDD_deg_MM_SS", "DDD°MM'SS\"", R"(###\°##\'##.999999)", R"(###\°##\'##\.999999)"},
-        MaskCase{"unknown", "XX", "", ""},
-        MaskCase{"dec_layout_is_not_ra", "+DD MM", "", ""},
+        MaskCase{"unknown", "XX", "", ""}, MaskCase{"dec_layout_is_not_ra", "+DD MM", "", ""},
         MaskCase{"name_ignores_case", "hh:mm", R"(##\:##.99999)", R"(##\:##\.99999)"}),
     [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.label); });
 
@@ -69,8 +66,7 @@ TEST_P(DecMasks, FollowLayoutAndLocalised) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, DecMasks,
     testing::Values(
-        MaskCase{"DD", "DD", "", ""},
-        MaskCase{"sign_DD", "+DD", "", ""},
+        MaskCase{"DD", "DD", "", ""}, MaskCase{"sign_DD", "+DD", "", ""},
         MaskCase{"sign_DD_MM", "+DD MM", R"(&##\ ##.99999)", R"(&##\ ##\.99999)"},
         MaskCase{"sign_DD_MM_SS", "+DD MM SS", R"(&##\ ##\ ##.99999)", R"(&##\ ##\ ##\.99999)"},
         MaskCase{"sign_DDMM", "+DDMM", "&####.999999", R"(&####\.999999)"},
@@ -79,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"sign_DD_colon_MM_colon_SS", "+DD:MM:SS", R"(&##\:##\:##.99999)", R"(&##\:##\:##\.99999)"},
         MaskCase{"sign_DD_deg_MM", "+DD°MM'", R"(&##\°##.999999)", R"(&##\°##\.999999)"},
         MaskCase{"sign_DD_deg_MM_SS", "+DD°MM'SS\"", R"(&##\°##\'##.999999)", R"(&##\°##\'##\.999999)"},
-        MaskCase{"unknown", "", "", ""},
-        MaskCase{"ra_layout_is_not_dec", "HH MM", "", ""}),
+        MaskCase{"unknown", "", "", ""}, MaskCase{"ra_layout_is_not_dec", "HH MM", "", ""}),
     [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -44,32 +44,31 @@ TEST_P(DoubleToStrPeriod, Writes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DoubleToStrPeriod,
-    testing::Values(
-        WriteCase{"no_decimals_padded", 6.36, 0, 2, "06"},
-        WriteCase{"positive_half_rounds_up", 2.5, 0, 1, "3"},
-        WriteCase{"negative_half_away_from_zero", -2.5, 0, 1, "-3"},
-        WriteCase{"negative_rounds_toward_zero", -2.4, 0, 1, "-2"},
-        WriteCase{"negative_count_as_zero", 2.5, -1, 1, "3"},
-        WriteCase{"two_decimals", 6.36, 2, 2, "06.36"},
-        WriteCase{"wider_than_width_not_cut", 123.4, 1, 2, "123.4"},
-        WriteCase{"rounds_up_to_sixty", 59.996, 2, 2, "60.00"},
-        WriteCase{"trailing_zeros_kept", 5.0, 3, 1, "5.000"},
-        WriteCase{"carry_into_new_digit", 9.9999, 2, 1, "10.00"},
-        // 0.125 is an exact binary half: away from zero, as with no decimals.
-        WriteCase{"exact_half_away_from_zero", 0.125, 2, 1, "0.13"},
-        WriteCase{"exact_negative_half", -0.375, 2, 1, "-0.38"},
-        // The double nearest 0.015 lies below the half; 0.015 * 100 rounds
-        // to 1.5 exactly, which must not decide.
-        WriteCase{"rounds_the_value_not_a_product", 0.015, 2, 1, "0.01"},
-        WriteCase{"negative_rounding_to_zero_keeps_sign", -0.001, 2, 1, "-0.00"},
-        WriteCase{"negative_zero_has_no_sign", -0.0, 2, 1, "0.00"},
-        WriteCase{"eight_decimals", 1.0 / 3.0, 8, 2, "00.33333333"},
-        WriteCase{"width_zero_still_one_digit", 0.5, 1, 0, "0.5"},
-        WriteCase{"two_to_the_64", 0x1p64, 0, 1, "18446744073709551616"},
-        WriteCase{"below_two_to_the_64", 0x1p64 - 2048.0, 0, 1, "18446744073709549568"},
-        WriteCase{"nan", std::nan(""), 2, 2, "nan"},
-        WriteCase{"infinity", std::numeric_limits<double>::infinity(), 0, 2, "inf"},
-        WriteCase{"minus_infinity", -std::numeric_limits<double>::infinity(), 2, 2, "-inf"}),
+    testing::Values(WriteCase{"no_decimals_padded", 6.36, 0, 2, "06"},
+                    WriteCase{"positive_half_rounds_up", 2.5, 0, 1, "3"},
+                    WriteCase{"negative_half_away_from_zero", -2.5, 0, 1, "-3"},
+                    WriteCase{"negative_rounds_toward_zero", -2.4, 0, 1, "-2"},
+                    WriteCase{"negative_count_as_zero", 2.5, -1, 1, "3"},
+                    WriteCase{"two_decimals", 6.36, 2, 2, "06.36"},
+                    WriteCase{"wider_than_width_not_cut", 123.4, 1, 2, "123.4"},
+                    WriteCase{"rounds_up_to_sixty", 59.996, 2, 2, "60.00"},
+                    WriteCase{"trailing_zeros_kept", 5.0, 3, 1, "5.000"},
+                    WriteCase{"carry_into_new_digit", 9.9999, 2, 1, "10.00"},
+                    // 0.125 is an exact binary half: away from zero, as with no decimals.
+                    WriteCase{"exact_half_away_from_zero", 0.125, 2, 1, "0.13"},
+                    WriteCase{"exact_negative_half", -0.375, 2, 1, "-0.38"},
+                    // The double nearest 0.015 lies below the half; 0.015 * 100 rounds
+                    // to 1.5 exactly, which must not decide.
+                    WriteCase{"rounds_the_value_not_a_product", 0.015, 2, 1, "0.01"},
+                    WriteCase{"negative_rounding_to_zero_keeps_sign", -0.001, 2, 1, "-0.00"},
+                    WriteCase{"negative_zero_has_no_sign", -0.0, 2, 1, "0.00"},
+                    WriteCase{"eight_decimals", 1.0 / 3.0, 8, 2, "00.33333333"},
+                    WriteCase{"width_zero_still_one_digit", 0.5, 1, 0, "0.5"},
+                    WriteCase{"two_to_the_64", 0x1p64, 0, 1, "18446744073709551616"},
+                    WriteCase{"below_two_to_the_64", 0x1p64 - 2048.0, 0, 1, "18446744073709549568"},
+                    WriteCase{"nan", std::nan(""), 2, 2, "nan"},
+                    WriteCase{"infinity", std::numeric_limits<double>::infinity(), 0, 2, "inf"},
+                    WriteCase{"minus_infinity", -std::numeric_limits<double>::infinity(), 2, 2, "-inf"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.label); });
 
 TEST(DoubleToStr, DecimalsAndWidthAreBoundedInWriting) {
@@ -113,8 +112,8 @@ TEST(DoubleToStr, MultiByteSeparatorIsOneCharacter) {
 // and rounded half away from zero on the first dropped digit.
 std::string ReferenceFixed(double value, int decimals) {
   char buffer[512];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::fixed, 160).ptr;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 160).ptr;
   const std::string_view exact(buffer, end - buffer);
   const std::size_t point = exact.find('.');
   // A spare "0" in front takes a carry out of the integer part.
@@ -170,27 +169,27 @@ TEST_P(StrToDblPeriod, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrToDblPeriod,
-    testing::Values(
-        ReadCase{"empty", "", 0.0}, ReadCase{"letters", "abc", 0.0},
-        ReadCase{"trailing_letters", "12.5xyz", 12.5}, ReadCase{"integer_prefix", "12abc", 12.0},
-        ReadCase{"plus_sign", "+3", 3.0}, ReadCase{"minus_sign", "-12.5", -12.5},
-        ReadCase{"leading_point", ".5", 0.5}, ReadCase{"minus_leading_point", "-.5", -0.5},
-        ReadCase{"trailing_point", "5.", 5.0}, ReadCase{"point_alone", ".", 0.0},
-        ReadCase{"exponent", "2E3", 2000.0}, ReadCase{"signed_exponent", "25e-1", 2.5},
-        ReadCase{"incomplete_exponent", "1e", 1.0}, ReadCase{"exponent_sign_only", "1e+x", 1.0},
-        ReadCase{"point_then_exponent", "5.e2", 500.0},
-        ReadCase{"leading_blank_is_not_a_number", " 12", 0.0},
-        ReadCase{"comma_not_a_separator", "1,5", 1.0}, ReadCase{"double_sign", "--5", 0.0},
-        // Only the decimal form: no infinity, NaN or hexadecimal float.
-        ReadCase{"inf", "inf", 0.0}, ReadCase{"minus_infinity", "-infinity", 0.0},
-        ReadCase{"nan", "nan", 0.0}, ReadCase{"hex_float", "0x1p3", 0.0},
-        // Beyond the double range: saturates with its sign, never infinity.
-        ReadCase{"overflow", "1e999", kMaxDouble}, ReadCase{"negative_overflow", "-1e999", -kMaxDouble},
-        ReadCase{"huge_exponent", "1e99999999999999999999999", kMaxDouble},
-        ReadCase{"many_digits", WithZeros("1", 400, ""), kMaxDouble},
-        ReadCase{"underflow", "1e-999", 0.0}, ReadCase{"zero_huge_exponent", "0e99999999", 0.0},
-        ReadCase{"long_fraction", WithZeros("0.", 400, "1"), 0.0},
-        ReadCase{"largest_double", "1.7976931348623157e308", kMaxDouble}),
+    testing::Values(ReadCase{"empty", "", 0.0}, ReadCase{"letters", "abc", 0.0},
+                    ReadCase{"trailing_letters", "12.5xyz", 12.5}, ReadCase{"integer_prefix", "12abc", 12.0},
+                    ReadCase{"plus_sign", "+3", 3.0}, ReadCase{"minus_sign", "-12.5", -12.5},
+                    ReadCase{"leading_point", ".5", 0.5}, ReadCase{"minus_leading_point", "-.5", -0.5},
+                    ReadCase{"trailing_point", "5.", 5.0}, ReadCase{"point_alone", ".", 0.0},
+                    ReadCase{"exponent", "2E3", 2000.0}, ReadCase{"signed_exponent", "25e-1", 2.5},
+                    ReadCase{"incomplete_exponent", "1e", 1.0}, ReadCase{"exponent_sign_only", "1e+x", 1.0},
+                    ReadCase{"point_then_exponent", "5.e2", 500.0},
+                    ReadCase{"leading_blank_is_not_a_number", " 12", 0.0},
+                    ReadCase{"comma_not_a_separator", "1,5", 1.0}, ReadCase{"double_sign", "--5", 0.0},
+                    // Only the decimal form: no infinity, NaN or hexadecimal float.
+                    ReadCase{"inf", "inf", 0.0}, ReadCase{"minus_infinity", "-infinity", 0.0},
+                    ReadCase{"nan", "nan", 0.0}, ReadCase{"hex_float", "0x1p3", 0.0},
+                    // Beyond the double range: saturates with its sign, never infinity.
+                    ReadCase{"overflow", "1e999", kMaxDouble},
+                    ReadCase{"negative_overflow", "-1e999", -kMaxDouble},
+                    ReadCase{"huge_exponent", "1e99999999999999999999999", kMaxDouble},
+                    ReadCase{"many_digits", WithZeros("1", 400, ""), kMaxDouble},
+                    ReadCase{"underflow", "1e-999", 0.0}, ReadCase{"zero_huge_exponent", "0e99999999", 0.0},
+                    ReadCase{"long_fraction", WithZeros("0.", 400, "1"), 0.0},
+                    ReadCase{"largest_double", "1.7976931348623157e308", kMaxDouble}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
 
 TEST(StrToDbl, LocalisedReadsTheLocaleSeparatorOnly) {

@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of the 64-bit range: saturates instead of an undefined conversion.
         SerialisedCase{"huge_saturates", "HH\tDD\tN\t1e30\t-1e30", "HH", "DD", false, kInt64Max, kInt64Min},
         SerialisedCase{"overflow_saturates", "HH\tDD\tN\t1e999\tnan", "HH", "DD", false, kInt64Max, 0},
-        SerialisedCase{"int64_edge", "HH\tDD\tN\t9223372036854775807\t-9223372036854775808", "HH",
-                       "DD", false, kInt64Max, kInt64Min}),
+        SerialisedCase{"int64_edge", "HH\tDD\tN\t9223372036854775807\t-9223372036854775808", "HH", "DD",
+                       false, kInt64Max, kInt64Min}),
     [](const testing::TestParamInfo<SerialisedCase>& info) { return std::string(info.param.label); });
 
 TEST(RADecFormatDescriptor, DecimalsAreReadInThePeriodFormWhateverTheLocale) {
@@ -89,12 +89,10 @@ TEST(RADecFormatDescriptor, DecimalsAreReadInThePeriodFormWhateverTheLocale) {
 
 TEST(RADecFormatDescriptor, CatalogueListsAreInOrder) {
   const std::vector<std::string> ra = {
-      "HH",      "HH MM",     "HH MM SS",  "HHMM",   "HHMMSS",    "HH:MM",
-      "HH:MM:SS", "HHhMMm",   "HHhMMmSSs", "DDD",    "DDD MM",    "DDD MM SS",
-      "DDDMM",   "DDDMMSS",   "DDD:MM",    "DDD:MM:SS", "DDD°MM'", "DDD°MM'SS\""};
-  const std::vector<std::string> dec = {"DD",      "+DD",       "+DD MM", "+DD MM SS",
-                                        "+DDMM",   "+DDMMSS",   "+DD:MM", "+DD:MM:SS",
-                                        "+DD°MM'", "+DD°MM'SS\""};
+      "HH",  "HH MM",  "HH MM SS",  "HHMM",  "HHMMSS",  "HH:MM",  "HH:MM:SS",  "HHhMMm",  "HHhMMmSSs",
+      "DDD", "DDD MM", "DDD MM SS", "DDDMM", "DDDMMSS", "DDD:MM", "DDD:MM:SS", "DDD°MM'", "DDD°MM'SS\""};
+  const std::vector<std::string> dec = {"DD",      "+DD",    "+DD MM",    "+DD MM SS", "+DDMM",
+                                        "+DDMMSS", "+DD:MM", "+DD:MM:SS", "+DD°MM'",   "+DD°MM'SS\""};
   EXPECT_EQ(RADecFormat::SupportedRAFormats(), ra);
   EXPECT_EQ(RADecFormat::SupportedDecFormats(), dec);
 }

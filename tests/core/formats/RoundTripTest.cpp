@@ -36,18 +36,16 @@ LayoutShape ShapeOf(const std::string& name) {
 }
 
 std::vector<double> RAValues() {
-  std::vector<double> values = {0.0,        1e-9,       0.5 / 3600, 1.0 / 3.0, 1.99999999, 1.999,
-                                12.5,       15.7851,    23.9999999, 23.99999999999, 6.0 - 1e-12,
-                                59.0 / 60,  0.1,        23.5};
+  std::vector<double> values = {0.0,     1e-9,       0.5 / 3600,     1.0 / 3.0,   1.99999999, 1.999, 12.5,
+                                15.7851, 23.9999999, 23.99999999999, 6.0 - 1e-12, 59.0 / 60,  0.1,   23.5};
   std::mt19937_64 random(7U);
   for (int i = 0; i < 300; ++i) values.push_back(static_cast<double>(random() >> 11) * 0x1p-53 * 24.0);
   return values;
 }
 
 std::vector<double> DecValues() {
-  std::vector<double> values = {0.0,  -0.0, 1e-9,  -1e-9, -0.5,        -0.25,       89.99999999,
-                                -89.99999999, 90.0, -90.0, 22.6751,     -22.6751,    45.0 - 1e-12,
-                                1.0 / 3.0};
+  std::vector<double> values = {0.0,          -0.0, 1e-9,  -1e-9,   -0.5,     -0.25,        89.99999999,
+                                -89.99999999, 90.0, -90.0, 22.6751, -22.6751, 45.0 - 1e-12, 1.0 / 3.0};
   std::mt19937_64 random(11U);
   for (int i = 0; i < 300; ++i) {
     values.push_back(static_cast<double>(random() >> 11) * 0x1p-53 * 180.0 - 90.0);
@@ -57,7 +55,9 @@ std::vector<double> DecValues() {
 
 constexpr std::int64_t kDecimals[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-double LastUnit(std::int64_t decimals) { return std::pow(10.0, -static_cast<double>(decimals < 0 ? 0 : decimals)); }
+double LastUnit(std::int64_t decimals) {
+  return std::pow(10.0, -static_cast<double>(decimals < 0 ? 0 : decimals));
+}
 
 struct SeparatorCase {
   const char* label;
@@ -72,8 +72,9 @@ class RoundTrip : public testing::TestWithParam<SeparatorCase> {};
 TEST_P(RoundTrip, RAReadsBackWhatItWrote) {
   for (const std::string& layout : RADecFormat::SupportedRAFormats()) {
     const LayoutShape shape = ShapeOf(layout);
-    const double perHour = (shape.arcDegrees ? 15.0 : 1.0) *
-                           (shape.fieldCount == 1 ? 1.0 : shape.fieldCount == 2 ? 60.0 : 3600.0);
+    const double perHour = (shape.arcDegrees ? 15.0 : 1.0) * (shape.fieldCount == 1   ? 1.0
+                                                              : shape.fieldCount == 2 ? 60.0
+                                                                                      : 3600.0);
     for (std::int64_t decimals : kDecimals) {
       const RADecFormat format =
           MakeFormat(layout, "+DD", decimals, 0, GetParam().localised, GetParam().localeSeparator);

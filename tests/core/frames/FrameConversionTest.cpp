@@ -145,8 +145,7 @@ TEST(FrameConversion, AgreesWithErfaOnEveryChain) {
     for (const Pair& position : Grid()) {
       SCOPED_TRACE(testing::Message() << position.Left << " h, " << position.Right << " deg");
       const Pair ours = conversion.apply(position);
-      const Radians expected =
-          chain.reference({position.Left * kRadiansPerHour, position.Right * ERFA_DD2R});
+      const Radians expected = chain.reference({position.Left * kRadiansPerHour, position.Right * ERFA_DD2R});
       const double separationMas =
           SeparationMas({ours.Left * kRadiansPerHour, ours.Right * ERFA_DD2R}, expected);
       EXPECT_LE(separationMas, chain.toleranceMas);
@@ -168,11 +167,14 @@ TEST(FrameConversion, Fk4EpochOfObservationIsPassedOn) {
   const FrameConversion conversion({ReferenceFrame::FK4, 0}, {ReferenceFrame::FK5, kHubJulianDate}, observed);
   const Pair position{14.2, -32.1};
   Radians expected{};
-  eraFk45z(position.Left * kRadiansPerHour, position.Right * ERFA_DD2R, observed, &expected.ra, &expected.dec);
+  eraFk45z(position.Left * kRadiansPerHour, position.Right * ERFA_DD2R, observed, &expected.ra,
+           &expected.dec);
   const Pair ours = conversion.apply(position);
-  EXPECT_LE(SeparationMas({ours.Left * kRadiansPerHour, ours.Right * ERFA_DD2R}, expected), kFk4Fk5ToleranceMas);
-  EXPECT_GT(SeparationMas(expected, ErfaFk4ToFk5({position.Left * kRadiansPerHour, position.Right * ERFA_DD2R})),
-            1.0);
+  EXPECT_LE(SeparationMas({ours.Left * kRadiansPerHour, ours.Right * ERFA_DD2R}, expected),
+            kFk4Fk5ToleranceMas);
+  EXPECT_GT(
+      SeparationMas(expected, ErfaFk4ToFk5({position.Left * kRadiansPerHour, position.Right * ERFA_DD2R})),
+      1.0);
 }
 
 TEST(FrameConversion, NaNStaysNaN) {

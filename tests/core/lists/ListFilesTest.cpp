@@ -25,7 +25,8 @@ class ListFiles : public ::testing::Test {
 protected:
   ResultTable Import(const std::filesystem::path& file, ListLayout layout, const RADecFormat& in,
                      ProblemLog* problems = nullptr) {
-    ListImporter importer(file, layout, CoordinateConverter(in, Format("HH:MM:SS\t+DD:MM:SS\tN\t2\t2"), kB1950, kJ2000));
+    ListImporter importer(file, layout,
+                          CoordinateConverter(in, Format("HH:MM:SS\t+DD:MM:SS\tN\t2\t2"), kB1950, kJ2000));
     EXPECT_TRUE(importer.open()) << importer.error();
     ResultTable rows;
     while (importer.step(3, rows)) {
@@ -131,8 +132,8 @@ TEST_F(ListFiles, ImportOfAMissingFileSaysWhy) {
 
 TEST(ResultHeadings, YearsWithOneDecimalAndTheLocaleSeparator) {
   EXPECT_EQ(ResultHeadings(2000.0, 1987.2777, "."),
-            (std::array<std::string, 4>{"Input RA (2000.0)", "Input Dec (2000.0)",
-                                        "Output RA (1987.3)", "Output Dec (1987.3)"}));
+            (std::array<std::string, 4>{"Input RA (2000.0)", "Input Dec (2000.0)", "Output RA (1987.3)",
+                                        "Output Dec (1987.3)"}));
   EXPECT_EQ(EpochYearText(2024.99932, ","), "2025,0");
   EXPECT_EQ(EpochYearText(-44.2, "."), "-44.2");
 }
@@ -164,7 +165,8 @@ TEST_F(ListFiles, TenThousandRowsExportedInEveryLayoutReadBackWithoutAMessage) {
       in.DecDecimals = static_cast<std::int64_t>((i + 1) % 4);
       in.localised = i % 2 == 1;
       in.decimalSeparator = ",";
-      const bool blanks = in.raFormat.find(' ') != std::string::npos || in.decFormat.find(' ') != std::string::npos;
+      const bool blanks =
+          in.raFormat.find(' ') != std::string::npos || in.decFormat.find(' ') != std::string::npos;
       if (layout == ListLayout::Space && blanks) continue;
       SCOPED_TRACE(in.AsString() + " in list layout " + std::to_string(static_cast<int>(layout)));
       const CoordinateConverter converter(in, in, kB1950, kJ2000);

@@ -31,13 +31,17 @@ struct SplitCase {
 
 TEST(ListLayout, SplitsLines) {
   const SplitCase cases[] = {
-      {"tab keeps blanks and extra fields", ListLayout::Tab, "12 30 00\t+45 00 00\tx",
+      {"tab keeps blanks and extra fields",
+       ListLayout::Tab,
+       "12 30 00\t+45 00 00\tx",
        {"12 30 00", "+45 00 00", "x"}},
       {"tab keeps a leading blank", ListLayout::Tab, " 12\t+45", {" 12", "+45"}},
       {"tab keeps empty fields", ListLayout::Tab, "\t\t", {"", "", ""}},
       {"tab empty line is one empty field", ListLayout::Tab, "", {""}},
       {"two blanks become one", ListLayout::Space, "12:30:00  +45:00:00", {"12:30:00", "+45:00:00"}},
-      {"three blanks leave an empty field", ListLayout::Space, "12:30:00   +45:00:00",
+      {"three blanks leave an empty field",
+       ListLayout::Space,
+       "12:30:00   +45:00:00",
        {"12:30:00", "", "+45:00:00"}},
       {"four blanks become two", ListLayout::Space, "a    b", {"a", "", "b"}},
       {"comma", ListLayout::Comma, "a, b", {"a", "b"}},

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
- protected:
+protected:
   testing::TemporaryFolder folder_;
   const fs::path file_ = folder_.path() / "Preferences.xml";
 };
@@ -24,7 +24,8 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions) {
   fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(WriteFileAtomically(file_, "new"));
   EXPECT_EQ(testing::ReadBytes(file_), "new");
-  EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(file_).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(testing::FolderNames(folder_.path()), std::set<std::string>{"Preferences.xml"});
 }
 
@@ -58,7 +59,8 @@ TEST_F(AtomicFileTest, WriteFailingHalfWayLeavesTheOldFile) {
   const std::string old = "old contents";
   const std::string big(1 << 20, 'x');
   Dictionary settings;
-  for (int row = 0; row < 20'000; ++row) settings.SetValue("Contents.RA." + std::to_string(row), Variant("12 30 00.0"));
+  for (int row = 0; row < 20'000; ++row)
+    settings.SetValue("Contents.RA." + std::to_string(row), Variant("12 30 00.0"));
   const struct {
     const char* label;
     std::function<bool()> write;

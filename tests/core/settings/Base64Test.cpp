@@ -15,8 +15,8 @@ TEST(Base64, EncodesTheStandardVectors) {
   const struct {
     const char* bytes;
     const char* text;
-  } cases[] = {{"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-               {"foobar", "Zm9vYmFy"}};
+  } cases[] = {{"f", "Zg=="},        {"fo", "Zm8="},        {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
   for (const auto& c : cases) {
     const auto lines = Base64Lines(Bytes(c.bytes), 45);
     ASSERT_EQ(lines.size(), 1u) << c.bytes;

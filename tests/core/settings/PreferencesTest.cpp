@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { platform::setApplicationDataFolder(appData_.path()); }
   void TearDown() override { platform::setApplicationDataFolder({}); }
 
@@ -210,7 +210,13 @@ TEST_F(PreferencesTest, AFifoNeverHangsTheStart) {
     testing::WriteBytes(File(), "unreadable");
     c.plant();
     const auto type = fs::symlink_status(aside).type();
-    EXPECT_EXIT({ ::alarm(60); Open(); std::_Exit(0); }, ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+          ::alarm(60);
+          Open();
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(fs::symlink_status(aside).type(), type);
     EXPECT_EQ(testing::ReadBytes(Folder() / "Preferences.xml.unreadable.1"), "unreadable");
     EXPECT_FALSE(fs::exists(File()));

@@ -19,14 +19,16 @@ namespace fs = std::filesystem;
 // While it lives, pugixml's allocations fail once `allowed` have been made,
 // as they would under a memory limit.
 class FailingDocumentMemory {
- public:
+public:
   explicit FailingDocumentMemory(int allowed) {
     remaining = allowed;
     pugi::set_memory_management_functions(Allocate, pugi::get_memory_deallocation_function());
   }
-  ~FailingDocumentMemory() { pugi::set_memory_management_functions(previous, pugi::get_memory_deallocation_function()); }
+  ~FailingDocumentMemory() {
+    pugi::set_memory_management_functions(previous, pugi::get_memory_deallocation_function());
+  }
 
- private:
+private:
   static void* Allocate(std::size_t size) { return remaining-- > 0 ? previous(size) : nullptr; }
 
   static inline int remaining = 0;
@@ -34,7 +36,7 @@ class FailingDocumentMemory {
 };
 
 class SaveFailureTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     platform::setApplicationDataFolder(appData_.path());
     fs::create_directories(Folder());
@@ -49,7 +51,8 @@ class SaveFailureTest : public ::testing::Test {
 
 Dictionary ManyRows() {
   Dictionary settings;
-  for (int row = 0; row < 20'000; ++row) settings.SetValue("Contents.RA." + std::to_string(row), Variant("12 30 00.0"));
+  for (int row = 0; row < 20'000; ++row)
+    settings.SetValue("Contents.RA." + std::to_string(row), Variant("12 30 00.0"));
   return settings;
 }
 
@@ -124,7 +127,8 @@ TEST_F(SaveFailureTest, CloseReportsAFileItWillNotWriteOver) {
   Preferences prefs("Orvanta", "Preferences.xml");
   prefs.SetValue("MWin.Left", Variant("7"));
   EXPECT_FALSE(prefs.Close());
-  EXPECT_EQ(prefs.lastError(), "the settings file could not be read or moved aside, so it is not written over");
+  EXPECT_EQ(prefs.lastError(),
+            "the settings file could not be read or moved aside, so it is not written over");
 }
 
 }  // namespace

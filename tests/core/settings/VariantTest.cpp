@@ -70,11 +70,12 @@ TEST(Variant, EqualityComparesFamilyAndValue) {
       {"equal but distinct dictionaries", Variant(std::make_shared<Dictionary>()),
        Variant(std::make_shared<Dictionary>()), false},
       {"colours", Variant(Colour{0xFF8000}), Variant(Colour::FromRGB(255, 128, 0)), true},
-      {"dates", Variant(CalendarDateTime{2024, 2, 29, 1, 2, 3}), Variant(CalendarDateTime{2024, 2, 29, 1, 2, 4}),
-       false},
+      {"dates", Variant(CalendarDateTime{2024, 2, 29, 1, 2, 3}),
+       Variant(CalendarDateTime{2024, 2, 29, 1, 2, 4}), false},
       {"byte blocks by content", Variant(MemoryBlock{{1, 2}}), Variant(MemoryBlock{{1, 2}}), true},
       {"same other object", Variant(OtherObject{object}), Variant(OtherObject{object}), true},
-      {"distinct other objects", Variant(OtherObject{object}), Variant(OtherObject{std::make_shared<int>(1)}), false},
+      {"distinct other objects", Variant(OtherObject{object}), Variant(OtherObject{std::make_shared<int>(1)}),
+       false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.left == c.right, c.equal) << c.label;
@@ -83,7 +84,8 @@ TEST(Variant, EqualityComparesFamilyAndValue) {
 }
 
 TEST(SettingsDate, TextFormReadsBackAndRejectsOtherText) {
-  const CalendarDateTime dates[] = {{2024, 2, 29, 23, 59, 58}, {-44, 3, 15, 12, 0, 0}, {12345, 12, 31, 0, 0, 0}};
+  const CalendarDateTime dates[] = {
+      {2024, 2, 29, 23, 59, 58}, {-44, 3, 15, 12, 0, 0}, {12345, 12, 31, 0, 0, 0}};
   for (const CalendarDateTime& date : dates) {
     SCOPED_TRACE(SettingsDateText(date));
     EXPECT_EQ(ReadSettingsDate(SettingsDateText(date)), date);

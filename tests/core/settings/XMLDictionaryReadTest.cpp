@@ -31,7 +31,8 @@ TEST(XMLDictionaryRead, EntriesAndTheirValues) {
     Entries entries;
   } cases[] = {
       {"integer content truncated toward zero",
-       "<key>a</key><integer>12.7</integer><key>b</key><integer>-3.9</integer><key>c</key><integer>x</integer>",
+       "<key>a</key><integer>12.7</integer><key>b</key><integer>-3.9</integer><key>c</key><integer>x</"
+       "integer>",
        {{"a", Variant(std::int64_t{12})}, {"b", Variant(std::int64_t{-3})}, {"c", Variant(std::int64_t{0})}}},
       {"real", "<key>r</key><real>1e3</real>", {{"r", Variant(1000.0)}}},
       {"text, whitespace and comments between key and value",
@@ -40,22 +41,25 @@ TEST(XMLDictionaryRead, EntriesAndTheirValues) {
       {"two keys in a row: both dropped, and the value after them too",
        "<key>a</key><key>b</key><string>x</string><key>c</key><string>y</string>",
        {{"c", Variant("y")}}},
-      {"unknown element clears the pending key",
-       "<key>a</key><unknown>1</unknown><string>x</string>",
-       {}},
+      {"unknown element clears the pending key", "<key>a</key><unknown>1</unknown><string>x</string>", {}},
       {"value without a key is dropped", "<string>x</string><key>a</key><true/>", {{"a", Variant(true)}}},
       {"element names ignore letter case",
        "<KEY>a</KEY><String>x</String><Key>b</Key><TRUE/><key>c</key><Dict><key>d</key><False/></Dict>",
-       {{"a", Variant("x")}, {"b", Variant(true)}, {"c", [] {
+       {{"a", Variant("x")},
+        {"b", Variant(true)},
+        {"c",
+         [] {
            auto nested = std::make_shared<Dictionary>();
            nested->SetValue("d", Variant(false));
            return Variant(nested);
          }()}}},
-      {"string keeps blanks and unescapes", "<key>s</key><string>  a &amp; &lt;b&gt;  </string>",
+      {"string keeps blanks and unescapes",
+       "<key>s</key><string>  a &amp; &lt;b&gt;  </string>",
        {{"s", Variant("  a & <b>  ")}}},
       {"whitespace-only string", "<key>s</key><string> \t </string>", {{"s", Variant(" \t ")}}},
       {"CR LF inside a string", "<key>s</key><string>a\r\nb</string>", {{"s", Variant("a\r\nb")}}},
-      {"markup inside a string becomes part of it", "<key>s</key><string>a<b x=\"1\">c</b><!--d-->e</string>",
+      {"markup inside a string becomes part of it",
+       "<key>s</key><string>a<b x=\"1\">c</b><!--d-->e</string>",
        {{"s", Variant("a<b x=\"1\">c</b><!--d-->e")}}},
       {"CDATA is text", "<key>s</key><string><![CDATA[<x>&]]></string>", {{"s", Variant("<x>&")}}},
       {"empty string element", "<key>s</key><string/>", {{"s", Variant("")}}},
@@ -66,17 +70,21 @@ TEST(XMLDictionaryRead, EntriesAndTheirValues) {
        {{"a", Variant(std::int64_t{3})}, {"b", Variant(std::int64_t{2})}}},
       {"null, colour, date",
        "<key>n</key><null/><key>c</key><color>#ff8000</color><key>d</key><date>2024-02-29 13:05:00</date>",
-       {{"n", Variant()}, {"c", Variant(Colour{0xFF8000})}, {"d", Variant(CalendarDateTime{2024, 2, 29, 13, 5, 0})}}},
+       {{"n", Variant()},
+        {"c", Variant(Colour{0xFF8000})},
+        {"d", Variant(CalendarDateTime{2024, 2, 29, 13, 5, 0})}}},
       {"unreadable date is skipped", "<key>d</key><date>yesterday</date>", {}},
       {"array items ignore keys",
        "<key>l</key><array><integer>1</integer><key>ignored</key><string>x</string></array>",
-       {{"l", [] {
+       {{"l",
+         [] {
            auto list = std::make_shared<Collection>();
            list->Add(Variant(std::int64_t{1}));
            list->Add(Variant("x"));
            return Variant(list);
          }()}}},
-      {"data and file elements", "<key>d</key><data>\n\tAAEC\n\t</data><key>f</key><file>L2EvYg==</file>",
+      {"data and file elements",
+       "<key>d</key><data>\n\tAAEC\n\t</data><key>f</key><file>L2EvYg==</file>",
        {{"d", Variant(MemoryBlock{{0, 1, 2}})}, {"f", Variant(FolderItem("/a/b"))}}},
       {"bad Base64 is skipped", "<key>d</key><data>A!</data>", {}},
   };
@@ -102,9 +110,11 @@ TEST(XMLDictionaryRead, RootAndVersionDecideAcceptance) {
       {"xmldict 1.2 is too new", R"(<xmldict version="1.2"><key>k</key><true/></xmldict>)", false},
       {"other root 2.0 is too new", R"(<other version="2.0"><key>k</key><true/></other>)", false},
       {"plist 1.0", R"(<plist version="1.0"><!-- c --> <dict><key>k</key><true/></dict></plist>)", true},
-      {"plist root name ignores case", R"(<PLIST version="1.0"><DICT><key>k</key><true/></DICT></PLIST>)", true},
+      {"plist root name ignores case", R"(<PLIST version="1.0"><DICT><key>k</key><true/></DICT></PLIST>)",
+       true},
       {"plist 1.1 is too new", R"(<plist version="1.1"><dict><key>k</key><true/></dict></plist>)", false},
-      {"plist without dict first", R"(<plist version="1.0"><array/><dict><key>k</key><true/></dict></plist>)", false},
+      {"plist without dict first", R"(<plist version="1.0"><array/><dict><key>k</key><true/></dict></plist>)",
+       false},
       {"plist with no element", R"(<plist version="1.0"> </plist>)", false},
       {"malformed: unclosed", R"(<xmldict><key>k</key><true/>)", false},
       {"malformed: mismatched", R"(<xmldict><key>k</key></string></xmldict>)", false},
@@ -132,9 +142,9 @@ TEST(XMLDictionaryRead, NestedDictionaryMergesIntoTheOneAlreadyThere) {
   dictionary.SetValue("d", Variant(existing));
   dictionary.SetValue("t", Variant("text"));
 
-  ASSERT_TRUE(XMLDictionary::LoadXML(
-      dictionary, InXmlDict("<key>D</key><dict><key>y</key><integer>3</integer></dict>"
-                            "<key>t</key><dict><key>z</key><true/></dict>")));
+  ASSERT_TRUE(
+      XMLDictionary::LoadXML(dictionary, InXmlDict("<key>D</key><dict><key>y</key><integer>3</integer></dict>"
+                                                   "<key>t</key><dict><key>z</key><true/></dict>")));
   EXPECT_EQ(dictionary.Value("d").dictionary(), existing);
   ExpectEntries(*existing, {{"x", Variant(1)}, {"y", Variant(std::int64_t{3})}});
   const auto replaced = dictionary.Value("t").dictionary();

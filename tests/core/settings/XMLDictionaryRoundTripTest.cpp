@@ -59,7 +59,8 @@ TEST(XMLDictionaryRoundTrip, EveryKindComesBackAsTheFormatKeepsIt) {
       {"huge double", Variant(1e300), Variant(1e300), Variant(1e300)},
       {"infinity", Variant(std::numeric_limits<double>::infinity()),
        Variant(std::numeric_limits<double>::infinity()), Variant(std::numeric_limits<double>::infinity())},
-      {"date", Variant(CalendarDateTime{1999, 12, 31, 23, 59, 59}), Variant(CalendarDateTime{1999, 12, 31, 23, 59, 59}),
+      {"date", Variant(CalendarDateTime{1999, 12, 31, 23, 59, 59}),
+       Variant(CalendarDateTime{1999, 12, 31, 23, 59, 59}),
        Variant(CalendarDateTime{1999, 12, 31, 23, 59, 59})},
       {"text with blanks, markup characters, CR LF and UTF-8", text, text, text},
       {"empty text", Variant(""), Variant(""), Variant("")},
@@ -69,8 +70,8 @@ TEST(XMLDictionaryRoundTrip, EveryKindComesBackAsTheFormatKeepsIt) {
       {"dictionary", nested, nested, nested},
       {"collection with nested containers", list, list, list},
       {"byte block", block, block, block},
-      {"file reference", Variant(FolderItem("/home/u/Orvanta list.txt")), Variant(FolderItem("/home/u/Orvanta list.txt")),
-       no},
+      {"file reference", Variant(FolderItem("/home/u/Orvanta list.txt")),
+       Variant(FolderItem("/home/u/Orvanta list.txt")), no},
       {"other object", Variant(OtherObject{std::make_shared<int>(1)}), Variant(), no},
   };
   for (const RoundTrip& c : cases) {

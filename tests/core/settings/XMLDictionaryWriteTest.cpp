@@ -52,7 +52,10 @@ TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
   } cases[] = {
       {"nil", Variant(), {"\t<null/>"}, {"\t<false/>"}},
       {"Int32", Variant(-42), {"\t<integer>-42</integer>"}, {}},
-      {"Int64", Variant(std::int64_t{-9223372036854775807 - 1}), {"\t<integer>-9223372036854775808</integer>"}, {}},
+      {"Int64",
+       Variant(std::int64_t{-9223372036854775807 - 1}),
+       {"\t<integer>-9223372036854775808</integer>"},
+       {}},
       {"single", Variant(0.5f), {"\t<real>.5</real>"}, {}},
       {"double", Variant(-2.0), {"\t<real>-2.0</real>"}, {}},
       {"date", Variant(CalendarDateTime{2024, 2, 29, 13, 5, 0}), {"\t<date>2024-02-29 13:05:00</date>"}, {}},
@@ -62,18 +65,24 @@ TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
       {"false", Variant(false), {"\t<false/>"}, {}},
       {"colour", Variant(Colour::FromRGB(255, 128, 0)), {"\t<color>#FF8000</color>"}, {"\t<false/>"}},
       {"black", Variant(Colour{}), {"\t<color>#0</color>"}, {"\t<false/>"}},
-      {"empty dictionary: own lines, one TAB each", Variant(std::make_shared<Dictionary>()), {"\t<dict>", "\t</dict>"}, {}},
+      {"empty dictionary: own lines, one TAB each",
+       Variant(std::make_shared<Dictionary>()),
+       {"\t<dict>", "\t</dict>"},
+       {}},
       {"nested containers one level deeper",
        Variant(list),
-       {"\t<array>", "\t\t<string>a</string>", "\t\t<dict>", "\t\t\t<key>x</key>", "\t\t\t<integer>1</integer>",
-        "\t\t</dict>", "\t\t<array>", "\t\t</array>", "\t</array>"},
+       {"\t<array>", "\t\t<string>a</string>", "\t\t<dict>", "\t\t\t<key>x</key>",
+        "\t\t\t<integer>1</integer>", "\t\t</dict>", "\t\t<array>", "\t\t</array>", "\t</array>"},
        {}},
       {"byte block: 45 bytes a line, at the element's indentation",
        Variant(block),
-       {"\t<data>", "\tAAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKiss", "\tLS4vMDE=", "\t</data>"},
+       {"\t<data>", "\tAAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKiss",
+        "\tLS4vMDE=", "\t</data>"},
        {}},
       {"empty byte block", Variant(MemoryBlock{}), {"\t<data>", "\t</data>"}, {}},
-      {"file reference: its path in Base64", Variant(FolderItem("/a/b")), {"\t<file>", "\tL2EvYg==", "\t</file>"},
+      {"file reference: its path in Base64",
+       Variant(FolderItem("/a/b")),
+       {"\t<file>", "\tL2EvYg==", "\t</file>"},
        {"\t<false/>"}},
       {"other object", Variant(OtherObject{std::make_shared<int>(1)}), {"\t<null/>"}, {"\t<false/>"}},
   };
@@ -87,7 +96,8 @@ TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
     std::string lines;
     for (const std::string_view line : c.xmldict) lines.append(line).append(testing::kEol);
     std::string plistLines;
-    for (const std::string_view line : (c.plist.empty() ? c.xmldict : c.plist)) plistLines.append(line).append(testing::kEol);
+    for (const std::string_view line : (c.plist.empty() ? c.xmldict : c.plist))
+      plistLines.append(line).append(testing::kEol);
     xmldictText.insert(xmldictText.rfind("</xmldict>"), lines);
     plistText.insert(plistText.rfind("</dict>"), plistLines);
     EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, false), xmldictText);
@@ -115,8 +125,8 @@ TEST(XMLDictionaryWrite, SharedDictionaryIsWrittenOnceAndACycleEnds) {
 
   EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, false),
             XmlDictText({"\t<key>first</key>", "\t<dict>", "\t\t<key>x</key>", "\t\t<integer>1</integer>",
-                         "\t\t<key>self</key>", "\t\t<dict>", "\t\t</dict>", "\t</dict>", "\t<key>second</key>",
-                         "\t<dict>", "\t</dict>"}));
+                         "\t\t<key>self</key>", "\t\t<dict>", "\t\t</dict>", "\t</dict>",
+                         "\t<key>second</key>", "\t<dict>", "\t</dict>"}));
   shared->SetValue("self", Variant());  // break the cycle so the objects are freed
 }
 
@@ -145,7 +155,8 @@ TEST(XMLDictionaryWrite, TheDoctypeIsANodeOfTheTree) {
   dictionary.SetValue("k", Variant("v"));
   for (const auto& [plist, doctypeLine] : cases) {
     SCOPED_TRACE(plist ? "plist" : "xmldict");
-    const std::string_view expected = doctypeLine.substr(10, doctypeLine.size() - 11);  // within "<!DOCTYPE " ">"
+    const std::string_view expected =
+        doctypeLine.substr(10, doctypeLine.size() - 11);  // within "<!DOCTYPE " ">"
     const pugi::xml_document written = XMLDictionary::ExportXML(dictionary, plist);
     const pugi::xml_node doctype = written.document_element().previous_sibling().previous_sibling();
     ASSERT_EQ(doctype.type(), pugi::node_doctype);

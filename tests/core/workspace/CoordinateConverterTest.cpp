@@ -8,8 +8,8 @@ namespace {
 constexpr double kJ2000 = 2451544.5;
 
 TEST(CoordinateConverter, SameEpochGivesTheInputInTheOutputFormat) {
-  const CoordinateConverter converter(RADecFormat(), RADecFormat(std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t1\t1")),
-                                      kJ2000, kJ2000);
+  const CoordinateConverter converter(
+      RADecFormat(), RADecFormat(std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t1\t1")), kJ2000, kJ2000);
   ReaderMessages messages;
   const ResultRow row = converter.Convert("1 2 3", "-45 30 10", messages);
   EXPECT_TRUE(messages.clean());
@@ -75,7 +75,8 @@ TEST(CoordinateConverter, OtherFramesGoThroughTheFrameConversion) {
   EXPECT_EQ(row.inputRA, "10.10000000");
   EXPECT_EQ(row.outputRA, fine.ExportRA(expected.Left));
   EXPECT_EQ(row.outputDec, fine.ExportDec(expected.Right));
-  EXPECT_NE(row.outputRA, CoordinateConverter(fine, fine, 2433282.5, kJ2000).Convert("10.1", "20.2").outputRA);
+  EXPECT_NE(row.outputRA,
+            CoordinateConverter(fine, fine, 2433282.5, kJ2000).Convert("10.1", "20.2").outputRA);
 }
 
 }  // namespace

@@ -12,11 +12,17 @@ TEST(ResultHeadings, FramedHeadingsNameFramesOtherThanFk5) {
     ReferenceFrame to;
     std::array<std::string, 4> headings;
   } cases[] = {
-      {"FK5 both", ReferenceFrame::FK5, ReferenceFrame::FK5,
+      {"FK5 both",
+       ReferenceFrame::FK5,
+       ReferenceFrame::FK5,
        {"Input RA (1950.0)", "Input Dec (1950.0)", "Output RA (2000.0)", "Output Dec (2000.0)"}},
-      {"FK4 to ICRS", ReferenceFrame::FK4, ReferenceFrame::ICRS,
+      {"FK4 to ICRS",
+       ReferenceFrame::FK4,
+       ReferenceFrame::ICRS,
        {"Input RA (FK4 B1950.0)", "Input Dec (FK4 B1950.0)", "Output RA (ICRS)", "Output Dec (ICRS)"}},
-      {"ICRS to FK5", ReferenceFrame::ICRS, ReferenceFrame::FK5,
+      {"ICRS to FK5",
+       ReferenceFrame::ICRS,
+       ReferenceFrame::FK5,
        {"Input RA (ICRS)", "Input Dec (ICRS)", "Output RA (2000.0)", "Output Dec (2000.0)"}},
   };
   for (const auto& c : cases) {

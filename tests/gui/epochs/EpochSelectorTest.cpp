@@ -57,9 +57,7 @@ protected:
     panel->setSerialised(QString(R"({"epochPopup":%1,"epochDate":"%2"})").arg(row).arg(pickerDate));
   }
 
-  bool DateShown() const {
-    return picker->isVisibleTo(panel.get()) && dateLabel->isVisibleTo(panel.get());
-  }
+  bool DateShown() const { return picker->isVisibleTo(panel.get()) && dateLabel->isVisibleTo(panel.get()); }
   bool DateHidden() const {
     return !picker->isVisibleTo(panel.get()) && !dateLabel->isVisibleTo(panel.get());
   }
@@ -81,9 +79,8 @@ TEST_F(EpochSelectorTest, BuiltWithItsControlsAndNoEpoch) {
     QRect geometry;
   };
   const Place places[] = {
-      {"gbox", {0, 0, 226, 102}},        {"epochLabel", {20, 36, 42, 20}},
-      {"epochPopup", {74, 38, 134, 20}}, {"dateLabel", {20, 68, 42, 20}},
-      {"epochDate", {74, 67, 134, 23}},
+      {"gbox", {0, 0, 226, 102}},      {"epochLabel", {20, 36, 42, 20}}, {"epochPopup", {74, 38, 134, 20}},
+      {"dateLabel", {20, 68, 42, 20}}, {"epochDate", {74, 67, 134, 23}},
   };
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);
@@ -272,22 +269,45 @@ TEST_F(EpochSelectorTest, SerialisedTextRestoresTheState) {
   };
   const Case cases[] = {
       {"empty text", "", J2000, {2000, 1, 1}, kToday, ""},
-      {"preset keeps the picker's date", R"({"epochPopup":1,"epochDate":"2010-03-05"})", B1950,
-       {1950, 1, 1}, {2010, 3, 5}, ""},
-      {"JNow", R"({"epochPopup":4,"epochDate":"2010-03-05"})", JNow, {2025, 4, 20, 14, 30, 0},
-       {2010, 3, 5}, "2025.3"},
-      {"Other", R"({"epochPopup":5,"epochDate":"1987-04-12"})", Other, {1987, 4, 12}, {1987, 4, 12},
-       "1987.3"},
-      {"Other before the year 100", R"({"epochPopup":5,"epochDate":"-0044-03-15"})", Other,
-       {-44, 3, 15}, {-44, 3, 15}, "-43.8"},
-      {"unquoted date: not JSON", R"({"epochPopup":5,"epochDate":1987-04-12})", J2000, {2000, 1, 1},
-       kToday, ""},
-      {"row out of range", R"({"epochPopup":7,"epochDate":"1987-04-12"})", J2000, {2000, 1, 1},
-       {1987, 4, 12}, ""},
-      {"unreadable date", R"({"epochPopup":5,"epochDate":"12.04.1987"})", Other, kToday, kToday,
+      {"preset keeps the picker's date",
+       R"({"epochPopup":1,"epochDate":"2010-03-05"})",
+       B1950,
+       {1950, 1, 1},
+       {2010, 3, 5},
+       ""},
+      {"JNow",
+       R"({"epochPopup":4,"epochDate":"2010-03-05"})",
+       JNow,
+       {2025, 4, 20, 14, 30, 0},
+       {2010, 3, 5},
        "2025.3"},
-      {"day that does not exist", R"({"epochPopup":5,"epochDate":"2023-02-30"})", Other, kToday,
-       kToday, "2025.3"},
+      {"Other",
+       R"({"epochPopup":5,"epochDate":"1987-04-12"})",
+       Other,
+       {1987, 4, 12},
+       {1987, 4, 12},
+       "1987.3"},
+      {"Other before the year 100",
+       R"({"epochPopup":5,"epochDate":"-0044-03-15"})",
+       Other,
+       {-44, 3, 15},
+       {-44, 3, 15},
+       "-43.8"},
+      {"unquoted date: not JSON",
+       R"({"epochPopup":5,"epochDate":1987-04-12})",
+       J2000,
+       {2000, 1, 1},
+       kToday,
+       ""},
+      {"row out of range",
+       R"({"epochPopup":7,"epochDate":"1987-04-12"})",
+       J2000,
+       {2000, 1, 1},
+       {1987, 4, 12},
+       ""},
+      {"unreadable date", R"({"epochPopup":5,"epochDate":"12.04.1987"})", Other, kToday, kToday, "2025.3"},
+      {"day that does not exist", R"({"epochPopup":5,"epochDate":"2023-02-30"})", Other, kToday, kToday,
+       "2025.3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -311,9 +331,9 @@ TEST_F(EpochSelectorTest, SerialisedTextRoundTrips) {
   EXPECT_EQ(object.value("epochPopup").toInt(-9), 1);
   EXPECT_EQ(object.value("epochDate").toString(), "2010-03-05");
 
-  for (const char* restored : {R"({"epochPopup":5,"epochDate":"-4712-01-01"})",
-                               R"({"epochPopup":1,"epochDate":"2010-03-05"})",
-                               R"({"epochPopup":4,"epochDate":"1582-10-15"})"}) {
+  for (const char* restored :
+       {R"({"epochPopup":5,"epochDate":"-4712-01-01"})", R"({"epochPopup":1,"epochDate":"2010-03-05"})",
+        R"({"epochPopup":4,"epochDate":"1582-10-15"})"}) {
     SCOPED_TRACE(restored);
     EpochSelector other;
     other.open();

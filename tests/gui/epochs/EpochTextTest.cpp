@@ -16,12 +16,24 @@ TEST(EpochTextTest, DateShape) {
     bool shaped;
   };
   const Case cases[] = {
-      {"1987-04-12", true},   {"0000-01-01", true},   {"-0044-03-15", true},
-      {"12345-12-31", true},  {"1987-4-12", false},   {"87-04-12", false},
-      {"1987-00-12", false},  {"1987-13-12", false},  {"1987-04-00", false},
-      {"1987-04-32", false},  {"1987/04/12", false},  {" 1987-04-12", false},
-      {"1987-04-12 ", false}, {"+1987-04-12", false}, {"--1987-04-12", false},
-      {"1987-04-1x", false},  {"", false},            {"-", false},
+      {"1987-04-12", true},
+      {"0000-01-01", true},
+      {"-0044-03-15", true},
+      {"12345-12-31", true},
+      {"1987-4-12", false},
+      {"87-04-12", false},
+      {"1987-00-12", false},
+      {"1987-13-12", false},
+      {"1987-04-00", false},
+      {"1987-04-32", false},
+      {"1987/04/12", false},
+      {" 1987-04-12", false},
+      {"1987-04-12 ", false},
+      {"+1987-04-12", false},
+      {"--1987-04-12", false},
+      {"1987-04-1x", false},
+      {"", false},
+      {"-", false},
       {"١٩٨٧-٠٤-١٢", false},  // Arabic-Indic digits are not ASCII digits
   };
   for (const Case& c : cases) {
@@ -39,12 +51,11 @@ TEST(EpochTextTest, ParseTakesEachUsableMemberAndDefaultsTheRest) {
   };
   const Case cases[] = {
       {"both members", R"({"epochPopup":5,"epochDate":"1987-04-12"})", 5, "1987-04-12"},
-      {"members in either order, white space", "{ \"epochDate\" : \"2010-03-05\" ,\n \"epochPopup\" : 1 }",
-       1, "2010-03-05"},
+      {"members in either order, white space", "{ \"epochDate\" : \"2010-03-05\" ,\n \"epochPopup\" : 1 }", 1,
+       "2010-03-05"},
       {"empty text", "", 2, kToday},
       {"empty object", "{}", 2, kToday},
-      {"date written without quotes is not JSON", R"({"epochPopup":5,"epochDate":1987-04-12})", 2,
-       kToday},
+      {"date written without quotes is not JSON", R"({"epochPopup":5,"epochDate":1987-04-12})", 2, kToday},
       {"array, not object", "[5,\"1987-04-12\"]", 2, kToday},
       {"truncated", R"({"epochPopup":5,"epochDate":"1987-04-12")", 2, kToday},
       {"row 0", R"({"epochPopup":0})", 0, kToday},

@@ -193,12 +193,11 @@ TEST_F(FormatSelectorTest, ExamplesFollowTheFormatAndTheLocale) {
        "+22 40 30.36"},
       {"comma locale, localised", ",", Format("HH MM SS", "+DD MM SS", 2, 2, true), "15 47 06,36",
        "+22 40 30,36"},
-      {"period locale ignores localised", ".", Format("HH MM SS", "+DD MM SS", 2, 2, true),
-       "15 47 06.36", "+22 40 30.36"},
-      {"layout names in other letter case", ".", Format("hh:mm:ss", "+dd:mm:ss", 0, 0, false),
-       "15:47:06", "+22:40:30"},
-      {"unknown layouts", ".", Format("HH-MM", "DD.MM", 0, 0, false), "Unknown format!",
-       "Unknown format!"},
+      {"period locale ignores localised", ".", Format("HH MM SS", "+DD MM SS", 2, 2, true), "15 47 06.36",
+       "+22 40 30.36"},
+      {"layout names in other letter case", ".", Format("hh:mm:ss", "+dd:mm:ss", 0, 0, false), "15:47:06",
+       "+22:40:30"},
+      {"unknown layouts", ".", Format("HH-MM", "DD.MM", 0, 0, false), "Unknown format!", "Unknown format!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -247,14 +246,10 @@ TEST_F(FormatSelectorTest, EachUserChangeRaisesFormatChangedOnceBeforeTheExample
     QString dec;
   };
   const Case cases[] = {
-      {"RA layout", [this] { RAFormat->setValue("HH:MM:SS"); }, "15:47:06.36",
-       "+22 40 30.36"},
-      {"Dec layout", [this] { DecFormat->setValue("+DD:MM:SS"); }, "15 47 06.36",
-       "+22:40:30.36"},
-      {"RA decimals", [this] { raDecimals->setCurrentIndex(0); }, "15 47 06",
-       "+22 40 30.36"},
-      {"Dec decimals", [this] { decDecimals->setCurrentIndex(3); }, "15 47 06.36",
-       "+22 40 30.360"},
+      {"RA layout", [this] { RAFormat->setValue("HH:MM:SS"); }, "15:47:06.36", "+22 40 30.36"},
+      {"Dec layout", [this] { DecFormat->setValue("+DD:MM:SS"); }, "15 47 06.36", "+22:40:30.36"},
+      {"RA decimals", [this] { raDecimals->setCurrentIndex(0); }, "15 47 06", "+22 40 30.36"},
+      {"Dec decimals", [this] { decDecimals->setCurrentIndex(3); }, "15 47 06.36", "+22 40 30.360"},
       {"check box clicked",
        [this] {
          panel->show();
@@ -328,11 +323,8 @@ TEST_F(FormatSelectorTest, ContainsSpacesLooksAtTheChosenLayoutNames) {
     bool spaces;
   };
   const Case cases[] = {
-      {"HH MM SS", "+DD:MM:SS", true},
-      {"HH:MM", "+DD MM", true},
-      {"HH:MM:SS", "+DD°MM'", false},
-      {"DDD MM SS", "DD", true},
-      {"HHhMMmSSs", "+DD°MM'SS\"", false},
+      {"HH MM SS", "+DD:MM:SS", true}, {"HH:MM", "+DD MM", true},           {"HH:MM:SS", "+DD°MM'", false},
+      {"DDD MM SS", "DD", true},       {"HHhMMmSSs", "+DD°MM'SS\"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ra) + " with " + c.dec);

@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   EXPECT_NE(dec().inputMask(), "");
   QTest::keyClick(&dec(), Qt::Key_4);
   EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+4");  // the digit is kept after the sign
-  QTest::keyClicks(&dec(), "530");  // typing goes on after it
+  QTest::keyClicks(&dec(), "530");                              // typing goes on after it
   EXPECT_EQ(ManualEntryGroup::EnteredCharacters(dec()), "+4530");
   EXPECT_EQ(ManualEntryGroup::FieldText(dec()), "+45 30.");  // the mask's own point, as shown
   EXPECT_EQ(dec().toolTip(), "");
@@ -221,7 +221,8 @@ TEST_F(MainWindowTest, TypingIntoAnEmptyMaskedFieldFillsItFromTheStart) {
     QTest::keyClicks(&dec(), "4500");
     EXPECT_EQ(ManualEntryGroup::FieldText(dec()), "+45 00.") << click.x();
     std::string error;
-    EXPECT_DOUBLE_EQ(window->inFormat->format().ImportDec(ToStdString(ManualEntryGroup::FieldText(dec())), error), 45.0);
+    EXPECT_DOUBLE_EQ(
+        window->inFormat->format().ImportDec(ToStdString(ManualEntryGroup::FieldText(dec())), error), 45.0);
   }
 }
 
@@ -263,21 +264,21 @@ TEST_F(MainWindowTest, EpochAndFormatChangesConvertTheRowsAgain) {
   window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   EXPECT_EQ(heading(2), "Output RA (1950.0)");
   EXPECT_NE(cell(0, 2), atJ2000);
-  const QString expected = ToQString(
-      CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
-                          window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
-          .Convert("10 06", "+20 12")
-          .outputRA);
+  const QString expected =
+      ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+                                    window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
+                    .Convert("10 06", "+20 12")
+                    .outputRA);
   EXPECT_EQ(cell(0, 2), expected);
 
   auto* raLayout = window->outFormat->findChild<QComboBox*>("RAFormat");
   ASSERT_NE(raLayout, nullptr);
   raLayout->setCurrentIndex(raLayout->currentIndex() + 1);  // as a user's choice does
-  const QString newLayout = ToQString(
-      CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
-                          window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
-          .Convert("10 06", "+20 12")
-          .outputRA);
+  const QString newLayout =
+      ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+                                    window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
+                    .Convert("10 06", "+20 12")
+                    .outputRA);
   EXPECT_NE(newLayout, expected);
   EXPECT_EQ(cell(0, 2), newLayout);
 }
@@ -469,11 +470,11 @@ TEST_F(MainWindowTest, AFrameChangeConvertsTheRowsAgainAndHeadsThem) {
   EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK4, equinox B1950.0 (JD 2433282.42346)");
   EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "ICRS");
-  const QString expected = ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
-                                                         FramedEpoch{ReferenceFrame::FK4, 0},
-                                                         FramedEpoch{ReferenceFrame::ICRS, 0})
-                                         .Convert("10 06", "+20 12")
-                                         .outputRA);
+  const QString expected =
+      ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+                                    FramedEpoch{ReferenceFrame::FK4, 0}, FramedEpoch{ReferenceFrame::ICRS, 0})
+                    .Convert("10 06", "+20 12")
+                    .outputRA);
   EXPECT_EQ(cell(0, 2), expected);
   EXPECT_NE(cell(0, 2), fk5);
 }
@@ -495,13 +496,15 @@ TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
   // Fine enough to show the 0.077 days between B1950.0's two readings.
   window->outFormat->setFormat(RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t4\t3")));
   window->convertPair("10 06", "+20 12");
-  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "FK5, equinox JD 2433282.5");
+  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "FK5, equinox JD 2433282.5");
   const QString calendar = cell(0, 2);
   window->exactEpochsItem->trigger();
   EXPECT_TRUE(window->exactEpochsItem->isChecked());
   EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK5, equinox JD 2433282.42346");
-  EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "FK5, equinox JD 2451545.0");
+  EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "FK5, equinox JD 2451545.0");
   EXPECT_EQ(heading(0), "Input RA (1950.0)");  // FK5 headings stay as they were
   EXPECT_NE(cell(0, 2), calendar);
 }
@@ -563,8 +566,9 @@ TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
   dialogs->openAnswer = "/should/not/be/asked";
   window->importButton->click();
   ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(dialogs->messages[0].startsWith(
-      "The file format is incompatible with the data format (i.e. the data contain spaces)!\nChoose Tab-separated"));
+  EXPECT_TRUE(
+      dialogs->messages[0].startsWith("The file format is incompatible with the data format (i.e. the data "
+                                      "contain spaces)!\nChoose Tab-separated"));
   EXPECT_EQ(window->model->rowCount(), 0);
 }
 
@@ -623,7 +627,8 @@ TEST_F(ListFileTest, AFileThatCannotBeReadIsNamedAndTheListKept) {
   window->importButton->click();
   EXPECT_EQ(window->model->rowCount(), 1);
   ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_EQ(dialogs->messages[0], QString::fromUtf8("Cannot read \u201Cabsent.txt\u201D: No such file or directory"));
+  EXPECT_EQ(dialogs->messages[0],
+            QString::fromUtf8("Cannot read \u201Cabsent.txt\u201D: No such file or directory"));
 }
 
 TEST_F(ListFileTest, ExportThenImportGivesTheSameInputColumns) {

@@ -11,9 +11,7 @@ namespace {
 
 class PopupTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    popup = std::make_unique<Popup>();
-  }
+  void SetUp() override { popup = std::make_unique<Popup>(); }
 
   void Fill(const QStringList& rows, int chosen) {
     popup->addItems(rows);
@@ -37,8 +35,7 @@ struct ValueCase {
 TEST_F(PopupTest, ValueChoosesTheFirstRowEqualIgnoringCase) {
   const ValueCase cases[] = {
       {"exact text", kLayouts, -1, "Comma-separated", 1, "Comma-separated"},
-      {"capitals read back as the row's own text", kLayouts, 0, "COMMA-SEPARATED", 1,
-       "Comma-separated"},
+      {"capitals read back as the row's own text", kLayouts, 0, "COMMA-SEPARATED", 1, "Comma-separated"},
       {"unknown text clears an earlier choice", kLayouts, 2, "Semicolon-separated", -1, ""},
       {"trailing blank matches no row", kLayouts, 1, "Comma-separated ", -1, ""},
       {"empty text with no empty row", kLayouts, 1, "", -1, ""},

@@ -52,7 +52,8 @@ TEST(QuitSignals, PutsBackThePreviousHandlers) {
 bool CatchesSignal(pid_t process, int signalNumber) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
+    if (line.starts_with("SigCgt:"))
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signalNumber - 1)) & 1;
   }
   return false;
 }

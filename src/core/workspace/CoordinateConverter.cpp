@@ -1,5 +1,7 @@
 #include "core/workspace/CoordinateConverter.h"
 
+#include "core/formats/TypographicText.h"
+
 namespace orvanta {
 
 CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
@@ -17,8 +19,10 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
                                        ReaderMessages& messages) const {
-  const double raHours = inFormat.ImportRA(raText, messages.ra);
-  const double decDegrees = inFormat.ImportDec(decText, messages.dec);
+  std::string plainRA;
+  std::string plainDec;
+  const double raHours = inFormat.ImportRA(PlainTypography(raText, plainRA), messages.ra);
+  const double decDegrees = inFormat.ImportDec(PlainTypography(decText, plainDec), messages.dec);
   return Convert(raHours, decDegrees);
 }
 
@@ -32,7 +36,8 @@ ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const 
           outFormat.ExportRA(precessed.Left),
           outFormat.ExportDec(precessed.Right),
           raHours,
-          decDegrees};
+          decDegrees,
+          {}};
 }
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText) const {

@@ -352,7 +352,9 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
        {std::pair{&options.raColumn, "--ra-column"}, std::pair{&options.decColumn, "--dec-column"}})
     if (column->number == 0 && !options.heading)
       return std::string(option) + " \"" + column->name + "\" names a heading: give --heading, or a column number";
-  if (options.raColumn.number != 0 && options.raColumn.number == options.decColumn.number)
+  // With --heading a column not given is guessed, so only two given ones can clash here.
+  const bool bothNumbered = !options.heading || (options.raColumn.given && options.decColumn.given);
+  if (bothNumbered && options.raColumn.number != 0 && options.raColumn.number == options.decColumn.number)
     return std::string("--ra-column and --dec-column name the same column");
   if (options.keep && options.outputOnly)
     return std::string("--keep writes every input field; it cannot be used with --output-only");
@@ -389,8 +391,8 @@ Options (defaults in brackets):
 constexpr std::string_view kUsageTail = R"(
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong, or the heading line has no column of a name given or
-more than one that fits.
+command line is wrong or the heading line does not settle the RA and Dec
+columns.
 )";
 
 constexpr std::size_t kHelpColumn = 24;

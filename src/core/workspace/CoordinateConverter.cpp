@@ -36,8 +36,7 @@ ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const 
           outFormat.ExportRA(precessed.Left),
           outFormat.ExportDec(precessed.Right),
           raHours,
-          decDegrees,
-          {}};
+          decDegrees};
 }
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText) const {

@@ -22,7 +22,7 @@ struct ResultRow {
   double raHours = 0;
   double decDegrees = 0;
   // The text of a list file's label column (a star's name), when one is chosen.
-  std::string label;
+  std::string label{};
 };
 
 // What the readers said about the two texts; empty means they read cleanly.

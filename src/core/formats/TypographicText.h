@@ -18,4 +18,10 @@ namespace orvanta {
 // and the view points there.
 std::string_view PlainTypography(std::string_view text, std::string& storage);
 
+// A reader's message about `plain` (what PlainTypography made of `original`)
+// quoting the user's own characters: its quoted piece of the plain text, if
+// it has one and that piece stands in the plain text as it is, is replaced
+// by the same piece of the original. Other messages are left as they are.
+void QuoteOriginal(std::string& message, std::string_view plain, std::string_view original);
+
 }  // namespace orvanta

@@ -58,8 +58,10 @@ CoordinateReading ListPreview::readRA(std::size_t line, std::size_t column, cons
   if (column >= fields.size()) return {false, std::string(kMissingField)};
   std::string plain;
   CoordinateReading reading;
-  const double raHours = inFormat.ImportRA(PlainTypography(fields[column], plain), reading.text);
+  const std::string_view read = PlainTypography(fields[column], plain);
+  const double raHours = inFormat.ImportRA(read, reading.text);
   reading.readable = reading.text.empty();
+  if (!reading.readable) QuoteOriginal(reading.text, read, fields[column]);
   if (reading.readable) reading.text = outFormat.ExportRA(raHours);
   return reading;
 }
@@ -70,8 +72,10 @@ CoordinateReading ListPreview::readDec(std::size_t line, std::size_t column, con
   if (column >= fields.size()) return {false, std::string(kMissingField)};
   std::string plain;
   CoordinateReading reading;
-  const double decDegrees = inFormat.ImportDec(PlainTypography(fields[column], plain), reading.text);
+  const std::string_view read = PlainTypography(fields[column], plain);
+  const double decDegrees = inFormat.ImportDec(read, reading.text);
   reading.readable = reading.text.empty();
+  if (!reading.readable) QuoteOriginal(reading.text, read, fields[column]);
   if (reading.readable) reading.text = outFormat.ExportDec(decDegrees);
   return reading;
 }

@@ -21,8 +21,12 @@ ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view
                                        ReaderMessages& messages) const {
   std::string plainRA;
   std::string plainDec;
-  const double raHours = inFormat.ImportRA(PlainTypography(raText, plainRA), messages.ra);
-  const double decDegrees = inFormat.ImportDec(PlainTypography(decText, plainDec), messages.dec);
+  const std::string_view raRead = PlainTypography(raText, plainRA);
+  const std::string_view decRead = PlainTypography(decText, plainDec);
+  const double raHours = inFormat.ImportRA(raRead, messages.ra);
+  const double decDegrees = inFormat.ImportDec(decRead, messages.dec);
+  if (!messages.ra.empty() && raRead.data() != raText.data()) QuoteOriginal(messages.ra, raRead, raText);
+  if (!messages.dec.empty() && decRead.data() != decText.data()) QuoteOriginal(messages.dec, decRead, decText);
   return Convert(raHours, decDegrees);
 }
 

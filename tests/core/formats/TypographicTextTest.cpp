@@ -75,6 +75,39 @@ TEST(TypographicText, LeavesOtherTextAlone) {
   EXPECT_EQ(PlainTypography(ascii, storage).data(), ascii.data());
 }
 
+// A message about a text read with typographic characters quotes the
+// characters the user wrote.
+TEST(TypographicText, MessagesQuoteWhatWasWritten) {
+  struct Case {
+    const char* label;
+    const char* format;
+    std::string ra;
+    std::string dec;
+    std::string raMessage;
+    std::string decMessage;
+  };
+  const Case cases[] = {
+      {"prime after minutes", "HH MM SS\t+DD MM SS", "12 30 00", "\u221245 1\u2032 20", "",
+       "Unexpected \"\u2032\" after a number"},
+      {"double prime", "HH MM SS\t+DD MM SS", "12 30\u2033 00", "+45 00 00",
+       "Unexpected \"\u2033\" after a number", ""},
+      {"dash inside a field", "HH:MM:SS\t+DD:MM:SS", "12:3\u20130:00", "+45:00:00",
+       "Unexpected \"\u20130\" after a number", ""},
+      {"no typographic piece", "HH MM SS\t+DD MM SS", "ab\u00A0cd", "+45 00 00", "\"ab\" is not a number", ""},
+      {"no quote", "HH MM SS\t+DD MM SS", "\u221212 30 00", "+45 00 00",
+       "Hours must be non-negative and less than 24", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RADecFormat format{std::string_view(c.format)};
+    const CoordinateConverter converter(format, format, kJ2000, kJ2000);
+    ReaderMessages messages;
+    converter.Convert(c.ra, c.dec, messages);
+    EXPECT_EQ(messages.ra, c.raMessage);
+    EXPECT_EQ(messages.dec, c.decMessage);
+  }
+}
+
 // A typographic character that no layout expects still refuses the text.
 TEST(TypographicText, MinusInRightAscensionIsStillRefused) {
   const RADecFormat format;

@@ -116,6 +116,7 @@ void ManualEntryGroup::readField(const std::string& text, bool isRA, std::string
     inputFormat.ImportRA(read, message);
   else
     inputFormat.ImportDec(read, message);
+  if (!message.empty()) QuoteOriginal(message, read, text);
 }
 
 void ManualEntryGroup::checkField(QLineEdit& field, bool isRA) {

@@ -52,9 +52,9 @@ std::vector<std::string_view> FieldViews(const std::vector<std::string>& fields)
 }
 
 void WriteResultHeadings(const ConvertOptions& options, ListRecordWriter& writer) {
-  auto headings = FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate),
-                                       options.toFrame, EpochYearOfJulianDate(options.toJulianDate),
-                                       platform::decimalSeparator());
+  auto headings =
+      FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate), options.toFrame,
+                           EpochYearOfJulianDate(options.toJulianDate), platform::decimalSeparator());
   for (auto& heading : headings) heading = HeadingField(heading, options.layout);
   writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
 }
@@ -122,11 +122,11 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   StreamResult result;
 
   const bool haveHeading = options.heading && source.readHeading();
-  const std::vector<std::string> headings = haveHeading ? SplitFields(source.heading(), options.layout)
-                                                        : std::vector<std::string>{};
+  const std::vector<std::string> headings =
+      haveHeading ? SplitFields(source.heading(), options.layout) : std::vector<std::string>{};
   // Without a heading line to choose by, nothing is converted either.
-  const ColumnChoice choice = options.heading && !haveHeading ? ColumnChoice{ListColumns{}, {}}
-                                                             : ChooseColumns(options, headings);
+  const ColumnChoice choice =
+      options.heading && !haveHeading ? ColumnChoice{ListColumns{}, {}} : ChooseColumns(options, headings);
   if (!choice.columns) {
     std::fprintf(errors, "orvanta-convert: %s\n", choice.error.c_str());
     result.columnsUnknown = true;
@@ -141,7 +141,8 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
     return WriteConverted(converted, options.strict, writer, rejectWriter ? &*rejectWriter : nullptr, errors,
                           result);
   };
-  const int readError = writer.ok() ? ConvertChunks(source, options, *choice.columns, JobsOf(options), write) : 0;
+  const int readError =
+      writer.ok() ? ConvertChunks(source, options, *choice.columns, JobsOf(options), write) : 0;
   if (readError != 0) {
     std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(readError));
     result.failed = true;

@@ -7,8 +7,8 @@
 namespace orvanta::cli {
 
 struct StreamResult {
-  bool allConverted = true;    // every line gave a row
-  bool failed = false;         // reading or writing failed: the output is not whole
+  bool allConverted = true;     // every line gave a row
+  bool failed = false;          // reading or writing failed: the output is not whole
   bool columnsUnknown = false;  // the heading line did not settle the columns: nothing was converted
   int exitStatus() const {
     if (columnsUnknown) return 2;

@@ -21,10 +21,12 @@ OneColumn Choose(const ColumnOption& option, std::span<const std::string> headin
   if (option.given)
     return {{}, std::to_string(match.fits) + " columns are headed \"" + option.name + "\"" + columns};
   if (match.fits == 0)
-    return {{}, "no " + std::string(what) + " column found by its heading" + columns + " (give " +
-                    std::string(flag) + ")"};
-  return {{}, std::to_string(match.fits) + " columns could be " + std::string(what) + columns + " (give " +
-                  std::string(flag) + ")"};
+    return {{},
+            "no " + std::string(what) + " column found by its heading" + columns + " (give " +
+                std::string(flag) + ")"};
+  return {{},
+          std::to_string(match.fits) + " columns could be " + std::string(what) + columns + " (give " +
+              std::string(flag) + ")"};
 }
 
 }  // namespace

@@ -211,7 +211,8 @@ constexpr OptionRow kOptionTable[] = {
      "same", [](O o, N n, V v) { return ReadFormat(o.outFormat, n, v); }},
     {"", "--layout", "LAYOUT", "tab, comma or space", "tab, comma or space, for reading and writing", "tab",
      [](O o, N, V v) { return ReadLayout(o.layout, v); }},
-    {"", "--ra-column", "C", "a column", "the RA column: its number, or its heading\n(with --heading; letter case is ignored)", "1",
+    {"", "--ra-column", "C", "a column",
+     "the RA column: its number, or its heading\n(with --heading; letter case is ignored)", "1",
      [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
     {"", "--dec-column", "C", "a column", "the Dec column, as --ra-column", "2",
      [](O o, N n, V v) { return ReadColumn(o.decColumn, n, v); }},
@@ -351,7 +352,8 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
   for (const auto& [column, option] :
        {std::pair{&options.raColumn, "--ra-column"}, std::pair{&options.decColumn, "--dec-column"}})
     if (column->number == 0 && !options.heading)
-      return std::string(option) + " \"" + column->name + "\" names a heading: give --heading, or a column number";
+      return std::string(option) + " \"" + column->name +
+             "\" names a heading: give --heading, or a column number";
   // With --heading a column not given is guessed, so only two given ones can clash here.
   const bool bothNumbered = !options.heading || (options.raColumn.given && options.decColumn.given);
   if (bothNumbered && options.raColumn.number != 0 && options.raColumn.number == options.decColumn.number)

@@ -39,7 +39,8 @@ const std::string kCatalogue =
 TEST(CatalogueProcess, KeepWritesEveryOtherFieldAsRead) {
   for (const char* jobs : {"1", "2"}) {
     SCOPED_TRACE(jobs);
-    const std::vector<std::string> common{"--layout", "comma", "--heading", "--from", "B1950.0", "--jobs", jobs};
+    const std::vector<std::string> common{"--layout", "comma",  "--heading", "--from",
+                                          "B1950.0",  "--jobs", jobs};
     auto keepArguments = common;
     keepArguments.push_back("--keep");
     const ProcessResult kept = RunConvert(keepArguments, kCatalogue);
@@ -108,15 +109,27 @@ TEST(CatalogueProcess, HeadingsThatDoNotSettleTheColumns) {
     std::string error;
   };
   const Case cases[] = {
-      {"nothing fits", "name,alpha,delta", {},
-       "no RA column found by its heading; the columns are \"name\", \"alpha\", \"delta\" (give --ra-column)"},
-      {"two fit", "ra,ra_deg,dec", {},
+      {"nothing fits",
+       "name,alpha,delta",
+       {},
+       "no RA column found by its heading; the columns are \"name\", \"alpha\", \"delta\" (give "
+       "--ra-column)"},
+      {"two fit",
+       "ra,ra_deg,dec",
+       {},
        "2 columns could be RA; the columns are \"ra\", \"ra_deg\", \"dec\" (give --ra-column)"},
-      {"no Dec", "name,ra,mag", {},
+      {"no Dec",
+       "name,ra,mag",
+       {},
        "no Dec column found by its heading; the columns are \"name\", \"ra\", \"mag\" (give --dec-column)"},
-      {"name not there", "name,ra,dec", {"--ra-column", "raj2000"},
+      {"name not there",
+       "name,ra,dec",
+       {"--ra-column", "raj2000"},
        "no column is headed \"raj2000\"; the columns are \"name\", \"ra\", \"dec\""},
-      {"name twice", "x,x,dec", {"--ra-column", "X"}, "2 columns are headed \"X\"; the columns are \"x\", \"x\", \"dec\""},
+      {"name twice",
+       "x,x,dec",
+       {"--ra-column", "X"},
+       "2 columns are headed \"X\"; the columns are \"x\", \"x\", \"dec\""},
       {"same column", "ra,dec", {"--dec-column", "ra"}, "the RA and Dec columns are the same column"},
   };
   for (const auto& c : cases) {
@@ -143,8 +156,14 @@ TEST(CatalogueProcess, RejectedLinesAreKeptAsRead) {
       "Short 1:0:0\n";
   for (const bool keep : {true, false}) {
     SCOPED_TRACE(keep);
-    std::vector<std::string> arguments{"--layout", "space", "--in-format", "HH:MM:SS|+DD:MM:SS", "--heading",
-                                       "--rejects", (folder / "rejects.txt").string(), "--out-format",
+    std::vector<std::string> arguments{"--layout",
+                                       "space",
+                                       "--in-format",
+                                       "HH:MM:SS|+DD:MM:SS",
+                                       "--heading",
+                                       "--rejects",
+                                       (folder / "rejects.txt").string(),
+                                       "--out-format",
                                        "HH:MM:SS|+DD:MM:SS"};
     if (keep) arguments.push_back("--keep");
     const ProcessResult run = RunConvert(arguments, input);
@@ -155,8 +174,9 @@ TEST(CatalogueProcess, RejectedLinesAreKeptAsRead) {
               "orvanta-convert: line 3: RA: \"Bad\" is not a number; Dec: No data!\n"
               "orvanta-convert: line 4: fewer than 3 fields\n"
               "orvanta-convert: line 6: fewer than 3 fields\n");
-    EXPECT_EQ(run.out, keep ? "name RA Dec\nVega 18:36:56 +38:47:01\nDeneb 20:41:26 +45:16:49 extra\n"
-                            : "18:36:56 +38:47:01 18:36:56 +38:47:01\n20:41:26 +45:16:49 20:41:26 +45:16:49\n");
+    EXPECT_EQ(run.out,
+              keep ? "name RA Dec\nVega 18:36:56 +38:47:01\nDeneb 20:41:26 +45:16:49 extra\n"
+                   : "18:36:56 +38:47:01 18:36:56 +38:47:01\n20:41:26 +45:16:49 20:41:26 +45:16:49\n");
   }
 }
 
@@ -173,8 +193,8 @@ TEST(CatalogueProcess, ThreadsChangeNothingInTheOutput) {
       input += "\"bad, row\",xx,yy,1\n";
       continue;
     }
-    input += "\"star " + std::to_string(i) + "\"," + std::to_string(hours) + " 1 2," + std::to_string(degrees) +
-             " 3 4," + std::to_string(random() % 10) + "\n";
+    input += "\"star " + std::to_string(i) + "\"," + std::to_string(hours) + " 1 2," +
+             std::to_string(degrees) + " 3 4," + std::to_string(random() % 10) + "\n";
   }
   testing::TempFolder folder;
   const std::vector<std::vector<std::string>> runs{

@@ -187,7 +187,8 @@ TEST(ConvertOptions, UsageNamesEveryGuessedHeading) {
     for (std::string_view name : names) {
       SCOPED_TRACE(name);
       const std::string spaced = " " + std::string(name);
-      EXPECT_TRUE(usage.find(spaced + ",") != std::string::npos || usage.find(spaced + ";") != std::string::npos ||
+      EXPECT_TRUE(usage.find(spaced + ",") != std::string::npos ||
+                  usage.find(spaced + ";") != std::string::npos ||
                   usage.find(spaced + "  ") != std::string::npos);
     }
 }
@@ -232,7 +233,8 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--dec-column", "00"}, "--dec-column: columns are numbered from 1, not \"00\""},
       {{"--ra-column", "99999999999999999999999"},
        "--ra-column: columns are numbered from 1, not \"99999999999999999999999\""},
-      {{"--ra-column", "raj2000"}, "--ra-column \"raj2000\" names a heading: give --heading, or a column number"},
+      {{"--ra-column", "raj2000"},
+       "--ra-column \"raj2000\" names a heading: give --heading, or a column number"},
       {{"--dec-column", "3x"}, "--dec-column \"3x\" names a heading: give --heading, or a column number"},
       {{"--ra-column", "2", "--dec-column", "2"}, "--ra-column and --dec-column name the same column"},
       {{"--dec-column", "1"}, "--ra-column and --dec-column name the same column"},

@@ -34,8 +34,8 @@ inline constexpr std::array<std::string_view, 12> kRAHeadingNames{
     "ra",     "raj2000", "_raj2000", "ra_j2000", "ra2000",          "ra_icrs",
     "ra_deg", "radeg",   "ra_hms",   "rahms",    "right ascension", "right_ascension"};
 inline constexpr std::array<std::string_view, 14> kDecHeadingNames{
-    "dec",    "de",     "decj2000", "dej2000", "_dej2000", "dec_j2000", "dec2000",
-    "de_icrs", "dec_icrs", "dec_deg", "decdeg", "dec_dms",  "decdms",    "declination"};
+    "dec",     "de",       "decj2000", "dej2000", "_dej2000", "dec_j2000", "dec2000",
+    "de_icrs", "dec_icrs", "dec_deg",  "decdeg",  "dec_dms",  "decdms",    "declination"};
 
 // The columns whose heading is one of `names`: none, one or several.
 struct HeadingMatch {

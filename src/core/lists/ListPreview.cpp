@@ -80,8 +80,8 @@ CoordinateReading ListPreview::readDec(std::size_t line, std::size_t column, con
   return reading;
 }
 
-std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file, std::size_t maxLines,
-                                                      std::string& error) {
+std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file,
+                                                       std::size_t maxLines, std::string& error) {
   std::FILE* stream = std::fopen(file.c_str(), "rb");
   if (!stream) {
     error = std::strerror(errno);

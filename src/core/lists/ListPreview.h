@@ -58,7 +58,7 @@ private:
 
 // The first maxLines lines of a file as text, as an import reads them;
 // nullopt with error set when the file cannot be read.
-std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file, std::size_t maxLines,
-                                                      std::string& error);
+std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file,
+                                                       std::size_t maxLines, std::string& error);
 
 }  // namespace orvanta

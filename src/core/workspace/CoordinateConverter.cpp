@@ -26,7 +26,8 @@ ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view
   const double raHours = inFormat.ImportRA(raRead, messages.ra);
   const double decDegrees = inFormat.ImportDec(decRead, messages.dec);
   if (!messages.ra.empty() && raRead.data() != raText.data()) QuoteOriginal(messages.ra, raRead, raText);
-  if (!messages.dec.empty() && decRead.data() != decText.data()) QuoteOriginal(messages.dec, decRead, decText);
+  if (!messages.dec.empty() && decRead.data() != decText.data())
+    QuoteOriginal(messages.dec, decRead, decText);
   return Convert(raHours, decDegrees);
 }
 

@@ -93,7 +93,8 @@ TEST(TypographicText, MessagesQuoteWhatWasWritten) {
        "Unexpected \"\u2033\" after a number", ""},
       {"dash inside a field", "HH:MM:SS\t+DD:MM:SS", "12:3\u20130:00", "+45:00:00",
        "Unexpected \"\u20130\" after a number", ""},
-      {"no typographic piece", "HH MM SS\t+DD MM SS", "ab\u00A0cd", "+45 00 00", "\"ab\" is not a number", ""},
+      {"no typographic piece", "HH MM SS\t+DD MM SS", "ab\u00A0cd", "+45 00 00", "\"ab\" is not a number",
+       ""},
       {"no quote", "HH MM SS\t+DD MM SS", "\u221212 30 00", "+45 00 00",
        "Hours must be non-negative and less than 24", ""},
   };

@@ -60,7 +60,9 @@ TEST(ListColumns, RecordsSplitBackIntoTheirFields) {
   };
   const Case cases[] = {
       {"tab", ListLayout::Tab, {"a b", "", "c"}, "a b\t\tc"},
-      {"comma quoting", ListLayout::Comma, {"Alpha, Cen", "say \"hi\"", " pad ", "x"},
+      {"comma quoting",
+       ListLayout::Comma,
+       {"Alpha, Cen", "say \"hi\"", " pad ", "x"},
        "\"Alpha, Cen\",\"say \"\"hi\"\"\",\" pad \",x"},
       {"comma empty fields", ListLayout::Comma, {"", "a", "", ""}, ",a,,\"\""},
       {"space", ListLayout::Space, {"a", "b", "c"}, "a b c"},

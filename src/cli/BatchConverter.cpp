@@ -1,10 +1,16 @@
 #include "cli/BatchConverter.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "cli/ChunkPipeline.h"
+#include "cli/ColumnChoice.h"
 #include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
 #include "core/epochs/JulianDate.h"
@@ -23,6 +29,60 @@ std::span<const std::string_view> RowCells(const std::array<std::string_view, 4>
 
 double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDate(julianDate)); }
 
+CoordinateConverter ConverterOf(const ConvertOptions& options) {
+  return CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to(),
+                             options.observedBesselianYear);
+}
+
+unsigned JobsOf(const ConvertOptions& options) {
+  if (options.jobs > 0) return options.jobs;
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+std::vector<std::string> SplitFields(std::string_view line, ListLayout layout) {
+  ListFields split;
+  ListLineSplitter(layout).split(line, split);
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < split.size(); ++i) fields.push_back(split[i]);
+  return fields;
+}
+
+std::vector<std::string_view> FieldViews(const std::vector<std::string>& fields) {
+  return std::vector<std::string_view>(fields.begin(), fields.end());
+}
+
+void WriteResultHeadings(const ConvertOptions& options, ListRecordWriter& writer) {
+  auto headings =
+      FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate), options.toFrame,
+                           EpochYearOfJulianDate(options.toJulianDate), platform::decimalSeparator());
+  for (auto& heading : headings) heading = HeadingField(heading, options.layout);
+  writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
+}
+
+void ReportProblem(std::FILE* errors, const ConvertedChunk::Problem& problem) {
+  std::fprintf(errors, "orvanta-convert: line %zu: %s\n", problem.lineNumber, problem.message.c_str());
+}
+
+// Writes one converted chunk and reports its problems; a strict run writes
+// only what came before the first problem, and false tells the caller to stop.
+bool WriteConverted(const ConvertedChunk& converted, bool strict, ListRecordWriter& writer,
+                    ListRecordWriter* rejects, std::FILE* errors, StreamResult& result) {
+  if (!converted.problems.empty()) result.allConverted = false;
+  if (strict && !converted.problems.empty()) {
+    const auto& first = converted.problems.front();
+    writer.writeRecords(std::string_view(converted.records).substr(0, first.recordsBefore));
+    const std::size_t rejectEnd =
+        converted.problems.size() > 1 ? converted.problems[1].rejectsBefore : converted.rejects.size();
+    if (rejects) rejects->writeRecords(std::string_view(converted.rejects).substr(0, rejectEnd));
+    ReportProblem(errors, first);
+    return false;
+  }
+  writer.writeRecords(converted.records);
+  if (rejects) rejects->writeRecords(converted.rejects);
+  for (const auto& problem : converted.problems) ReportProblem(errors, problem);
+  return writer.ok();
+}
+
 // Which frames and instants a run beyond plain FK5 uses, so the user can
 // check them; on standard error, apart from the rows.
 void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
@@ -33,42 +93,66 @@ void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
   std::fprintf(errors, "orvanta-convert: %s\n", report.c_str());
 }
 
+bool OpenFile(std::optional<AtomicFileWriter>& file, const std::string& name, std::FILE* errors) {
+  file.emplace(name);
+  if (file->open()) return true;
+  std::fprintf(errors, "orvanta-convert: cannot create %s: %s\n", name.c_str(), file->error().c_str());
+  return false;
+}
+
+// The rejects file is put in place whenever the run read and wrote what it
+// meant to, a strict run that stopped included: it then holds the line that stopped it.
+bool CommitRejects(std::optional<AtomicFileWriter>& rejects, const StreamResult& result,
+                   const ConvertOptions& options, std::FILE* errors) {
+  if (!rejects || result.failed || result.columnsUnknown) return !result.failed;
+  if (rejects->commit()) return true;
+  std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", options.rejectsFile.c_str(),
+               rejects->error().c_str());
+  return false;
+}
+
 }  // namespace
 
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
-                           std::FILE* errors) {
-  ListLineSource source(input, options.layout,
-                        CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to(),
-                                            options.observedBesselianYear));
+                           std::FILE* errors, std::FILE* rejects) {
+  ListLineSource source(input, options.layout, ConverterOf(options), {}, options.heading);
   ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
-  if (options.framed()) ReportFrames(options, errors);
-  if (options.header) {
-    auto headings = FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate),
-                                         options.toFrame, EpochYearOfJulianDate(options.toJulianDate),
-                                         platform::decimalSeparator());
-    for (auto& heading : headings) heading = HeadingField(heading, options.layout);
-    writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
-  }
-
-  LineOutcome outcome;
-  ResultRow row;
-  std::string problem;
+  std::optional<ListRecordWriter> rejectWriter;
+  if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), options.layout);
   StreamResult result;
-  while (writer.ok() && source.next(outcome, row, problem)) {
-    if (outcome == LineOutcome::Converted) {
-      writer.write(RowCells({row.inputRA, row.inputDec, row.outputRA, row.outputDec}, options.outputOnly));
-      continue;
-    }
-    result.allConverted = false;
-    std::fprintf(errors, "orvanta-convert: line %zu: %s\n", source.lineNumber(), problem.c_str());
-    if (options.strict) break;
+
+  const bool haveHeading = options.heading && source.readHeading();
+  const std::vector<std::string> headings =
+      haveHeading ? SplitFields(source.heading(), options.layout) : std::vector<std::string>{};
+  // Without a heading line to choose by, nothing is converted either.
+  const ColumnChoice choice =
+      options.heading && !haveHeading ? ColumnChoice{ListColumns{}, {}} : ChooseColumns(options, headings);
+  if (!choice.columns) {
+    std::fprintf(errors, "orvanta-convert: %s\n", choice.error.c_str());
+    result.columnsUnknown = true;
+    return result;
   }
-  if (source.failed()) {
-    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(errno));
+  if (options.framed()) ReportFrames(options, errors);
+  if (options.header) WriteResultHeadings(options, writer);
+  if (haveHeading && options.keep) writer.write(FieldViews(headings));
+  if (haveHeading && rejectWriter) rejectWriter->writeRecords(source.heading() + std::string(kLineEnd));
+
+  const auto write = [&](const ConvertedChunk& converted) {
+    return WriteConverted(converted, options.strict, writer, rejectWriter ? &*rejectWriter : nullptr, errors,
+                          result);
+  };
+  const int readError =
+      writer.ok() ? ConvertChunks(source, options, *choice.columns, JobsOf(options), write) : 0;
+  if (readError != 0) {
+    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(readError));
     result.failed = true;
   }
   if (!writer.flush() || std::fflush(output) != 0) {
     std::fprintf(errors, "orvanta-convert: cannot write the output: %s\n", std::strerror(errno));
+    result.failed = true;
+  }
+  if (rejectWriter && (!rejectWriter->flush() || std::fflush(rejects) != 0)) {
+    std::fprintf(errors, "orvanta-convert: cannot write the rejects: %s\n", std::strerror(errno));
     result.failed = true;
   }
   return result;
@@ -93,23 +177,29 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::
     }
   } closeInput{input, standardInput};
 
-  if (options.outputFile.empty()) return ConvertStream(options, input, standardOutput, errors).exitStatus();
+  std::optional<AtomicFileWriter> rejects;
+  if (!options.rejectsFile.empty() && !OpenFile(rejects, options.rejectsFile, errors)) return 1;
+  std::FILE* rejectStream = rejects ? rejects->stream() : nullptr;
 
-  AtomicFileWriter writer(options.outputFile);
-  if (!writer.open()) {
-    std::fprintf(errors, "orvanta-convert: cannot create %s: %s\n", options.outputFile.c_str(),
-                 writer.error().c_str());
-    return 1;
+  if (options.outputFile.empty()) {
+    const StreamResult result = ConvertStream(options, input, standardOutput, errors, rejectStream);
+    if (!CommitRejects(rejects, result, options, errors)) return 1;
+    return result.exitStatus();
   }
-  const SignalCleanup cleanup(writer.temporaryFile());
-  const StreamResult result = ConvertStream(options, input, writer.stream(), errors);
+
+  std::optional<AtomicFileWriter> writer;
+  if (!OpenFile(writer, options.outputFile, errors)) return 1;
+  const SignalCleanup cleanup(writer->temporaryFile());
+  const StreamResult result = ConvertStream(options, input, writer->stream(), errors, rejectStream);
+  if (!CommitRejects(rejects, result, options, errors)) return 1;
   // A failed read or write, or a strict run that stopped early, leaves no
   // file behind; otherwise the rows that converted are kept, as on standard
   // output.
+  if (result.columnsUnknown) return result.exitStatus();
   if (result.failed || (options.strict && !result.allConverted)) return 1;
-  if (!writer.commit()) {
+  if (!writer->commit()) {
     std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", options.outputFile.c_str(),
-                 writer.error().c_str());
+                 writer->error().c_str());
     return 1;
   }
   return result.exitStatus();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <thread>
 
 #include "core/epochs/EpochPresets.h"
 #include "core/TextCase.h"
@@ -114,6 +115,36 @@ OptionError ReadLayout(ListLayout& layout, const std::string& text) {
   return std::nullopt;
 }
 
+// A number of digits alone is a column number; any other text a heading.
+OptionError ReadColumn(ColumnOption& column, std::string_view option, const std::string& text) {
+  if (text.empty()) return "";
+  column.given = true;
+  const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) {
+    column.number = 0;
+    column.name = text;
+    return std::nullopt;
+  }
+  std::size_t number = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (result.ec != std::errc() || number == 0)
+    return std::string(option) + ": columns are numbered from 1, not \"" + text + "\"";
+  column.number = number;
+  column.name.clear();
+  return std::nullopt;
+}
+
+constexpr unsigned kMostJobs = 256;
+
+OptionError ReadJobs(unsigned& jobs, const std::string& text) {
+  unsigned value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 || value > kMostJobs)
+    return "--jobs takes a whole number from 1 to 256, not \"" + text + "\"";
+  jobs = value;
+  return std::nullopt;
+}
+
 // One command-line option: how it is spelled, what its value is, how --help
 // describes it and what it does. `help` may run over several lines ('\n');
 // the default, in brackets, follows its first line.
@@ -180,6 +211,44 @@ constexpr OptionRow kOptionTable[] = {
      "same", [](O o, N n, V v) { return ReadFormat(o.outFormat, n, v); }},
     {"", "--layout", "LAYOUT", "tab, comma or space", "tab, comma or space, for reading and writing", "tab",
      [](O o, N, V v) { return ReadLayout(o.layout, v); }},
+    {"", "--ra-column", "C", "a column",
+     "the RA column: its number, or its heading\n(with --heading; letter case is ignored)", "1",
+     [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
+    {"", "--dec-column", "C", "a column", "the Dec column, as --ra-column", "2",
+     [](O o, N n, V v) { return ReadColumn(o.decColumn, n, v); }},
+    {"", "--heading", "", "",
+     "the first input line is a heading; a column not\n"
+     "chosen is found by its heading: RA by ra, raj2000,\n"
+     "_raj2000, ra_j2000, ra2000, ra_icrs, ra_deg, radeg,\n"
+     "ra_hms, rahms, right ascension, right_ascension;\n"
+     "Dec by dec, de, decj2000, dej2000, _dej2000,\n"
+     "dec_j2000, dec2000, de_icrs, dec_icrs, dec_deg,\n"
+     "decdeg, dec_dms, decdms, declination",
+     "",
+     [](O o, N, V) -> OptionError {
+       o.heading = true;
+       return std::nullopt;
+     }},
+    {"", "--keep", "", "",
+     "write every input field in its place, RA and Dec\n"
+     "replaced by the converted ones (and the heading\n"
+     "line too, with --heading)",
+     "",
+     [](O o, N, V) -> OptionError {
+       o.keep = true;
+       return std::nullopt;
+     }},
+    {"", "--rejects", "FILE", "a file name",
+     "write every line that cannot be converted to FILE,\n"
+     "unchanged (after the heading line, with --heading)",
+     "",
+     [](O o, N, V v) -> OptionError {
+       if (v.empty()) return "";
+       o.rejectsFile = v;
+       return std::nullopt;
+     }},
+    {"", "--jobs", "N", "a number", "convert on N threads; the output is the same", "number of cores",
+     [](O o, N, V v) { return ReadJobs(o.jobs, v); }},
     {"", "--header", "", "", "write the column headings first", "",
      [](O o, N, V) -> OptionError {
        o.header = true;
@@ -279,6 +348,25 @@ void ApplyReckoningToDefaults(ConvertOptions& options) {
   if (!options.toEpochGiven) options.toJulianDate = j2000;
 }
 
+OptionError CheckCatalogueOptions(const ConvertOptions& options) {
+  for (const auto& [column, option] :
+       {std::pair{&options.raColumn, "--ra-column"}, std::pair{&options.decColumn, "--dec-column"}})
+    if (column->number == 0 && !options.heading)
+      return std::string(option) + " \"" + column->name +
+             "\" names a heading: give --heading, or a column number";
+  // With --heading a column not given is guessed, so only two given ones can clash here.
+  const bool bothNumbered = !options.heading || (options.raColumn.given && options.decColumn.given);
+  if (bothNumbered && options.raColumn.number != 0 && options.raColumn.number == options.decColumn.number)
+    return std::string("--ra-column and --dec-column name the same column");
+  if (options.keep && options.outputOnly)
+    return std::string("--keep writes every input field; it cannot be used with --output-only");
+  if (options.keep && options.header)
+    return std::string("--keep writes the input's own heading line (see --heading), not --header");
+  if (!options.rejectsFile.empty() && options.rejectsFile == options.outputFile)
+    return std::string("--rejects and --output name the same file");
+  return std::nullopt;
+}
+
 OptionError CheckFrames(ConvertOptions& options) {
   ApplyReckoningToDefaults(options);
   if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
@@ -305,7 +393,8 @@ Options (defaults in brackets):
 constexpr std::string_view kUsageTail = R"(
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong.
+command line is wrong or the heading line does not settle the RA and Dec
+columns.
 )";
 
 constexpr std::size_t kHelpColumn = 24;
@@ -404,6 +493,8 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     return usage(std::string(kSpaceLayoutIncompatible));
   if (options.action == Action::Convert)
     if (auto error = CheckFrames(options)) return usage(std::move(*error));
+  if (options.action == Action::Convert)
+    if (auto error = CheckCatalogueOptions(options)) return usage(std::move(*error));
   return {options, {}};
 }
 

@@ -14,6 +14,15 @@ namespace orvanta::cli {
 
 enum class Action { Convert, Help, Version, ListFormats };
 
+// A column named on the command line: by its 1-based number, or (with a
+// heading line) by its heading; given is false for a column left to its
+// default.
+struct ColumnOption {
+  std::size_t number = 0;  // 0 when named
+  std::string name;
+  bool given = false;
+};
+
 // Everything one run of orvanta-convert needs, with the defaults it has when
 // the option is not given.
 struct ConvertOptions {
@@ -36,6 +45,12 @@ struct ConvertOptions {
   bool fromEpochGiven = false;
   bool toEpochGiven = false;
   bool observedGiven = false;
+  ColumnOption raColumn{1, "", false};
+  ColumnOption decColumn{2, "", false};
+  bool heading = false;     // the first input line is a heading
+  bool keep = false;        // every input field written, RA and Dec replaced
+  std::string rejectsFile;  // "" for none
+  unsigned jobs = 0;        // 0: one per processor core
 
   // The two sides as the conversion takes them.
   FramedEpoch from() const { return {fromFrame, fromJulianDate}; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/ConvertOptions.h"
+#include "core/lists/ListColumns.h"
 
 namespace orvanta::cli {
 namespace {
@@ -106,6 +107,23 @@ Options (defaults in brackets):
                         decimals; fields may be separated by TAB instead of
                         "|", and missing trailing fields keep the defaults
   --layout LAYOUT       tab, comma or space, for reading and writing [tab]
+  --ra-column C         the RA column: its number, or its heading [1]
+                        (with --heading; letter case is ignored)
+  --dec-column C        the Dec column, as --ra-column [2]
+  --heading             the first input line is a heading; a column not
+                        chosen is found by its heading: RA by ra, raj2000,
+                        _raj2000, ra_j2000, ra2000, ra_icrs, ra_deg, radeg,
+                        ra_hms, rahms, right ascension, right_ascension;
+                        Dec by dec, de, decj2000, dej2000, _dej2000,
+                        dec_j2000, dec2000, de_icrs, dec_icrs, dec_deg,
+                        decdeg, dec_dms, decdms, declination
+  --keep                write every input field in its place, RA and Dec
+                        replaced by the converted ones (and the heading
+                        line too, with --heading)
+  --rejects FILE        write every line that cannot be converted to FILE,
+                        unchanged (after the heading line, with --heading)
+  --jobs N              convert on N threads; the output is the same
+                        [number of cores]
   --header              write the column headings first
   --output-only         write only the two output columns
   --strict              stop at the first line that cannot be converted
@@ -118,8 +136,61 @@ Options (defaults in brackets):
 
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong.
+command line is wrong or the heading line does not settle the RA and Dec
+columns.
 )");
+}
+
+TEST(ConvertOptions, ReadsCatalogueOptions) {
+  auto parsed = Parse({"--ra-column", "RAJ2000", "--dec-column", "4", "--heading", "--keep", "--rejects",
+                       "bad.csv", "--jobs", "3"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const ConvertOptions& o = *parsed.options;
+  EXPECT_EQ(o.raColumn.number, 0u);
+  EXPECT_EQ(o.raColumn.name, "RAJ2000");
+  EXPECT_TRUE(o.raColumn.given);
+  EXPECT_EQ(o.decColumn.number, 4u);
+  EXPECT_TRUE(o.decColumn.given);
+  EXPECT_TRUE(o.heading && o.keep);
+  EXPECT_EQ(o.rejectsFile, "bad.csv");
+  EXPECT_EQ(o.jobs, 3u);
+
+  // The last value given counts; a number replaces a name.
+  parsed = Parse({"--ra-column", "ra", "--ra-column", "3"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->raColumn.number, 3u);
+  EXPECT_EQ(parsed.options->raColumn.name, "");
+
+  // With a heading line, a column not given is guessed, so a default cannot clash.
+  parsed = Parse({"--heading", "--dec-column", "1"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+
+  // Without the options: columns 1 and 2, no heading, one job a core.
+  parsed = Parse({});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->raColumn.number, 1u);
+  EXPECT_EQ(parsed.options->decColumn.number, 2u);
+  EXPECT_FALSE(parsed.options->raColumn.given || parsed.options->decColumn.given);
+  EXPECT_FALSE(parsed.options->heading || parsed.options->keep);
+  EXPECT_EQ(parsed.options->rejectsFile, "");
+  EXPECT_EQ(parsed.options->jobs, 0u);
+}
+
+// --help lists every heading name the guess takes.
+TEST(ConvertOptions, UsageNamesEveryGuessedHeading) {
+  std::string usage = UsageText();
+  for (auto& c : usage) {
+    if (c == '\n') c = ' ';
+  }
+  for (const auto& names : {std::span<const std::string_view>(kRAHeadingNames),
+                            std::span<const std::string_view>(kDecHeadingNames)})
+    for (std::string_view name : names) {
+      SCOPED_TRACE(name);
+      const std::string spaced = " " + std::string(name);
+      EXPECT_TRUE(usage.find(spaced + ",") != std::string::npos ||
+                  usage.find(spaced + ";") != std::string::npos ||
+                  usage.find(spaced + "  ") != std::string::npos);
+    }
 }
 
 // Every usage error, word for word: scripts match these messages.
@@ -156,6 +227,27 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--decimal-separator", ""}, "--decimal-separator needs a character"},
       {{"a.txt", "b.txt"}, "only one input file may be given"},
       {{"-", "-"}, "only one input file may be given"},
+      {{"--ra-column"}, "--ra-column needs a column"},
+      {{"--dec-column", ""}, "--dec-column needs a column"},
+      {{"--ra-column", "0"}, "--ra-column: columns are numbered from 1, not \"0\""},
+      {{"--dec-column", "00"}, "--dec-column: columns are numbered from 1, not \"00\""},
+      {{"--ra-column", "99999999999999999999999"},
+       "--ra-column: columns are numbered from 1, not \"99999999999999999999999\""},
+      {{"--ra-column", "raj2000"},
+       "--ra-column \"raj2000\" names a heading: give --heading, or a column number"},
+      {{"--dec-column", "3x"}, "--dec-column \"3x\" names a heading: give --heading, or a column number"},
+      {{"--ra-column", "2", "--dec-column", "2"}, "--ra-column and --dec-column name the same column"},
+      {{"--dec-column", "1"}, "--ra-column and --dec-column name the same column"},
+      {{"--keep", "--output-only"}, "--keep writes every input field; it cannot be used with --output-only"},
+      {{"--keep", "--header"}, "--keep writes the input's own heading line (see --heading), not --header"},
+      {{"--rejects"}, "--rejects needs a file name"},
+      {{"--rejects", ""}, "--rejects needs a file name"},
+      {{"--rejects", "a.txt", "-o", "a.txt"}, "--rejects and --output name the same file"},
+      {{"--jobs"}, "--jobs needs a number"},
+      {{"--jobs", "0"}, "--jobs takes a whole number from 1 to 256, not \"0\""},
+      {{"--jobs", "257"}, "--jobs takes a whole number from 1 to 256, not \"257\""},
+      {{"--jobs", "2x"}, "--jobs takes a whole number from 1 to 256, not \"2x\""},
+      {{"--jobs", "-1"}, "--jobs takes a whole number from 1 to 256, not \"-1\""},
   };
   for (const auto& [command, error] : cases) {
     SCOPED_TRACE(command[0]);

@@ -5,8 +5,14 @@
 
 namespace orvanta {
 
-ListImporter::ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter)
-    : file(std::move(file)), layout(layout), converter(std::move(converter)) {}
+ListImporter::ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter,
+                           ListColumns columns, bool headingLine)
+    : file(std::move(file)),
+      layout(layout),
+      converter(std::move(converter)),
+      columns(columns),
+      headingLine(headingLine),
+      log(columns.fieldsNeeded()) {}
 
 ListImporter::~ListImporter() {
   if (stream) std::fclose(stream);
@@ -24,7 +30,7 @@ bool ListImporter::open() {
     return false;
   }
   size = std::filesystem::file_size(file, ignored);
-  source = std::make_unique<ListLineSource>(stream, layout, converter);
+  source = std::make_unique<ListLineSource>(stream, layout, converter, columns, headingLine);
   return true;
 }
 

@@ -12,10 +12,13 @@ namespace orvanta {
 
 // Imports a list file into result rows in steps, so that a window can show
 // progress and stay responsive between them. Only lines that read cleanly
-// give a row; the others are counted and listed in problems().
+// give a row; the others are counted and listed in problems(). The columns
+// choose the RA, Dec and label fields (the first two and none by default);
+// with headingLine the first line is skipped as a heading.
 class ListImporter {
 public:
-  ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter);
+  ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter,
+               ListColumns columns = {}, bool headingLine = false);
   ~ListImporter();
 
   // Opens the file; false with error() set when it cannot be read.
@@ -33,6 +36,8 @@ private:
   std::FILE* stream = nullptr;
   ListLayout layout;
   CoordinateConverter converter;
+  ListColumns columns;
+  bool headingLine;
   std::unique_ptr<ListLineSource> source;
   ProblemLog log;
   ResultRow row;

@@ -87,14 +87,19 @@ std::string HeadingField(std::string_view heading, ListLayout layout) {
 bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout) {
   switch (layout) {
     case ListLayout::Tab:
-    case ListLayout::Space: {
-      const char separator = layout == ListLayout::Tab ? '\t' : ' ';
       for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out.push_back(separator);
+        if (i > 0) out.push_back('\t');
         out.append(fields[i]);
       }
       return true;
-    }
+    case ListLayout::Space:
+      // The reader takes a pair of blanks as one separator, so the blank
+      // after an empty field (but the first) is doubled to keep it a field.
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out.append(i > 1 && fields[i - 1].empty() ? "  " : " ");
+        out.append(fields[i]);
+      }
+      return true;
     case ListLayout::Comma:
       out.append(JoinCommaSeparated(fields, false));
       return true;

@@ -60,8 +60,10 @@ private:
   ListLayout layout;
 };
 
-// Appends one record in the layout, without a line end. None appends nothing
-// and returns false.
+// Appends one record in the layout, without a line end, so that it splits
+// back into the same fields (quoted as the comma layout needs; an empty
+// field between blanks kept by a wider gap). None appends nothing and
+// returns false.
 bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout);
 
 // A heading as a field of the layout: in a space-separated file its blanks

@@ -2,16 +2,33 @@
 
 namespace orvanta {
 
-ListLineConverter::ListLineConverter(ListLayout layout, CoordinateConverter converter)
-    : splitter(layout), coordinates(std::move(converter)) {}
+std::string FewerFieldsText(std::size_t fieldsNeeded) {
+  if (fieldsNeeded == 2) return "fewer than two fields";
+  return "fewer than " + std::to_string(fieldsNeeded) + " fields";
+}
+
+ListLineConverter::ListLineConverter(ListLayout layout, CoordinateConverter converter, ListColumns columns)
+    : splitter(layout),
+      coordinates(std::move(converter)),
+      columns(columns),
+      fewerFields(FewerFieldsText(columns.fieldsNeeded())) {}
+
+LineOutcome ListLineConverter::ConvertRead(std::string_view line, bool cutForLength, ResultRow& row,
+                                           std::string& problem) {
+  if (!cutForLength) return Convert(line, row, problem);
+  fields.clear();
+  problem = "line too long";
+  return LineOutcome::Skipped;
+}
 
 LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
   splitter.split(line, fields);
-  if (fields.size() < 2) {
-    problem = "fewer than two fields";
+  if (fields.size() < columns.fieldsNeeded()) {
+    problem = fewerFields;
     return LineOutcome::Skipped;
   }
-  row = coordinates.Convert(fields[0], fields[1], messages);
+  row = coordinates.Convert(fields[columns.raColumn], fields[columns.decColumn], messages);
+  if (columns.labelColumn) row.label = fields[*columns.labelColumn];
   if (messages.clean()) return LineOutcome::Converted;
   problem.clear();
   if (!messages.ra.empty()) problem = "RA: " + messages.ra;
@@ -34,7 +51,7 @@ std::string ProblemLog::Summary() const {
             " in the input format and " + (unreadableCount == 1 ? "was" : "were") + " not added.\n";
   if (skippedCount > 0)
     text += std::to_string(skippedCount) + (skippedCount == 1 ? " line was skipped" : " lines were skipped") +
-            " (fewer than two fields).\n";
+            " (" + FewerFieldsText(fieldsNeeded) + ").\n";
   text += "\n";
   for (std::size_t i = 0; i < kept.size() && i < kShown; ++i)
     text += "Line " + std::to_string(kept[i].lineNumber) + ": " + kept[i].message + "\n";

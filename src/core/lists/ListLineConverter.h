@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/workspace/CoordinateConverter.h"
+#include "core/lists/ListColumns.h"
 #include "core/lists/ListLayout.h"
 
 namespace orvanta {
@@ -14,27 +15,39 @@ namespace orvanta {
 enum class LineOutcome {
   Converted,   // both fields read cleanly
   Unreadable,  // a reader objected: the row means nothing
-  Skipped,     // fewer than two fields: no row
+  Skipped,     // fewer fields than the columns need, or cut for length: no row
 };
+
+// "fewer than two fields", or the count the chosen columns need.
+std::string FewerFieldsText(std::size_t fieldsNeeded);
 
 struct LineProblem {
   std::size_t lineNumber = 0;
   std::string message;
 };
 
-// Turns list-file lines into result rows: split by the layout, the first two
-// fields taken as RA and Dec text, converted through the one conversion path.
+// Turns list-file lines into result rows: split by the layout, the chosen
+// fields (the first two by default) taken as RA and Dec text, converted
+// through the one conversion path; the label field, if chosen, kept as text.
 class ListLineConverter {
 public:
-  ListLineConverter(ListLayout layout, CoordinateConverter converter);
+  ListLineConverter(ListLayout layout, CoordinateConverter converter, ListColumns columns = {});
 
   // Converts one line into row. problem is set unless the outcome is Converted.
   LineOutcome Convert(std::string_view line, ResultRow& row, std::string& problem);
+  // The same for a line as a LineReader hands it out: one cut for length is
+  // skipped unread.
+  LineOutcome ConvertRead(std::string_view line, bool cutForLength, ResultRow& row, std::string& problem);
+  // The fields of the line last converted (none for a line cut for length).
+  const ListFields& lastFields() const { return fields; }
+  const ListColumns& chosenColumns() const { return columns; }
 
 private:
   ListLineSplitter splitter;
   ListFields fields;
   CoordinateConverter coordinates;
+  ListColumns columns;
+  std::string fewerFields;
   ReaderMessages messages;
 };
 
@@ -44,6 +57,7 @@ class ProblemLog {
 public:
   static constexpr std::size_t kShown = 5;
   static constexpr std::size_t kKept = 100000;
+  explicit ProblemLog(std::size_t fieldsNeeded = 2) : fieldsNeeded(fieldsNeeded) {}
   void add(LineOutcome outcome, std::size_t lineNumber, std::string_view message);
   std::size_t unreadable() const { return unreadableCount; }
   std::size_t skipped() const { return skippedCount; }
@@ -55,6 +69,7 @@ public:
   std::string Details() const;
 
 private:
+  std::size_t fieldsNeeded;
   std::size_t unreadableCount = 0;
   std::size_t skippedCount = 0;
   std::vector<LineProblem> kept;

@@ -2,19 +2,35 @@
 
 namespace orvanta {
 
-ListLineSource::ListLineSource(std::FILE* stream, ListLayout layout, CoordinateConverter converter)
-    : reader(stream), lines(layout, std::move(converter)) {}
+ListLineSource::ListLineSource(std::FILE* stream, ListLayout layout, CoordinateConverter converter,
+                               ListColumns columns, bool headingLine)
+    : reader(stream), lines(layout, std::move(converter), columns), headingPending(headingLine) {}
+
+bool ListLineSource::readHeading() {
+  if (!headingPending) return true;
+  headingPending = false;
+  std::string_view line;
+  if (!reader.next(line)) return false;
+  headingText.assign(line);
+  return true;
+}
 
 bool ListLineSource::next(LineOutcome& outcome, ResultRow& row, std::string& problem) {
   std::string_view line;
-  if (!reader.next(line)) return false;
-  if (reader.lineTooLong()) {
-    problem = "line too long";
-    outcome = LineOutcome::Skipped;
-  } else {
-    outcome = lines.Convert(line, row, problem);
-  }
+  if (!readHeading() || !reader.next(line)) return false;
+  outcome = lines.ConvertRead(line, reader.lineTooLong(), row, problem);
   return true;
+}
+
+bool ListLineSource::nextChunk(LineChunk& chunk, std::size_t maxLines, std::size_t maxBytes) {
+  chunk.clear();
+  chunk.firstLineNumber = reader.lineNumber() + 1;
+  if (!readHeading()) return false;
+  chunk.firstLineNumber = reader.lineNumber() + 1;
+  std::string_view line;
+  while (chunk.size() < maxLines && chunk.textBytes() < maxBytes && reader.next(line))
+    chunk.add(line, reader.lineTooLong());
+  return !chunk.empty();
 }
 
 }  // namespace orvanta

@@ -10,6 +10,11 @@ bool ListRecordWriter::write(std::span<const std::string_view> fields) {
   return pending.size() < kFlushBytes ? !failed : flush();
 }
 
+bool ListRecordWriter::writeRecords(std::string_view records) {
+  pending.append(records);
+  return pending.size() < kFlushBytes ? !failed : flush();
+}
+
 ListRecordWriter::Sink ListRecordWriter::StreamSink(std::FILE* stream) {
   return [stream](std::string_view block) {
     return std::fwrite(block.data(), 1, block.size(), stream) == block.size();

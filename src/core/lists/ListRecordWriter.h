@@ -25,6 +25,8 @@ public:
 
   // The None layout writes nothing. False once writing has failed.
   bool write(std::span<const std::string_view> fields);
+  // Writes records already in the layout, each ended by kLineEnd.
+  bool writeRecords(std::string_view records);
   // Hands what is collected to the stream; false once writing has failed.
   bool flush();
   bool ok() const { return !failed; }

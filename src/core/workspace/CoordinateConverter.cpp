@@ -1,5 +1,7 @@
 #include "core/workspace/CoordinateConverter.h"
 
+#include "core/formats/TypographicText.h"
+
 namespace orvanta {
 
 CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
@@ -17,8 +19,15 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
 
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
                                        ReaderMessages& messages) const {
-  const double raHours = inFormat.ImportRA(raText, messages.ra);
-  const double decDegrees = inFormat.ImportDec(decText, messages.dec);
+  std::string plainRA;
+  std::string plainDec;
+  const std::string_view raRead = PlainTypography(raText, plainRA);
+  const std::string_view decRead = PlainTypography(decText, plainDec);
+  const double raHours = inFormat.ImportRA(raRead, messages.ra);
+  const double decDegrees = inFormat.ImportDec(decRead, messages.dec);
+  if (!messages.ra.empty() && raRead.data() != raText.data()) QuoteOriginal(messages.ra, raRead, raText);
+  if (!messages.dec.empty() && decRead.data() != decText.data())
+    QuoteOriginal(messages.dec, decRead, decText);
   return Convert(raHours, decDegrees);
 }
 

@@ -21,6 +21,8 @@ struct ResultRow {
   std::string outputDec;
   double raHours = 0;
   double decDegrees = 0;
+  // The text of a list file's label column (a star's name), when one is chosen.
+  std::string label{};
 };
 
 // What the readers said about the two texts; empty means they read cleanly.
@@ -42,7 +44,8 @@ public:
   CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, FramedEpoch from, FramedEpoch to,
                       double observedBesselianYear = kB1950BesselianYear);
 
-  // Reads both texts in the input format, precesses the pair between the two
+  // Reads both texts in the input format (typographic minus signs, primes,
+  // quotes and blanks as their ASCII forms, see PlainTypography), precesses the pair between the two
   // epochs and writes the row. The row is built whatever the readers say;
   // their messages tell the caller whether to trust it.
   ResultRow Convert(std::string_view raText, std::string_view decText, ReaderMessages& messages) const;

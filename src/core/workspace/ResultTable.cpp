@@ -6,6 +6,19 @@ void ResultTable::append(const ResultRow& row) {
   append(row.inputRA, row.inputDec, row.outputRA, row.outputDec);
   positions[positions.size() - 2] = row.raHours;
   positions.back() = row.decDegrees;
+  if (!row.label.empty()) appendLabel(rowCount() - 1, row.label);
+}
+
+void ResultTable::appendLabel(std::size_t row, std::string_view label) {
+  labelEnds.resize(row, labelText.size());
+  labelText.append(label);
+  labelEnds.push_back(labelText.size());
+}
+
+std::string_view ResultTable::label(std::size_t row) const {
+  if (row >= labelEnds.size()) return {};
+  const std::size_t begin = row == 0 ? 0 : labelEnds[row - 1];
+  return std::string_view(labelText).substr(begin, labelEnds[row] - begin);
 }
 
 void ResultTable::append(std::string_view inputRA, std::string_view inputDec, std::string_view outputRA,
@@ -18,6 +31,9 @@ void ResultTable::append(std::string_view inputRA, std::string_view inputDec, st
 }
 
 void ResultTable::append(const ResultTable& rows) {
+  const std::size_t firstRow = rowCount();
+  for (std::size_t r = 0; r < rows.labelEnds.size(); ++r)
+    if (!rows.label(r).empty()) appendLabel(firstRow + r, rows.label(r));
   const std::uint64_t offset = text.size();
   text.append(rows.text);
   for (const std::uint64_t end : rows.cellEnds) cellEnds.push_back(offset + end);
@@ -38,6 +54,8 @@ void ResultTable::clear() {
   text.clear();
   cellEnds.clear();
   positions.clear();
+  labelText.clear();
+  labelEnds.clear();
 }
 
 }  // namespace orvanta

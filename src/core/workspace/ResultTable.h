@@ -25,6 +25,10 @@ public:
   void append(const ResultTable& rows);
   std::string_view cell(std::size_t row, int column) const;
   std::array<std::string_view, kColumns> row(std::size_t index) const;
+  // The row's label text; "" when it has none.
+  std::string_view label(std::size_t row) const;
+  // Whether any row has a label.
+  bool hasLabels() const { return !labelEnds.empty(); }
   // The position the row was read as.
   double raHours(std::size_t row) const { return positions[2 * row]; }
   double decDegrees(std::size_t row) const { return positions[2 * row + 1]; }
@@ -37,6 +41,11 @@ private:
   std::string text;
   std::vector<std::uint64_t> cellEnds;
   std::vector<double> positions;  // RA hours and Dec degrees, a pair a row
+  // Labels cost nothing until a row has one: labelEnds then reaches as far
+  // as the last row with a label.
+  std::string labelText;
+  std::vector<std::uint64_t> labelEnds;
+  void appendLabel(std::size_t row, std::string_view label);
 };
 
 }  // namespace orvanta

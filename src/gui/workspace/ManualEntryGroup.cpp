@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/Platform.h"
+#include "core/formats/TypographicText.h"
 #include "gui/QtText.h"
 #include "gui/workspace/InputMask.h"
 
@@ -72,10 +73,10 @@ void ManualEntryGroup::clearFields() {
 void ManualEntryGroup::setInputFormat(const RADecFormat& format) {
   inputFormat = format;
   std::string message;
-  inputFormat.ImportRA(ToStdString(FieldText(*raManual)), message);
+  readField(ToStdString(FieldText(*raManual)), true, message);
   raValid = message.empty();
   message.clear();
-  inputFormat.ImportDec(ToStdString(FieldText(*decManual)), message);
+  readField(ToStdString(FieldText(*decManual)), false, message);
   decValid = message.empty();
   maskTimer.start();
 }
@@ -106,13 +107,22 @@ QString ManualEntryGroup::FieldText(const QLineEdit& field) {
   return field.text();
 }
 
+// Read as the conversion reads it, typographic characters included, so the
+// field is red exactly when Enter would give an unreadable row.
+void ManualEntryGroup::readField(const std::string& text, bool isRA, std::string& message) const {
+  std::string plain;
+  const std::string_view read = PlainTypography(text, plain);
+  if (isRA)
+    inputFormat.ImportRA(read, message);
+  else
+    inputFormat.ImportDec(read, message);
+  if (!message.empty()) QuoteOriginal(message, read, text);
+}
+
 void ManualEntryGroup::checkField(QLineEdit& field, bool isRA) {
   std::string message;
   const std::string text = ToStdString(FieldText(field));
-  if (isRA)
-    inputFormat.ImportRA(text, message);
-  else
-    inputFormat.ImportDec(text, message);
+  readField(text, isRA, message);
   (isRA ? raValid : decValid) = message.empty();
   QPalette palette = field.palette();
   palette.setColor(QPalette::Text, message.empty() ? QColor(Qt::black) : QColor(255, 0, 0));

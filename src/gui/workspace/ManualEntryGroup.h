@@ -54,6 +54,7 @@ private:
   void enterPair();
   void applyInputFormat();
   void checkField(QLineEdit& field, bool isRA);
+  void readField(const std::string& text, bool isRA, std::string& message) const;
 
   RADecFormat inputFormat;
   // Whether each field read cleanly when it last changed.

@@ -188,6 +188,23 @@ TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
   EXPECT_TRUE(enter().isEnabled());
 }
 
+TEST_F(MainWindowTest, TypographicCharactersTypedReadAsTheUserMeans) {
+  start();
+  window->manualEntry->maskBox->click();
+  settle();
+  ra().setText(QString::fromUtf8("12\u200930.0"));
+  dec().setText(QString::fromUtf8("\u221245\u00A000.0"));
+  EXPECT_EQ(ra().toolTip(), "");
+  EXPECT_EQ(dec().toolTip(), "");
+  ASSERT_TRUE(enter().isEnabled());
+  QTest::mouseClick(&enter(), Qt::LeftButton);
+  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(cell(0, 0), "12 30.0");
+  EXPECT_EQ(cell(0, 1), "-45 00.0");
+  dec().setText(QString::fromUtf8("+45 0\u2032"));
+  EXPECT_EQ(dec().toolTip(), QString::fromUtf8("Unexpected \"\u2032\" after a number"));
+}
+
 TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   start();
   ASSERT_TRUE(window->manualEntry->maskBox->isChecked());

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cli/ConvertOptions.h"
+#include "core/lists/LineChunk.h"
+#include "core/lists/ListLineConverter.h"
+
+namespace orvanta::cli {
+
+// What a chunk of lines became: the output records and the rejected lines,
+// each ended by the platform's line end, and the lines that could not be
+// converted, each with how much of the records and rejects came before it
+// (so a strict run can stop exactly there).
+struct ConvertedChunk {
+  struct Problem {
+    std::size_t lineNumber;
+    std::string message;
+    std::size_t recordsBefore;
+    std::size_t rejectsBefore;
+  };
+  std::string records;
+  std::string rejects;
+  std::vector<Problem> problems;
+  void clear();
+};
+
+// Converts chunks of lines as one run asks: four or two cells a row, or with
+// --keep every field in its place with RA and Dec replaced; rejected lines
+// kept as read when --rejects is given. One per thread.
+class ChunkConverter {
+public:
+  ChunkConverter(const ConvertOptions& options, const ListColumns& columns);
+  void convert(const LineChunk& chunk, ConvertedChunk& converted);
+
+private:
+  void appendRecord(const ResultRow& row, std::string& records);
+
+  ListLineConverter lines;
+  ListLayout layout;
+  bool outputOnly;
+  bool keep;
+  bool keepRejects;
+  ResultRow row;
+  std::string problem;
+  std::vector<std::string_view> cells;
+};
+
+}  // namespace orvanta::cli

@@ -1,0 +1,67 @@
+#include "cli/ChunkPipeline.h"
+
+#include <cerrno>
+#include <vector>
+
+#include "cli/ChunkWorkers.h"
+
+namespace orvanta::cli {
+namespace {
+
+// False at the end of the input; readError keeps a failed read's errno
+// before anything else can change it.
+bool ReadChunk(ListLineSource& source, LineChunk& chunk, int& readError) {
+  if (source.nextChunk(chunk, kChunkLines, kChunkBytes)) return true;
+  if (source.failed()) readError = errno;
+  return false;
+}
+
+int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
+                        const std::function<bool(const ConvertedChunk&)>& write) {
+  ChunkConverter converter(options, columns);
+  LineChunk chunk;
+  ConvertedChunk converted;
+  int readError = 0;
+  while (ReadChunk(source, chunk, readError)) {
+    converter.convert(chunk, converted);
+    if (!write(converted)) break;
+  }
+  return readError;
+}
+
+}  // namespace
+
+int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
+                  unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write) {
+  if (jobs <= 1) return ConvertOnThisThread(source, options, columns, write);
+  // Two slots a thread: one being converted while the other waits its turn
+  // to be written.
+  const std::size_t slots = 2 * static_cast<std::size_t>(jobs);
+  std::vector<LineChunk> chunks(slots);
+  std::vector<ConvertedChunk> converted(slots);
+  std::vector<ChunkConverter> converters(jobs, ChunkConverter(options, columns));
+  // Declared last, so its threads are joined before the slots go away.
+  ChunkWorkers workers(jobs, slots, [&](std::size_t worker, std::size_t slot) {
+    converters[worker].convert(chunks[slot], converted[slot]);
+  });
+  int readError = 0;
+  std::size_t started = 0;
+  std::size_t written = 0;
+  bool reading = true;
+  while (true) {
+    while (reading && started - written < slots) {
+      const std::size_t slot = started % slots;
+      reading = ReadChunk(source, chunks[slot], readError);
+      if (!reading) break;
+      workers.start(slot);
+      ++started;
+    }
+    if (written == started) break;
+    const std::size_t slot = written++ % slots;
+    workers.finish(slot);
+    if (!write(converted[slot])) break;
+  }
+  return readError;
+}
+
+}  // namespace orvanta::cli

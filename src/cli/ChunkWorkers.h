@@ -1,0 +1,42 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace orvanta::cli {
+
+// A few threads that run work on numbered slots. The caller hands a slot
+// over with start() and takes it back with finish(), which waits until that
+// slot's work is done; the caller keeps the order. Each thread passes its
+// own index to the work, so it can use state of its own.
+class ChunkWorkers {
+public:
+  using Work = std::function<void(std::size_t worker, std::size_t slot)>;
+
+  ChunkWorkers(std::size_t threads, std::size_t slots, Work work);
+  ~ChunkWorkers();
+  ChunkWorkers(const ChunkWorkers&) = delete;
+  ChunkWorkers& operator=(const ChunkWorkers&) = delete;
+
+  void start(std::size_t slot);
+  void finish(std::size_t slot);
+
+private:
+  void run(std::size_t worker);
+
+  Work work;
+  std::mutex mutex;
+  std::condition_variable queued;
+  std::condition_variable done;
+  std::deque<std::size_t> waiting;
+  std::vector<char> busy;  // per slot: started and not yet done
+  bool stopping = false;
+  std::vector<std::thread> threads;
+};
+
+}  // namespace orvanta::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+// Which fields of a list-file line hold the RA and Dec texts, and the one
+// optional field carried along as the row's label (a star's name).
+// 0-based; the default is today's: RA first, Dec second, no label.
+struct ListColumns {
+  std::size_t raColumn = 0;
+  std::size_t decColumn = 1;
+  std::optional<std::size_t> labelColumn;
+
+  // How many fields a line needs for the columns to be there.
+  std::size_t fieldsNeeded() const;
+  bool operator==(const ListColumns&) const = default;
+};
+
+// The heading names taken as RA and as Dec when a file with a heading line
+// gives no column choice, compared with letter case and surrounding blanks
+// ignored. They are the names surveys and catalogue services commonly use,
+// in degrees or sexagesimal alike:
+//   RA:  ra, raj2000, _raj2000, ra_j2000, ra2000, ra_icrs, ra_deg, radeg,
+//        ra_hms, rahms, right ascension, right_ascension
+//   Dec: dec, de, decj2000, dej2000, _dej2000, dec_j2000, dec2000, de_icrs,
+//        dec_icrs, dec_deg, decdeg, dec_dms, decdms, declination
+inline constexpr std::array<std::string_view, 12> kRAHeadingNames{
+    "ra",     "raj2000", "_raj2000", "ra_j2000", "ra2000",          "ra_icrs",
+    "ra_deg", "radeg",   "ra_hms",   "rahms",    "right ascension", "right_ascension"};
+inline constexpr std::array<std::string_view, 14> kDecHeadingNames{
+    "dec",     "de",       "decj2000", "dej2000", "_dej2000", "dec_j2000", "dec2000",
+    "de_icrs", "dec_icrs", "dec_deg",  "decdeg",  "dec_dms",  "decdms",    "declination"};
+
+// The columns whose heading is one of `names`: none, one or several.
+struct HeadingMatch {
+  std::optional<std::size_t> column;  // set when exactly one heading fits
+  std::size_t fits = 0;               // how many headings fit
+};
+HeadingMatch FindHeading(std::span<const std::string> headings, std::span<const std::string_view> names);
+
+// The RA and Dec columns a heading line names by the usual names above.
+struct ColumnGuess {
+  HeadingMatch ra;
+  HeadingMatch dec;
+  bool found() const { return ra.column && dec.column; }
+};
+ColumnGuess GuessCoordinateColumns(std::span<const std::string> headings);
+
+// The headings as a list for a message: "name", "ra", "dec" (in quotes, comma-separated).
+std::string HeadingList(std::span<const std::string> headings);
+
+}  // namespace orvanta

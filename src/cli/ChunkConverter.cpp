@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/lists/CommaSeparated.h"
+
 namespace orvanta::cli {
 
 void ConvertedChunk::clear() {
@@ -20,7 +22,7 @@ ChunkConverter::ChunkConverter(const ConvertOptions& options, const ListColumns&
       keep(options.keep),
       keepRejects(!options.rejectsFile.empty()) {}
 
-void ChunkConverter::appendRecord(const ResultRow& converted, std::string& records) {
+void ChunkConverter::appendRecord(std::string_view line, const ResultRow& converted, std::string& records) {
   if (keep) {
     const ListFields& fields = lines.lastFields();
     const ListColumns& columns = lines.chosenColumns();
@@ -28,6 +30,7 @@ void ChunkConverter::appendRecord(const ResultRow& converted, std::string& recor
     for (std::size_t i = 0; i < fields.size(); ++i) cells[i] = fields[i];
     cells[columns.raColumn] = converted.outputRA;
     cells[columns.decColumn] = converted.outputDec;
+    if (layout == ListLayout::Comma && EndsWithEmptyCommaField(line)) cells.emplace_back();
     AppendListRecord(records, cells, layout);
   } else {
     const std::array<std::string_view, 4> four{converted.inputRA, converted.inputDec, converted.outputRA,
@@ -42,7 +45,7 @@ void ChunkConverter::convert(const LineChunk& chunk, ConvertedChunk& converted) 
   for (std::size_t i = 0; i < chunk.size(); ++i) {
     const std::string_view line = chunk.line(i);
     if (lines.ConvertRead(line, chunk.cutForLength(i), row, problem) == LineOutcome::Converted) {
-      appendRecord(row, converted.records);
+      appendRecord(line, row, converted.records);
       continue;
     }
     converted.problems.push_back(

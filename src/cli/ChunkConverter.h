@@ -36,7 +36,7 @@ public:
   void convert(const LineChunk& chunk, ConvertedChunk& converted);
 
 private:
-  void appendRecord(const ResultRow& row, std::string& records);
+  void appendRecord(std::string_view line, const ResultRow& row, std::string& records);
 
   ListLineConverter lines;
   ListLayout layout;

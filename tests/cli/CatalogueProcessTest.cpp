@@ -74,6 +74,14 @@ TEST(CatalogueProcess, KeepWritesEveryOtherFieldAsRead) {
   }
 }
 
+// The reader leaves out an empty last field; a kept record must not come out a column short.
+TEST(CatalogueProcess, KeepKeepsAnEmptyLastField) {
+  const ProcessResult kept = RunConvert({"--layout", "comma", "--heading", "--from", "B1950.0", "--keep"},
+                                        "name,ra,dec,vmag\nVega,18 36 56.3,+38 47 01,\n");
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_EQ(Lines(kept.out).at(1), "Vega,18 38 37,+38 49 45,\"\"");
+}
+
 TEST(CatalogueProcess, ColumnsByNumberOrNameWithoutKeep) {
   const std::string tab = "name\tRA\tDec\nVega\t18 36 56\t+38 47 01\n";
   struct Case {

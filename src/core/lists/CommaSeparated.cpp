@@ -1,6 +1,8 @@
 // Own code: neither the standard library nor pugixml reads comma-separated fields with quotes.
 #include "core/lists/CommaSeparated.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -78,6 +80,12 @@ void ForEachCommaField(std::string_view line, const std::function<void(std::stri
       take(ReadUnquotedField(rest));
     }
   }
+}
+
+bool EndsWithEmptyCommaField(std::string_view line) {
+  line = Trimmed(line);
+  // With the quotes paired, a last comma stands outside every quoted field.
+  return !line.empty() && line.back() == ',' && std::count(line.begin(), line.end(), '"') % 2 == 0;
 }
 
 std::vector<std::string> CommaSplitter::SplitCommaSeparated(std::string_view line) {

@@ -12,6 +12,10 @@ namespace orvanta {
 // handing each to take in order.
 void ForEachCommaField(std::string_view line, const std::function<void(std::string&&)>& take);
 
+// Whether the record ends in an empty unquoted field ("a,b,"), which the
+// reader leaves out; a writer that must keep every field adds it back.
+bool EndsWithEmptyCommaField(std::string_view line);
+
 // Reads comma-separated records with double-quote quoting. It keeps the last
 // line and its fields, so splitting the same line twice in a row costs one
 // comparison; every call still hands out a fresh list.

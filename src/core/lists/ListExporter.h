@@ -13,9 +13,11 @@ namespace orvanta {
 // Writes the result list to a list file: the headings line, then one line
 // per row, each ended by the platform's line end. The file appears under its
 // name only when commit() succeeds; until then an existing file stays as it was.
+// With labels, each line starts with the row's label and the headings line
+// with kLabelHeading.
 class ListExporter {
 public:
-  ListExporter(std::filesystem::path file, ListLayout layout);
+  ListExporter(std::filesystem::path file, ListLayout layout, bool withLabels = false);
 
   bool open();
   bool writeHeadings(const std::array<std::string, ResultTable::kColumns>& headings);
@@ -28,6 +30,7 @@ public:
 private:
   AtomicFileWriter writer;
   ListLayout layout;
+  bool withLabels;
   ListRecordWriter records;
 };
 

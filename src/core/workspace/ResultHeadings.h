@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/frames/ReferenceFrame.h"
 
@@ -31,6 +32,10 @@ std::string JulianDateText(double julianDate, const std::string& decimalSeparato
 // or a panel's tooltip and the command line's report: "FK5, equinox
 // JD 2451544.5", "FK4, equinox B1950.0 (JD 2433282.42346)", "ICRS".
 std::string FrameInstantText(ReferenceFrame frame, double julianDate, const std::string& decimalSeparator);
+
+// The heading of the label column (a star's name carried from a list file),
+// the first column of the list and of an export when any row has a label.
+inline constexpr std::string_view kLabelHeading = "Label";
 
 // The headings before the first epoch is known.
 std::array<std::string, 4> PlainResultHeadings();

@@ -23,6 +23,10 @@ inline const std::string kContentsDec = "Contents.Dec.";    // + row index; text
 // Bytes: a check of the rows' texts, then each row's RA hours and Dec degrees
 // as IEEE doubles, little-endian. Absent in files of earlier versions.
 inline const std::string kContentsPositions = "Contents.Positions";
+// Bytes: the same check of the rows' texts, then each row's label (a star's
+// name) as a 4-byte little-endian length and its UTF-8 text. Stored only
+// while a row has a label; earlier versions leave it alone.
+inline const std::string kContentsLabels = "Contents.Labels";
 
 // Written only once they differ from their defaults (or were stored before),
 // so a file of an earlier version is not changed by a run that changes nothing.

@@ -8,6 +8,7 @@
 #include "core/TextCase.h"
 #include "core/lists/ListLayout.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/StoredLabels.h"
 
 namespace orvanta {
 namespace keys = workspace_keys;
@@ -130,6 +131,7 @@ void WriteRows(Preferences& prefs, const std::vector<StoredRow>& rows) {
   }
   prefs.RemoveKeysWhere([count = rows.size()](const std::string& key) { return IsRowKeyFrom(key, count); });
   WritePositions(prefs, rows);
+  WriteStoredLabels(prefs, rows, [&rows] { return TextsCheck(rows); });
 }
 
 }  // namespace
@@ -164,6 +166,7 @@ std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs) {
     rows[i].dec = prefs.TextValue(keys::kContentsDec + index, keys::kDefaultContentsText);
   }
   ReadPositions(prefs, rows);
+  ReadStoredLabels(prefs, rows, [&rows] { return TextsCheck(rows); });
   return rows;
 }
 

@@ -20,6 +20,7 @@ struct StoredRow {
   bool positioned = false;
   double raHours = 0;
   double decDegrees = 0;
+  std::string label{};  // "" when the row has none
 };
 
 // Everything the window keeps between runs, as plain values: read from the

@@ -2,9 +2,11 @@
 
 #include "core/AtomicFileWriter.h"
 #include "gui/QtText.h"
+#include "gui/workspace/ImportPreviewDialog.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -79,6 +81,15 @@ SaveFailureChoice Dialogs::saveFailed(QWidget* parent, const QString& text) {
 
 std::unique_ptr<Progress> Dialogs::progress(QWidget* parent, const QString& label, qint64 total) {
   return std::make_unique<DialogProgress>(parent, label, total);
+}
+
+std::optional<ImportChoice> Dialogs::importPreview(QWidget* parent, const QString& path,
+                                                   const ListPreview& preview, const RADecFormat& inFormat,
+                                                   const RADecFormat& outFormat) {
+  ImportPreviewDialog dialog(preview, inFormat, outFormat, parent);
+  dialog.setWindowTitle(QObject::tr("Import \u201C%1\u201D").arg(QFileInfo(path).fileName()));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.choice();
 }
 
 }  // namespace orvanta

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "gui/workspace/ImportChoice.h"
 
 class QWidget;
 
@@ -32,6 +35,11 @@ public:
   virtual void report(QWidget* parent, const QString& summary, const QString& details);
   virtual SaveFailureChoice saveFailed(QWidget* parent, const QString& text);
   virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
+  // The import preview of the file at path (its first lines in preview):
+  // the columns and heading line chosen, or nullopt when the user cancels.
+  virtual std::optional<ImportChoice> importPreview(QWidget* parent, const QString& path,
+                                                    const ListPreview& preview, const RADecFormat& inFormat,
+                                                    const RADecFormat& outFormat);
 };
 
 }  // namespace orvanta

@@ -388,8 +388,11 @@ bool MainWindow::reconvertList() {
   ResultTable converted;
   for (std::size_t first = 0; first < count; first += kConvertStepRows) {
     const std::size_t last = std::min(count, first + kConvertStepRows);
-    for (std::size_t row = first; row < last; ++row)
-      converted.append(converter.Convert(table.raHours(row), table.decDegrees(row)));
+    for (std::size_t row = first; row < last; ++row) {
+      ResultRow reconverted = converter.Convert(table.raHours(row), table.decDegrees(row));
+      reconverted.label = table.label(row);
+      converted.append(reconverted);
+    }
     if (last < count && !progress->update(static_cast<qint64>(last))) return false;
   }
   model->replaceRows(converted);
@@ -464,10 +467,13 @@ void MainWindow::importList() {
   if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
   const QString path = dialogs->openFile(this, FileTypes::Any().filter());
   if (path.isEmpty()) return;
+  const auto choice =
+      ChooseImportColumns(path, layout, inFormat->format(), outFormat->format(), *dialogs, this);
+  if (!choice) return;
   ImportOutcome outcome;
   {
     const BusyGuard busyGuard(*this);
-    outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this);
+    outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this, *choice);
   }
   if (outcome.rowsAdded > 0) {
     selectNewestRow();
@@ -482,7 +488,9 @@ void MainWindow::importList() {
 void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
   // The input columns are written too.
-  if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces())) return;
+  if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
+                                LabelsHaveBlanks(model->table())))
+    return;
   const QString path = dialogs->saveFile(this, FileTypes::Text().filter(), QStringLiteral("list.txt"));
   if (path.isEmpty()) return;
   QString error;
@@ -498,8 +506,10 @@ void MainWindow::restoreRows() {
   const CoordinateConverter converter = currentConverter();
   ResultTable rows;
   for (const StoredRow& stored : WorkspaceState::ReadRows(prefs)) {
-    rows.append(stored.positioned ? converter.Convert(stored.raHours, stored.decDegrees)
-                                  : converter.Convert(stored.ra, stored.dec));
+    ResultRow row = stored.positioned ? converter.Convert(stored.raHours, stored.decDegrees)
+                                      : converter.Convert(stored.ra, stored.dec);
+    row.label = stored.label;
+    rows.append(row);
   }
   model->appendRows(rows);
   selectNewestRow();
@@ -526,9 +536,11 @@ WorkspaceState MainWindow::currentState() const {
   if (contentsLoaded) {
     const ResultTable& table = model->table();
     state.rows.emplace(table.rowCount());
-    for (std::size_t i = 0; i < table.rowCount(); ++i)
+    for (std::size_t i = 0; i < table.rowCount(); ++i) {
       (*state.rows)[i] = {std::string(table.cell(i, 0)), std::string(table.cell(i, 1)), true,
                           table.raHours(i), table.decDegrees(i)};
+      (*state.rows)[i].label = table.label(i);
+    }
   }
   return state;
 }

@@ -15,6 +15,8 @@ namespace {
 // Lines or rows handled between two looks at the event loop: large enough
 // that the steps cost nothing, small enough that the window keeps painting.
 constexpr std::size_t kStepLines = 20000;
+// Lines the import preview shows.
+constexpr std::size_t kPreviewLines = 20;
 
 QString Quoted(const QString& path) {
   return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
@@ -22,10 +24,22 @@ QString Quoted(const QString& path) {
 
 }  // namespace
 
+std::optional<ImportChoice> ChooseImportColumns(const QString& path, ListLayout layout,
+                                                const RADecFormat& inFormat, const RADecFormat& outFormat,
+                                                Dialogs& dialogs, QWidget* parent) {
+  std::string error;
+  const auto lines = ReadFirstLines(ToStdString(path), kPreviewLines, error);
+  if (!lines) return ImportChoice{};
+  const ListPreview preview(*lines, layout);
+  if (!preview.needsChoice(inFormat)) return ImportChoice{};
+  return dialogs.importPreview(parent, path, preview, inFormat, outFormat);
+}
+
 ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
-                             ResultListModel& model, Dialogs& dialogs, QWidget* parent) {
+                             ResultListModel& model, Dialogs& dialogs, QWidget* parent,
+                             const ImportChoice& choice) {
   ImportOutcome outcome;
-  ListImporter importer(ToStdString(path), layout, std::move(converter));
+  ListImporter importer(ToStdString(path), layout, std::move(converter), choice.columns, choice.headingLine);
   if (!importer.open()) {
     outcome.error = QObject::tr("Cannot read %1: %2").arg(Quoted(path), ToQString(importer.error()));
     return outcome;
@@ -52,9 +66,17 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   return outcome;
 }
 
+bool LabelsHaveBlanks(const ResultTable& rows) {
+  if (!rows.hasLabels()) return false;
+  for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+    if (rows.label(row).find(' ') != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model, Dialogs& dialogs,
                        QWidget* parent) {
-  ListExporter exporter(ToStdString(path), layout);
+  ListExporter exporter(ToStdString(path), layout, model.table().hasLabels());
   auto failure = [&] {
     return QObject::tr("Cannot write %1: %2").arg(Quoted(path), ToQString(exporter.error()));
   };

@@ -15,7 +15,7 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ResultTable::kColumns;
+  return parent.isValid() ? 0 : ResultTable::kColumns + (labelColumn ? 1 : 0);
 }
 
 const QColor& ResultListModel::stripeColour() {
@@ -31,13 +31,18 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return cellText(index.row(), index.column());
+      if (!labelColumn) return cellText(index.row(), index.column());
+      if (index.column() == 0) return ToQString(rows.label(static_cast<std::size_t>(index.row())));
+      return cellText(index.row(), index.column() - 1);
     default:
       return {};
   }
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (labelColumn && orientation == Qt::Horizontal && section == 0)
+    return role == Qt::DisplayRole ? QVariant(ToQString(kLabelHeading)) : QVariant();
+  if (labelColumn) --section;
   if (orientation != Qt::Horizontal || section < 0 || section >= ResultTable::kColumns) return {};
   const auto column = static_cast<std::size_t>(section);
   if (role == Qt::DisplayRole) return ToQString(headingTexts[column]);
@@ -45,7 +50,17 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
   return {};
 }
 
+// The label column comes in before the rows that bring the first label, so
+// the rows already there show it empty.
+void ResultListModel::showLabelsFor(bool labelled) {
+  if (!labelled || labelColumn) return;
+  beginInsertColumns({}, 0, 0);
+  labelColumn = true;
+  endInsertColumns();
+}
+
 void ResultListModel::appendRow(const ResultRow& row) {
+  showLabelsFor(!row.label.empty());
   const int at = rowCount();
   beginInsertRows({}, at, at);
   rows.append(row);
@@ -54,6 +69,7 @@ void ResultListModel::appendRow(const ResultRow& row) {
 
 void ResultListModel::appendRows(ResultTable& batch) {
   if (batch.empty()) return;
+  showLabelsFor(batch.hasLabels());
   const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(batch.rowCount()) - 1);
   rows.append(batch);
@@ -64,24 +80,26 @@ void ResultListModel::appendRows(ResultTable& batch) {
 void ResultListModel::clear() {
   beginResetModel();
   rows = ResultTable();
+  labelColumn = false;
   endResetModel();
 }
 
 void ResultListModel::replaceRows(ResultTable& replacement) {
   beginResetModel();
   std::swap(rows, replacement);
+  labelColumn = rows.hasLabels();
   endResetModel();
   replacement = ResultTable();
 }
 
 void ResultListModel::setHeadings(const std::array<std::string, ResultTable::kColumns>& headings) {
   headingTexts = headings;
-  emit headerDataChanged(Qt::Horizontal, 0, ResultTable::kColumns - 1);
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void ResultListModel::setHeadingToolTips(const std::array<std::string, ResultTable::kColumns>& toolTips) {
   headingToolTips = toolTips;
-  emit headerDataChanged(Qt::Horizontal, 0, ResultTable::kColumns - 1);
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 }  // namespace orvanta

@@ -9,7 +9,8 @@ namespace orvanta {
 
 // The result list: four texts a row, kept in one packed table so that a
 // catalogue of a million rows stays small. The view stripes even rows in
-// stripeColour().
+// stripeColour(). While any row has a label, the label is shown as a first
+// column headed kLabelHeading, before the four.
 class ResultListModel : public QAbstractTableModel {
   Q_OBJECT
 public:
@@ -32,12 +33,17 @@ public:
   void setHeadingToolTips(const std::array<std::string, ResultTable::kColumns>& toolTips);
 
   const ResultTable& table() const { return rows; }
+  // One of the four texts of a row, whether or not labels are shown.
   QString cellText(int row, int column) const;
+  bool showsLabels() const { return labelColumn; }
 
   static const QColor& stripeColour();
 
 private:
+  void showLabelsFor(bool labelled);
+
   ResultTable rows;
+  bool labelColumn = false;
   std::array<std::string, ResultTable::kColumns> headingTexts;
   std::array<std::string, ResultTable::kColumns> headingToolTips;
 };

@@ -95,6 +95,50 @@ TEST_F(ListFiles, ExportWritesHeadingsThenRowsWithLineEnds) {
             "12 30 00\t+45 00 00\t12 31 00\t+44 00 00\n");
 }
 
+// With labels each line leads with its row's label, quoted where the layout
+// needs it; the headings line with the label heading.
+TEST_F(ListFiles, ExportWithLabelsWritesTheLabelFirst) {
+  ResultTable table;
+  ResultRow named{"12 30 00", "+45 00 00", "12 31 00", "+44 00 00"};
+  named.label = "Alpha, \"A\"";
+  table.append(named);
+  table.append("01 00 00", "-01 00 00", "01 01 00", "-01 01 00");
+  struct Case {
+    ListLayout layout;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ListLayout::Tab,
+       "Label\tIn RA\tIn Dec\tOut RA\tOut Dec\n"
+       "Alpha, \"A\"\t12 30 00\t+45 00 00\t12 31 00\t+44 00 00\n"
+       "\t01 00 00\t-01 00 00\t01 01 00\t-01 01 00\n"},
+      {ListLayout::Comma,
+       "Label,In RA,In Dec,Out RA,Out Dec\n"
+       "\"Alpha, \"\"A\"\"\",12 30 00,+45 00 00,12 31 00,+44 00 00\n"
+       ",01 00 00,-01 00 00,01 01 00,-01 01 00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.layout));
+    const auto file = folder / "list.txt";
+    ListExporter exporter(file, c.layout, true);
+    ASSERT_TRUE(exporter.open());
+    exporter.writeHeadings({"In RA", "In Dec", "Out RA", "Out Dec"});
+    exporter.writeRows(table, 0, 2);
+    ASSERT_TRUE(exporter.commit());
+    EXPECT_EQ(testing::ReadFile(file), c.expected);
+    // Without labels the same table is written as four fields, as always.
+    ListExporter plain(file, c.layout);
+    ASSERT_TRUE(plain.open());
+    plain.writeHeadings({"In RA", "In Dec", "Out RA", "Out Dec"});
+    plain.writeRows(table, 1, 2);
+    ASSERT_TRUE(plain.commit());
+    const std::string separator = c.layout == ListLayout::Tab ? "\t" : ",";
+    EXPECT_EQ(testing::ReadFile(file), "In RA" + separator + "In Dec" + separator + "Out RA" + separator +
+                                           "Out Dec\n01 00 00" + separator + "-01 00 00" + separator +
+                                           "01 01 00" + separator + "-01 01 00\n");
+  }
+}
+
 TEST_F(ListFiles, AbortedExportKeepsTheOldFile) {
   const auto file = folder / "list.txt";
   testing::WriteFile(file, "precious");

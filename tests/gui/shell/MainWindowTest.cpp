@@ -59,6 +59,19 @@ public:
     };
     return std::make_unique<Counting>(cancelAfterUpdates);
   }
+  // The import preview answers OK with what it proposes, or with
+  // previewChoice when set, or Cancel when cancelPreview is set.
+  int previewsShown = 0;
+  ImportChoice previewProposal;
+  std::optional<ImportChoice> previewChoice;
+  bool cancelPreview = false;
+  std::optional<ImportChoice> importPreview(QWidget*, const QString&, const ListPreview& preview,
+                                            const RADecFormat& inFormat, const RADecFormat&) override {
+    ++previewsShown;
+    previewProposal = ProposedImportChoice(preview, inFormat);
+    if (cancelPreview) return std::nullopt;
+    return previewChoice.value_or(previewProposal);
+  }
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -714,6 +727,176 @@ TEST_F(ListFileTest, CancelledExportLeavesNoFile) {
   window->exportButton->click();
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // only Orvanta/
+}
+
+// A catalogue as surveys export it: a heading line, quoted names holding
+// commas and quotes, RA and Dec in the third and fourth columns, more after.
+const std::string kCatalogue =
+    "name,id,ra,dec,vmag\n"
+    "\"Alpha, Cen\",1,14 39.6,-60 50.0,-0.01\n"
+    "\"Say \"\"hi\"\"\",2,18 36.9,+38 47.0,0.03\n"
+    "Vega b,3,18 36.9,+38 47.0,0.03\n";
+
+class ImportPreviewTest : public MainWindowTest {
+protected:
+  void importText(const std::string& text, const char* layout = "Comma-separated") {
+    const auto file = folder / "in.txt";
+    testing::WriteFile(file, text);
+    window->importLayout->setValue(layout);
+    dialogs->openAnswer = ToQString(file.string());
+    window->importButton->click();
+  }
+  std::string exportText(const char* layout = "Comma-separated") {
+    const auto file = folder / "out.txt";
+    window->exportLayout->setValue(layout);
+    dialogs->saveAnswer = ToQString(file.string());
+    window->exportButton->click();
+    return testing::ReadFile(file);
+  }
+  QString shown(int row, int column) { return window->model->index(row, column).data().toString(); }
+  static constexpr ImportChoice kLabelled{{2, 3, 0}, true};
+};
+
+TEST_F(ImportPreviewTest, OnlyFilesThatAreNotPlainPairsOpenThePreview) {
+  struct Case {
+    const char* label;
+    const char* layout;
+    const char* text;
+    bool previewed;
+  };
+  const Case cases[] = {
+      {"tab-separated pairs", "Tab-separated", "12 30\t+45 00\n01 00\t-01 00\n", false},
+      {"comma-separated pairs", "Comma-separated", "12 30,+45 00\n", false},
+      {"an empty file", "Tab-separated", "", false},
+      {"a first line that is no pair", "Tab-separated", "RA\tDec\n12 30\t+45 00\n", true},
+      {"a third field", "Tab-separated", "12 30\t+45 00\n01 00\t-01 00\tVega\n", true},
+  };
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    window->clearButton->click();
+    dialogs->previewsShown = 0;
+    importText(c.text, c.layout);
+    EXPECT_EQ(dialogs->previewsShown, c.previewed ? 1 : 0);
+  }
+}
+
+TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
+  start();
+  dialogs->previewChoice = kLabelled;
+  importText(kCatalogue);
+  EXPECT_EQ(dialogs->previewProposal, (ImportChoice{{2, 3, std::nullopt}, true}));
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  ASSERT_EQ(window->model->rowCount(), 3);
+  ASSERT_EQ(window->model->columnCount(), 5);
+  EXPECT_EQ(heading(0), "Label");
+  EXPECT_EQ(heading(1), "Input RA (2000.0)");
+  const char* names[] = {"Alpha, Cen", "Say \"hi\"", "Vega b"};
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(shown(row, 0), names[row]);
+  EXPECT_EQ(shown(0, 1), "14 39.6");
+  EXPECT_EQ(shown(0, 2), "-60 50.0");
+
+  const std::string exported = exportText();
+  EXPECT_EQ(exported.substr(0, 24), "Label,Input RA (2000.0),");
+  EXPECT_NE(exported.find("\n\"Alpha, Cen\",14 39.6,-60 50.0,"), std::string::npos) << exported;
+  EXPECT_NE(exported.find("\n\"Say \"\"hi\"\"\",18 36.9,+38 47.0,"), std::string::npos) << exported;
+
+  // The export reads back with its labels: the label heading names no coordinate.
+  window->clearButton->click();
+  EXPECT_EQ(window->model->columnCount(), 4);
+  dialogs->previewChoice = ImportChoice{{1, 2, 0}, true};
+  importText(exported);
+  EXPECT_EQ(dialogs->previewProposal, (ImportChoice{{0, 1, std::nullopt}, true}));
+  ASSERT_EQ(window->model->rowCount(), 3);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(shown(row, 0), names[row]);
+  EXPECT_EQ(exportText(), exported);
+}
+
+TEST_F(ImportPreviewTest, CancelImportsNothing) {
+  start();
+  window->convertPair("10 06", "+20 12");
+  dialogs->cancelPreview = true;
+  importText(kCatalogue);
+  EXPECT_EQ(dialogs->previewsShown, 1);
+  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(window->model->columnCount(), 4);
+  EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST_F(ImportPreviewTest, LabelsStayThroughAReconversionAndTheNextStart) {
+  start();
+  dialogs->previewChoice = kLabelled;
+  importText(kCatalogue);
+  window->convertPair("10 06", "+20 12");  // a typed row has no label
+  const QString outputRA = shown(1, 3);
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  ASSERT_EQ(window->model->columnCount(), 5);
+  EXPECT_NE(shown(1, 3), outputRA);
+  EXPECT_EQ(shown(1, 0), "Say \"hi\"");
+  quit();
+
+  start();
+  ASSERT_EQ(window->model->rowCount(), 4);
+  ASSERT_EQ(window->model->columnCount(), 5);
+  const char* names[] = {"Alpha, Cen", "Say \"hi\"", "Vega b", ""};
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(shown(row, 0), names[row]);
+  EXPECT_EQ(shown(3, 1), "10 06.0");
+
+  // Cleared, the list is four columns again and the file holds no labels.
+  window->clearButton->click();
+  EXPECT_EQ(window->model->columnCount(), 4);
+  quit();
+  EXPECT_EQ(testing::ReadFile(settingsFile()).find("Contents.Labels"), std::string::npos);
+}
+
+// Without a label column the list, the export and the saved workspace are
+// what the same pairs typed by hand give.
+TEST_F(ImportPreviewTest, WithoutALabelEverythingIsAsBefore) {
+  auto session = [this](bool imported) {
+    start();
+    window->importLayout->setValue("Comma-separated");
+    if (imported) {
+      importText(kCatalogue);
+    } else {
+      for (const auto& [ra, dec] : {std::pair{"14 39.6", "-60 50.0"}, std::pair{"18 36.9", "+38 47.0"},
+                                    std::pair{"18 36.9", "+38 47.0"}})
+        window->convertPair(ra, dec);
+    }
+    EXPECT_EQ(window->model->columnCount(), 4);
+    const std::string exported = exportText();
+    quit();
+    const std::string settings = testing::ReadFile(settingsFile());
+    std::filesystem::remove(settingsFile());
+    return std::pair{exported, settings};
+  };
+  const auto typed = session(false);
+  const auto imported = session(true);
+  EXPECT_EQ(imported.first, typed.first);
+  EXPECT_EQ(imported.second, typed.second);
+  EXPECT_EQ(typed.second.find("Labels"), std::string::npos);
+}
+
+// A space-separated file splits at every blank, so a label holding one
+// could not be read back.
+TEST_F(ImportPreviewTest, SpaceExportRefusesLabelsWithBlanks) {
+  start();
+  window->inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
+  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  dialogs->previewChoice = ImportChoice{{1, 2, 0}, false};
+  importText("Vega 18:36.9 +38:47.0 x\n", "Space-separated");
+  ASSERT_EQ(window->model->rowCount(), 1);
+  const std::string exported = exportText("Space-separated");
+  EXPECT_EQ(exported.substr(0, 6), "Label ");
+  EXPECT_NE(exported.find("\nVega 18:36.9 +38:47.0 "), std::string::npos) << exported;
+
+  dialogs->previewChoice = ImportChoice{{1, 2, 0}, false};
+  importText("\"Vega b\",18:36.9,+38:47.0,x\n");
+  ASSERT_EQ(window->model->rowCount(), 2);
+  std::filesystem::remove(folder / "out.txt");
+  exportText("Space-separated");
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains("Tab-separated or Comma-separated"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.txt"));
 }
 
 }  // namespace

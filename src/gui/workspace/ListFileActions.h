@@ -18,6 +18,7 @@ struct ImportOutcome {
   QString error;     // the file could not be read: the list is as it was
   QString problems;  // lines that could not be read or were skipped: a summary
   QString details;   // and every one of them
+  std::size_t linesNotRead = 0;  // unreadable and skipped lines
 };
 
 // Reads a list file into the result list in steps, with a progress dialog

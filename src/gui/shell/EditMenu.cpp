@@ -13,8 +13,6 @@
 namespace orvanta {
 namespace {
 
-QLineEdit* FocusedField() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
-
 // A context menu's item with the key that does the same beside it.
 QString WithKey(const QString& text, QKeySequence::StandardKey key) {
   return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
@@ -60,7 +58,7 @@ QAction* EditMenu::addItem(QMenu& menu, const QString& text, int keys,
                            std::function<void(QLineEdit&)> onField, std::function<void()> onList) {
   QAction* action = menu.addAction(text, this, [this, onField, onList] {
     if (busy()) return;
-    if (QLineEdit* field = FocusedField())
+    if (QLineEdit* field = focusedField())
       onField(*field);
     else if (onList)
       onList();
@@ -70,7 +68,12 @@ QAction* EditMenu::addItem(QMenu& menu, const QString& text, int keys,
   return action;
 }
 
-bool EditMenu::listFocused() const { return QApplication::focusWidget() == &list; }
+// The window's own focus, which an open menu does not take.
+QWidget* EditMenu::focused() const { return list.window()->focusWidget(); }
+
+QLineEdit* EditMenu::focusedField() const { return qobject_cast<QLineEdit*>(focused()); }
+
+bool EditMenu::listFocused() const { return focused() == &list; }
 
 void EditMenu::takeStep(bool undo) {
   const QString text = undo ? steps.undoText() : steps.redoText();
@@ -82,7 +85,7 @@ void EditMenu::takeStep(bool undo) {
 }
 
 void EditMenu::update() {
-  if (QLineEdit* field = FocusedField()) {
+  if (QLineEdit* field = focusedField()) {
     const bool writable = !field->isReadOnly();
     const bool selection = field->hasSelectedText();
     undoItem->setEnabled(writable && field->isUndoAvailable());

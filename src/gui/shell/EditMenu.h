@@ -8,6 +8,7 @@ class QLineEdit;
 class QMenu;
 class QTableView;
 class QUndoStack;
+class QWidget;
 
 namespace orvanta {
 
@@ -44,6 +45,8 @@ private:
                    std::function<void()> onList);
   void showListMenu(const QPoint& at);
   void takeStep(bool undo);
+  QWidget* focused() const;
+  QLineEdit* focusedField() const;
   bool listFocused() const;
 
   QTableView& list;

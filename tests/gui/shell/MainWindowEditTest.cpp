@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
+#include "gui/shell/EditMenu.h"
 #include "gui/shell/MainWindowFixture.h"
 
 namespace orvanta {
@@ -254,6 +257,26 @@ TEST_F(ListEditTest, RowKeysActOnlyInTheListAndUndoFromAnyButton) {
   ra().setFocus();
   press(QKeySequence::Redo);  // the field's, not the list's
   EXPECT_EQ(window->model->rowCount(), 4);
+}
+
+// An open menu takes the keyboard; the items still follow the control
+// that had the focus in the window.
+TEST_F(ListEditTest, TheOpenEditMenuActsOnTheListThatHadTheFocus) {
+  startWithRows(kFourPairs);
+  clickRow(1);
+  QMenu* edit = window->menuBar()->actions()[1]->menu();
+  edit->popup(window->mapToGlobal(QPoint(40, 20)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+  // as a window system does: the popup has the keyboard focus
+  edit->setFocusPolicy(Qt::StrongFocus);
+  edit->setFocus(Qt::PopupFocusReason);
+  window->editMenu->update();
+  EXPECT_TRUE(window->copyItem->isEnabled());
+  EXPECT_TRUE(window->deleteItem->isEnabled());
+  EXPECT_TRUE(window->selectAllItem->isEnabled());
+  window->deleteItem->trigger();
+  edit->close();
+  EXPECT_EQ(window->model->rowCount(), 3);
 }
 
 }  // namespace

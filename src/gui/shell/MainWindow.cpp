@@ -367,6 +367,8 @@ void MainWindow::fitScreen() {
   if (width() <= room.width() && height() <= room.height()) return;
   resize(std::min(width(), room.width()), std::min(height(), room.height()));
   move(screen->availableGeometry().topLeft());
+  // Typing starts in the RA field: it is scrolled into view once laid out.
+  QTimer::singleShot(0, this, [this] { scroller->ensureWidgetVisible(manualEntry->raManual); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -385,7 +387,7 @@ void MainWindow::layoutForHeight() {
   const int height = content->height();
   const int width = content->width();
   for (const auto& [widget, placement] : placements)
-    widget->setGeometry(placement.left, placement.topFor(height), placement.widthFor(width),
+    widget->setGeometry(placement.leftFor(width), placement.topFor(height), placement.widthFor(width),
                         placement.heightFor(height));
 }
 

@@ -24,10 +24,14 @@ struct Placement {
   int width;
   int height;
   Anchor anchor = Anchor::Top;
-  bool growsWide = false;  // keeps its distance to the right edge too
+  bool growsWide = false;     // keeps its distance to the right edge too
+  bool followsRight = false;  // keeps its distance to the right edge alone
 
   constexpr int topFor(int contentHeight) const {
     return anchor == Anchor::Bottom ? contentHeight - top : top;
+  }
+  constexpr int leftFor(int contentWidth) const {
+    return followsRight && contentWidth > kWidth ? left + contentWidth - kWidth : left;
   }
   constexpr int widthFor(int contentWidth) const {
     const int grown = width + contentWidth - kWidth;
@@ -48,6 +52,6 @@ inline constexpr Placement kImportGroup{258, 173, 300, 59};
 inline constexpr Placement kExportGroup{570, 173, 303, 59};
 inline constexpr Placement kList{20, 244, 853, 84, Anchor::Stretch, true};
 inline constexpr Placement kManualEntry{20, 79, 562, 59, Anchor::Bottom};
-inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom};
+inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom, false, true};
 
 }  // namespace orvanta::window_layout

@@ -83,6 +83,9 @@ ManualEntryGroup::ManualEntryGroup(QPoint origin, QWidget* parent) : QGroupBox(t
 
 void ManualEntryGroup::clearFields() {
   // An empty field that was already empty raises no change; check it anyway.
+  // Nothing typed yet is nothing wrong yet.
+  raQuiet = true;
+  decQuiet = true;
   raManual->clear();
   checkField(*raManual, true);
   decManual->clear();

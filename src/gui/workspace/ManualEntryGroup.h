@@ -66,8 +66,8 @@ private:
   // Whether each field read cleanly when it last changed.
   bool raValid = false;
   bool decValid = false;
-  // A field emptied by a pair just entered is not shown as wrong until the
-  // user types into it again.
+  // A field emptied at start or by a pair just entered is not shown as
+  // wrong until the user types into it.
   int growth = 0;
   bool raQuiet = false;
   bool decQuiet = false;

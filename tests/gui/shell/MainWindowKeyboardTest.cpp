@@ -144,6 +144,8 @@ TEST_F(KeyboardTest, ReturnOnAPairThatDoesNotReadSaysWhyInTheStatusBar) {
 // typed next is checked as before.
 TEST_F(KeyboardTest, FieldsEmptiedByAnEntryAreNotShownAsErrors) {
   startActive();
+  for (QLineEdit* field : {&ra(), &dec()})  // nor at start
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
   window->manualEntry->maskBox->click();
   settle();
   ra().setText("12 30");

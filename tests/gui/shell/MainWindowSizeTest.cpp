@@ -48,7 +48,8 @@ TEST_F(WindowSizeTest, TheListGrowsWithTheWindowAndThePanelsKeepTheirPlaces) {
   EXPECT_EQ(window->fromEpoch->geometry(), panels[0]);
   EXPECT_EQ(window->inFormat->geometry(), panels[1]);
   EXPECT_EQ(window->outFormat->geometry(), panels[2]);
-  EXPECT_EQ(window->clearButton->pos(), QPoint(802, MainWindow::kHeight + 200 - 72));
+  // Clear stays under the list's right end.
+  EXPECT_EQ(window->clearButton->pos(), QPoint(802 + 300, MainWindow::kHeight + 200 - 72));
   EXPECT_EQ(window->manualEntry->pos(), QPoint(20, MainWindow::kHeight + 200 - 79));
 }
 

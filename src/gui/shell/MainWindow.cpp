@@ -723,7 +723,11 @@ void MainWindow::settingsHeldElsewhere(const QString& holder) {
       tr("Another Orvanta window is using the settings in %1%2. This window works as usual "
          "but does not save its workspace when it closes, so the other window's list is kept.")
           .arg(ToQString(prefs.file().parent_path().string()), holder);
-  showOutcome(tr("Not saving: another window uses these settings"));
+  // Said for as long as the window is open, beside the row count.
+  auto* note = new QLabel(tr("Not saving: another window uses these settings"), statusBar());
+  note->setObjectName(QStringLiteral("notSaving"));
+  note->setToolTip(text);
+  statusBar()->insertPermanentWidget(0, note);
   dialogs->message(this, text);
 }
 

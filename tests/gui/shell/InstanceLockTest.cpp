@@ -43,8 +43,11 @@ TEST_F(SecondWindowTest, SaysSoAndSavesNothing) {
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(dialogs->messages[0].startsWith("Another Orvanta window is using the settings in "));
   EXPECT_TRUE(dialogs->messages[0].contains("(process 42 on host)"));
-  EXPECT_EQ(outcome(), "Not saving: another window uses these settings");
   window->convertPair("05 35", "-05 23");
+  const auto* note = window->findChild<QLabel*>("notSaving");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), "Not saving: another window uses these settings");
+  EXPECT_TRUE(note->isVisible());
   window->exactEpochsItem->setChecked(true);
   quit();
   EXPECT_EQ(testing::ReadFile(settingsFile()), saved);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,11 +24,14 @@ QString WithKey(const QString& text, QKeySequence::StandardKey key) {
 EditMenu::EditMenu(QMenu& menu, QTableView& list, QUndoStack& steps, std::function<bool()> busy,
                    QObject* parent)
     : QObject(parent), list(list), steps(steps), busy(std::move(busy)) {
+  // A field with nothing of its own to undo passes Undo on to the list.
   undoItem = addItem(
-      menu, tr("&Undo"), QKeySequence::Undo, [](QLineEdit& field) { field.undo(); },
+      menu, tr("&Undo"), QKeySequence::Undo,
+      [this](QLineEdit& field) { field.isUndoAvailable() ? field.undo() : takeStep(true); },
       [this] { takeStep(true); });
   redoItem = addItem(
-      menu, tr("&Redo"), QKeySequence::Redo, [](QLineEdit& field) { field.redo(); },
+      menu, tr("&Redo"), QKeySequence::Redo,
+      [this](QLineEdit& field) { field.isRedoAvailable() ? field.redo() : takeStep(false); },
       [this] { takeStep(false); });
   menu.addSeparator();
   cutItem = addItem(menu, tr("Cu&t"), QKeySequence::Cut, [](QLineEdit& field) { field.cut(); }, {});
@@ -43,6 +47,7 @@ EditMenu::EditMenu(QMenu& menu, QTableView& list, QUndoStack& steps, std::functi
       menu, tr("Select &All"), QKeySequence::SelectAll, [](QLineEdit& field) { field.selectAll(); },
       [this] { this->list.selectAll(); });
 
+  qApp->installEventFilter(this);
   connect(&menu, &QMenu::aboutToShow, this, &EditMenu::update);
   connect(qApp, &QApplication::focusChanged, this, &EditMenu::update);
   connect(list.selectionModel(), &QItemSelectionModel::selectionChanged, this, &EditMenu::update);
@@ -75,7 +80,21 @@ QLineEdit* EditMenu::focusedField() const { return qobject_cast<QLineEdit*>(focu
 
 bool EditMenu::listFocused() const { return focused() == &list; }
 
+// A text field claims Undo and Redo even with nothing to undo; then the keys
+// go to the list's steps instead.
+bool EditMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride || watched != focusedField()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QLineEdit& field = *focusedField();
+  const bool passUndo = key->matches(QKeySequence::Undo) && !field.isUndoAvailable() && steps.canUndo();
+  const bool passRedo = key->matches(QKeySequence::Redo) && !field.isRedoAvailable() && steps.canRedo();
+  if (!passUndo && !passRedo) return false;
+  event->ignore();
+  return true;
+}
+
 void EditMenu::takeStep(bool undo) {
+  if (undo ? !steps.canUndo() : !steps.canRedo()) return;
   const QString text = undo ? steps.undoText() : steps.redoText();
   if (undo)
     steps.undo();
@@ -88,15 +107,17 @@ void EditMenu::update() {
   if (QLineEdit* field = focusedField()) {
     const bool writable = !field->isReadOnly();
     const bool selection = field->hasSelectedText();
-    undoItem->setEnabled(writable && field->isUndoAvailable());
-    redoItem->setEnabled(writable && field->isRedoAvailable());
+    const bool fieldUndo = writable && field->isUndoAvailable();
+    const bool fieldRedo = writable && field->isRedoAvailable();
+    undoItem->setEnabled(fieldUndo || steps.canUndo());
+    redoItem->setEnabled(fieldRedo || steps.canRedo());
     cutItem->setEnabled(writable && selection);
     copyItem->setEnabled(selection);
     pasteItem->setEnabled(writable && !QApplication::clipboard()->text().isEmpty());
     deleteItem->setEnabled(writable && selection);
     selectAllItem->setEnabled(!field->text().isEmpty());
-    undoItem->setText(tr("&Undo"));
-    redoItem->setText(tr("&Redo"));
+    undoItem->setText(fieldUndo || !steps.canUndo() ? tr("&Undo") : tr("&Undo %1").arg(steps.undoText()));
+    redoItem->setText(fieldRedo || !steps.canRedo() ? tr("&Redo") : tr("&Redo %1").arg(steps.redoText()));
     return;
   }
   const bool rows = listFocused() && list.selectionModel()->hasSelection();

@@ -15,8 +15,8 @@ namespace orvanta {
 // The Edit menu and the list's own menu. In a text field the items are the
 // field's editing commands. With the list focused Copy, Delete and Select All
 // act on its rows; Undo and Redo take back or do again the list's steps
-// anywhere outside a text field. An item is enabled only where it can act, so
-// that other controls keep their own keys.
+// anywhere but in a text field that has an edit of its own to undo. An item is enabled only where it can act,
+// so that other controls keep their own keys.
 class EditMenu : public QObject {
   Q_OBJECT
 public:
@@ -33,6 +33,9 @@ public:
 
   // Brings the items' enabled states and texts up to date.
   void update();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
   void copyRows();

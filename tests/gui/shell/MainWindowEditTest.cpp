@@ -255,8 +255,24 @@ TEST_F(ListEditTest, RowKeysActOnlyInTheListAndUndoFromAnyButton) {
   press(QKeySequence::Undo);
   EXPECT_EQ(window->model->rowCount(), 4);
   ra().setFocus();
-  press(QKeySequence::Redo);  // the field's, not the list's
+  QTest::keyClicks(&ra(), "1");
+  press(QKeySequence::Undo);  // the field's own typing first
   EXPECT_EQ(window->model->rowCount(), 4);
+  EXPECT_EQ(ManualEntryGroup::EnteredCharacters(ra()), "");
+}
+
+// Clicking Clear leaves the focus wherever Qt puts it, often in a text field
+// with nothing of its own to undo: Undo there still takes the Clear back.
+TEST_F(ListEditTest, UndoInAFieldWithNothingToUndoTakesBackTheListsStep) {
+  startWithRows(kFourPairs);
+  window->clearButton->click();
+  ra().setFocus();
+  ASSERT_FALSE(ra().isUndoAvailable());
+  EXPECT_EQ(window->undoItem->text(), "&Undo Clear");
+  press(QKeySequence::Undo);
+  EXPECT_EQ(window->model->rowCount(), 4);
+  press(QKeySequence::Redo);
+  EXPECT_EQ(window->model->rowCount(), 0);
 }
 
 // An open menu takes the keyboard; the items still follow the control

@@ -32,28 +32,29 @@ bool DisplayAvailable(int argc, char** argv) {
 #endif
 }
 
-// --help and --version answer before any display is looked for. The window's
-// own arguments are read once Qt has taken its options (-platform...) out.
-bool AnsweredWithoutWindow(int argc, char** argv, int& status) {
+// Prints the answer to --help or --version; false for any other request.
+bool Answered(const orvanta::CommandLine& line) {
+  using Request = orvanta::CommandLine::Request;
+  if (line.request != Request::Help && line.request != Request::Version) return false;
+  const QString text =
+      line.request == Request::Help ? orvanta::CommandLine::HelpText() : orvanta::CommandLine::VersionText();
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  return true;
+}
+
+// --help and --version answer before any display is looked for; the raw
+// arguments may still hold Qt's own options (-platform ...), which Qt takes
+// out once the application exists.
+bool AnsweredWithoutWindow(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const auto line = orvanta::CommandLine::Parse(arguments);
-  const QString* text = nullptr;
-  const QString help = orvanta::CommandLine::HelpText();
-  const QString version = orvanta::CommandLine::VersionText();
-  if (line.request == orvanta::CommandLine::Request::Help) text = &help;
-  if (line.request == orvanta::CommandLine::Request::Version) text = &version;
-  if (!text) return false;
-  std::fputs(text->toLocal8Bit().constData(), stdout);
-  status = 0;
-  return true;
+  return Answered(orvanta::CommandLine::Parse(arguments));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int answered = 0;
-  if (AnsweredWithoutWindow(argc, argv, answered)) return answered;
+  if (AnsweredWithoutWindow(argc, argv)) return 0;
   if (!DisplayAvailable(argc, argv)) {
     std::fputs(
         "orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   }
   orvanta::App app(argc, argv);
   const auto line = orvanta::CommandLine::Parse(app.arguments());
+  if (Answered(line)) return 0;
   if (line.request == orvanta::CommandLine::Request::Mistake) {
     std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", line.mistake.toLocal8Bit().constData());
     return 2;

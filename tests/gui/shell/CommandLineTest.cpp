@@ -75,6 +75,10 @@ TEST_F(ProgramTest, HelpAndVersionAnswerWithoutAWindow) {
     EXPECT_EQ(version.out, "orvanta 2.0\n");
     EXPECT_EQ(version.err, "");
   }
+  // Behind an option of Qt's own, too.
+  const Run behindQt = run({"-platform", "offscreen", "--version"}, withoutDisplay());
+  EXPECT_EQ(behindQt.status, 0);
+  EXPECT_EQ(behindQt.out, "orvanta 2.0\n");
   const Run help = run({"--help"}, withoutDisplay());
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.startsWith("Usage: orvanta [FILE...]\n"));

@@ -3,10 +3,14 @@
 #include <cstring>
 
 #include <QIcon>
+#include <QTimer>
 
 #include "gui/shell/App.h"
+#include "gui/shell/CommandLine.h"
+#include "gui/shell/InstanceLock.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/QuitSignals.h"
+#include "gui/QtText.h"
 
 namespace {
 
@@ -28,9 +32,29 @@ bool DisplayAvailable(int argc, char** argv) {
 #endif
 }
 
+// Prints the answer to --help or --version; false for any other request.
+bool Answered(const orvanta::CommandLine& line) {
+  using Request = orvanta::CommandLine::Request;
+  if (line.request != Request::Help && line.request != Request::Version) return false;
+  const QString text =
+      line.request == Request::Help ? orvanta::CommandLine::HelpText() : orvanta::CommandLine::VersionText();
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  return true;
+}
+
+// --help and --version answer before any display is looked for; the raw
+// arguments may still hold Qt's own options (-platform ...), which Qt takes
+// out once the application exists.
+bool AnsweredWithoutWindow(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return Answered(orvanta::CommandLine::Parse(arguments));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnsweredWithoutWindow(argc, argv)) return 0;
   if (!DisplayAvailable(argc, argv)) {
     std::fputs(
         "orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
@@ -39,18 +63,35 @@ int main(int argc, char** argv) {
     return 1;
   }
   orvanta::App app(argc, argv);
+  const auto line = orvanta::CommandLine::Parse(app.arguments());
+  if (Answered(line)) return 0;
+  if (line.request == orvanta::CommandLine::Request::Mistake) {
+    std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", line.mistake.toLocal8Bit().constData());
+    return 2;
+  }
   app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
   app.Open();
   int status = 0;
   {
+    const orvanta::InstanceLock lock(app.prefs->file());
     orvanta::MainWindow window(*app.prefs);
     // A logout or `kill` closes the window as its close box does, so the
     // workspace is saved before the program ends.
     orvanta::QuitSignals quitSignals;
     QObject::connect(&quitSignals, &orvanta::QuitSignals::received, &window,
                      [&window] { QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection); });
+    // Named files join the list after the saved one has been put back.
+    QObject::connect(
+        &window.restoreTimer, &QTimer::timeout, &window,
+        [&window, files = line.files] {
+          for (const QString& file : files) window.importFile(file);
+        },
+        Qt::QueuedConnection);
     window.open();
+    window.fitScreen();
     window.show();
+    if (!lock.held())
+      QTimer::singleShot(0, &window, [&window, &lock] { window.settingsHeldElsewhere(lock.holder()); });
     status = app.exec();
   }
   app.Close();

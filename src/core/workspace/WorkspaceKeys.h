@@ -33,6 +33,7 @@ inline const std::string kContentsLabels = "Contents.Labels";
 inline const std::string kFromFrame = "fromFrame";      // "FK5", "FK4" or "ICRS"; default FK5
 inline const std::string kToFrame = "toFrame";          // as kFromFrame
 inline const std::string kExactEpochs = "ExactEpochs";  // boolean; default false
+inline const std::string kLastFolder = "LastFolder";    // text; default "": the list files' folder
 
 inline const std::string kDefaultInFormat = "HH MM\t+DD MM\tY\t1\t1";
 inline const std::string kDefaultOutFormat = "HH MM SS\t+DD MM SS\tY\t1\t0";
@@ -41,5 +42,6 @@ inline const std::string kDefaultListLayout = "Tab-separated";
 inline const std::string kDefaultContentsText = "0";
 inline const std::string kDefaultFrame = "FK5";
 inline constexpr bool kDefaultExactEpochs = false;
+inline const std::string kDefaultLastFolder = "";
 
 }  // namespace orvanta::workspace_keys

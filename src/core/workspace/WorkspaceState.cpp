@@ -148,6 +148,7 @@ WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
   state.fromFrame = StoredFrame(prefs, keys::kFromFrame);
   state.toFrame = StoredFrame(prefs, keys::kToFrame);
   state.exactEpochs = prefs.BooleanValue(keys::kExactEpochs, keys::kDefaultExactEpochs);
+  state.lastFolder = prefs.TextValue(keys::kLastFolder, keys::kDefaultLastFolder);
   state.placed = IsStored(prefs, keys::kWindowLeft) || IsStored(prefs, keys::kWindowTop);
   state.windowLeft = StoredCoordinate(prefs, keys::kWindowLeft);
   state.windowTop = StoredCoordinate(prefs, keys::kWindowTop);
@@ -185,6 +186,7 @@ void WorkspaceState::Write(Preferences& prefs) const {
   SetUnlessDefault(prefs, keys::kFromFrame, std::string(FrameName(fromFrame)), keys::kDefaultFrame);
   SetUnlessDefault(prefs, keys::kToFrame, std::string(FrameName(toFrame)), keys::kDefaultFrame);
   SetUnlessDefault(prefs, keys::kExactEpochs, exactEpochs, keys::kDefaultExactEpochs);
+  SetUnlessDefault(prefs, keys::kLastFolder, lastFolder, keys::kDefaultLastFolder);
 }
 
 }  // namespace orvanta

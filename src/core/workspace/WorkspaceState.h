@@ -38,6 +38,7 @@ struct WorkspaceState {
   ReferenceFrame fromFrame = kDefaultReferenceFrame;
   ReferenceFrame toFrame = kDefaultReferenceFrame;
   bool exactEpochs = workspace_keys::kDefaultExactEpochs;
+  std::string lastFolder = workspace_keys::kDefaultLastFolder;  // where the last list file was
 
   // Where the window stands; placed is true when either coordinate was
   // stored, and a coordinate that is not stored as text stays unset.

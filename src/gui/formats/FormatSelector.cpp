@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -16,9 +17,13 @@ namespace orvanta {
 namespace {
 
 constexpr QSize kDesignSize(306, 158);
-// The group box reaches one pixel below the panel and follows all its edges;
-// the examples keep their distance to the right edge.
-constexpr int kGroupBoxExtraHeight = 1;
+// The group box ends a pixel above the panel's bottom, so that its bottom
+// edge is drawn inside the panel, and follows all its edges; the examples
+// keep their distance to the right edge.
+constexpr int kGroupBoxBottomGap = 1;
+// The examples' "RA:" and "Dec:" may grow up to the values beside them when a
+// font (or a scaled screen) needs more than their places give.
+constexpr int kExampleLabelRoom = 110 - 76 - 2;
 constexpr int kExampleRightGap = kDesignSize.width() - (110 + 188);
 
 constexpr double kExampleRAHours = 15.7851;
@@ -57,7 +62,7 @@ QString SeparatorCharacter() {
 FormatSelector::FormatSelector(QWidget* parent) : QWidget(parent) {
   gbox = new QGroupBox(QStringLiteral("Input Format"), this);
   gbox->setObjectName(QStringLiteral("gbox"));
-  gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() + kGroupBoxExtraHeight);
+  gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
 
   // Created in tab order, which Qt's focus chain follows.
   raLabel = AddLabel("raLabel", "RA:", {8, 36, 31, 20}, false);
@@ -113,11 +118,16 @@ QString FormatSelector::title() const { return gbox->title(); }
 
 void FormatSelector::setTitle(const QString& title) { gbox->setTitle(title); }
 
+void FormatSelector::fitLabels() {
+  for (QLabel* label : {decLabel11, decLabel111})
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), kExampleLabelRoom), label->height());
+}
+
 QSize FormatSelector::sizeHint() const { return kDesignSize; }
 
 void FormatSelector::resizeEvent(QResizeEvent* event) {
   const QSize size = event->size();
-  gbox->resize(size.width(), size.height() + kGroupBoxExtraHeight);
+  gbox->resize(size.width(), size.height() - kGroupBoxBottomGap);
   for (QLabel* example : {exampleRA, exampleDec})
     example->resize(size.width() - kExampleRightGap - example->x(), example->height());
   QWidget::resizeEvent(event);

@@ -24,6 +24,9 @@ public:
 
   QString title() const;
   void setTitle(const QString& title);
+  // Widens the examples' row labels where the panel's font needs more than
+  // their places, up to the values beside them.
+  void fitLabels();
 
   // A fresh descriptor built from the controls; "" for a layout not chosen.
   RADecFormat format() const;

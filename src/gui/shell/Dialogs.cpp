@@ -5,6 +5,7 @@
 #include "gui/workspace/ImportPreviewDialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -39,12 +40,18 @@ private:
 
 }  // namespace
 
-QString Dialogs::openFile(QWidget* parent, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+QString Dialogs::openFile(QWidget* parent, const FileRequest& request) {
+  return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filter);
 }
 
-QString Dialogs::saveFile(QWidget* parent, const QString& filter, const QString& defaultName) {
-  return QFileDialog::getSaveFileName(parent, QString(), defaultName, filter);
+QString Dialogs::saveFile(QWidget* parent, const FileRequest& request) {
+  const QString start =
+      request.folder.isEmpty() ? request.defaultName : QDir(request.folder).filePath(request.defaultName);
+  return QFileDialog::getSaveFileName(parent, request.title, start, request.filter);
+}
+
+void Dialogs::about(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::about(parent, title, text);
 }
 
 void Dialogs::message(QWidget* parent, const QString& text) {
@@ -57,8 +64,10 @@ void Dialogs::report(QWidget* parent, const QString& summary, const QString& det
                   QMessageBox::Ok | QMessageBox::Save, parent);
   box.setDetailedText(details);
   if (box.exec() != QMessageBox::Save) return;
-  const QString path =
-      saveFile(parent, QObject::tr("Text files (*.txt);;All files (*)"), QStringLiteral("problems.txt"));
+  const QString path = saveFile(parent, {QObject::tr("Save the lines that could not be read"),
+                                         {},
+                                         QObject::tr("Text files (*.txt);;All files (*)"),
+                                         QStringLiteral("problems.txt")});
   if (path.isEmpty()) return;
   if (!WriteFileAtomically(ToStdString(path), ToStdString(details)))
     message(parent, QObject::tr("Cannot write %1.").arg(path));

@@ -18,6 +18,15 @@ public:
   virtual bool update(qint64 done) = 0;
 };
 
+// What a file dialog asks for: its title, the folder it opens in, its
+// filters and, for saving, the name it offers.
+struct FileRequest {
+  QString title;
+  QString folder;
+  QString filter;
+  QString defaultName;
+};
+
 // What to do when the workspace could not be saved at exit.
 enum class SaveFailureChoice { Retry, ExportList, QuitWithoutSaving, KeepOpen };
 
@@ -27,9 +36,10 @@ class Dialogs {
 public:
   virtual ~Dialogs() = default;
   // The chosen file, or "" when the user cancels.
-  virtual QString openFile(QWidget* parent, const QString& filter);
-  virtual QString saveFile(QWidget* parent, const QString& filter, const QString& defaultName);
+  virtual QString openFile(QWidget* parent, const FileRequest& request);
+  virtual QString saveFile(QWidget* parent, const FileRequest& request);
   virtual void message(QWidget* parent, const QString& text);
+  virtual void about(QWidget* parent, const QString& title, const QString& text);
   // A message whose details (every line of them) can be shown and saved to
   // a text file.
   virtual void report(QWidget* parent, const QString& summary, const QString& details);

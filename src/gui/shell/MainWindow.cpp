@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,6 +14,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QTableView>
@@ -25,15 +31,25 @@
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
 #include "gui/shell/Dialogs.h"
+#include "gui/shell/EditMenu.h"
 #include "gui/shell/Popup.h"
 #include "gui/workspace/FileTypes.h"
+#include "gui/workspace/ListEdits.h"
 #include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
+#include "Version.h"
 
 namespace orvanta {
 namespace layout = window_layout;
 namespace {
+
+QString RowsText(std::size_t count) {
+  return count == 1 ? QObject::tr("1 row")
+                    : QObject::tr("%1 rows").arg(QLocale().toString(static_cast<qulonglong>(count)));
+}
+
+QString UndoKeyText() { return QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText); }
 
 // Rows converted between two looks at the event loop.
 constexpr std::size_t kConvertStepRows = 20000;
@@ -64,19 +80,24 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
   QFont windowFont = font();
   windowFont.setPixelSize(12);
   setFont(windowFont);
-  buildMenus();
   buildControls();
+  edits = new ListEdits(
+      *list, *model, [this] { return currentConverter(); }, this);
+  buildMenus();
   buildStatusBar();
-  setMinimumSize(kWidth, kMinimumHeight + chromeHeight());
-  setMaximumSize(kWidth, kMaximumHeight + chromeHeight());
+  setMinimumSize(layout::kSmallestWidth, layout::kSmallestHeight + chromeHeight());
+  setMaximumSize(QWIDGETSIZE_MAX, kMaximumHeight + chromeHeight());
   resize(kWidth, kHeight + chromeHeight());
+  setAcceptDrops(true);
   connectHandlers();
   restoreTimer.setSingleShot(true);
   restoreTimer.setInterval(500);
   restoreTimer.start();
 }
 
-MainWindow::~MainWindow() = default;
+// The Edit items follow the focus, the selection and the undo steps; they
+// go before the controls they look at.
+MainWindow::~MainWindow() { delete editMenu; }
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> replacement) { dialogs = std::move(replacement); }
 
@@ -86,16 +107,27 @@ void MainWindow::place(QWidget* widget, layout::Placement placement) {
                       placement.heightFor(kHeight));
 }
 
+// Controls are made in reading order, which is also the order Tab follows:
+// the panels and list-file groups along the top, the list, then manual entry.
 void MainWindow::buildControls() {
-  content = new QWidget(this);
-  setCentralWidget(content);
+  scroller = new QScrollArea(this);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  content = new QWidget;
+  content->setMinimumSize(kWidth, kMinimumHeight);
+  scroller->setWidget(content);
+  setCentralWidget(scroller);
+  content->installEventFilter(this);
   buildEpochsAndFormats();
-  buildList();
   buildListFileGroups();
+  buildList();
   const QPoint entryOrigin(layout::kManualEntry.left, layout::kManualEntry.topFor(kHeight));
   manualEntry = new ManualEntryGroup(entryOrigin, content);
-  place(manualEntry, layout::kManualEntry);
-  clearButton = new QPushButton(tr("Clear"), content);
+  layout::Placement entryPlace = layout::kManualEntry;
+  entryPlace.width += manualEntry->widthGrowth();
+  place(manualEntry, entryPlace);
+  clearButton = new QPushButton(tr("C&lear"), content);
   place(clearButton, layout::kClearButton);
   clearButton->setEnabled(false);
 }
@@ -103,8 +135,13 @@ void MainWindow::buildControls() {
 void MainWindow::buildStatusBar() {
   rowCountLabel = new QLabel(statusBar());
   rowCountLabel->setObjectName(QStringLiteral("rowCount"));
+  outcomeLabel = new QLabel(statusBar());
+  outcomeLabel->setObjectName(QStringLiteral("outcome"));
+  outcomeLabel->setTextFormat(Qt::RichText);
+  connect(outcomeLabel, &QLabel::linkActivated, this,
+          [this] { dialogs->report(this, outcomeSummary, outcomeDetails); });
+  statusBar()->addWidget(outcomeLabel, 1);
   statusBar()->addPermanentWidget(rowCountLabel);
-  statusBar()->setSizeGripEnabled(false);
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(model, signal, this, &MainWindow::showRowCount);
   connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::showRowCount);
@@ -138,6 +175,8 @@ void MainWindow::buildEpochsAndFormats() {
   outFormat = new FormatSelector(content);
   outFormat->setTitle(tr("Output Format"));
   place(outFormat, layout::kOutFormat);
+  inFormat->fitLabels();
+  outFormat->fitLabels();
 }
 
 void MainWindow::buildList() {
@@ -165,6 +204,8 @@ void MainWindow::buildList() {
   list->verticalHeader()->setDefaultSectionSize(20);
   list->setSortingEnabled(false);
   list->setWordWrap(false);
+  // Tab leaves the list for the next control instead of walking its cells.
+  list->setTabKeyNavigation(false);
   place(list, layout::kList);
 }
 
@@ -173,62 +214,71 @@ void MainWindow::buildListFileGroups() {
   place(importGroup, layout::kImportGroup);
   Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20);
   importLayout = LayoutChooser(importGroup, "fileFormat", {322 - 258, 202 - 173, 146, 20});
-  importButton = Child(new QPushButton(tr("Import..."), importGroup), layout::kImportGroup, 478, 200, 71, 20);
+  importButton =
+      Child(new QPushButton(tr("&Import..."), importGroup), layout::kImportGroup, 478, 200, 71, 20);
 
   exportGroup = new QGroupBox(tr("List Export"), content);
   place(exportGroup, layout::kExportGroup);
   Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20);
   exportLayout = LayoutChooser(exportGroup, "ListFormat", {634 - 570, 202 - 173, 147, 20});
-  exportButton = Child(new QPushButton(tr("Export..."), exportGroup), layout::kExportGroup, 792, 200, 72, 20);
+  exportButton =
+      Child(new QPushButton(tr("E&xport..."), exportGroup), layout::kExportGroup, 792, 200, 72, 20);
 }
 
 void MainWindow::buildMenus() {
+  buildFileMenu();
+  buildEditMenu();
+  buildOptionsMenu();
+  buildHelpMenu();
+}
+
+void MainWindow::buildFileMenu() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* import = file->addAction(tr("&Import..."), this, &MainWindow::importList);
+  import->setShortcuts(QKeySequence::Open);
+  QAction* exportItem = file->addAction(tr("&Export..."), this, &MainWindow::exportList);
+  exportItem->setShortcuts(QKeySequence::SaveAs);
+  file->addAction(tr("&Clear List"), this, &MainWindow::clearList);
+  file->addSeparator();
   QAction* quit = file->addAction(tr("E&xit"), this, &QWidget::close);
   quit->setMenuRole(QAction::QuitRole);
+  // Platforms without a standard quit key (Windows) still get Ctrl+Q.
+  const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+  quit->setShortcuts(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(tr("Ctrl+Q"))} : quitKeys);
+}
 
-  // The Edit items act on the text field that has the focus.
-  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  auto focusedField = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
-  auto item = [&](const QString& text, QKeySequence shortcut, std::function<void(QLineEdit&)> command) {
-    QAction* action = edit->addAction(text, this, [focusedField, command] {
-      if (QLineEdit* field = focusedField()) command(*field);
-    });
-    action->setShortcut(shortcut);
-    return action;
-  };
-  QAction* undo = item(tr("&Undo"), QKeySequence(tr("Ctrl+Z")), [](QLineEdit& field) { field.undo(); });
-  edit->addSeparator();
-  QAction* cut = item(tr("Cu&t"), QKeySequence(tr("Ctrl+X")), [](QLineEdit& field) { field.cut(); });
-  QAction* copy = item(tr("&Copy"), QKeySequence(tr("Ctrl+C")), [](QLineEdit& field) { field.copy(); });
-  QAction* paste = item(tr("&Paste"), QKeySequence(tr("Ctrl+V")), [](QLineEdit& field) { field.paste(); });
-  QAction* remove = item(tr("&Delete"), QKeySequence(), [](QLineEdit& field) { field.del(); });
-  edit->addSeparator();
-  QAction* selectAll =
-      item(tr("Select &All"), QKeySequence(tr("Ctrl+A")), [](QLineEdit& field) { field.selectAll(); });
-  // Enabled only where they can act, so that outside a text field the keys
-  // reach the focused control (Ctrl+A selects every row of the list).
-  auto update = [=] {
-    QLineEdit* field = focusedField();
-    const bool writable = field && !field->isReadOnly();
-    const bool selection = field && field->hasSelectedText();
-    undo->setEnabled(writable && field->isUndoAvailable());
-    cut->setEnabled(writable && selection);
-    copy->setEnabled(selection);
-    paste->setEnabled(writable && !QApplication::clipboard()->text().isEmpty());
-    remove->setEnabled(writable && selection);
-    selectAll->setEnabled(field && !field->text().isEmpty());
-  };
-  connect(edit, &QMenu::aboutToShow, this, update);
-  // The text field handles its own editing keys; the menu's shortcuts only
-  // need to stand aside when no field has the focus.
-  auto standAside = [=] {
-    const bool inField = focusedField() != nullptr;
-    for (QAction* action : {undo, cut, copy, paste, remove, selectAll}) action->setEnabled(inField);
-  };
-  connect(qApp, &QApplication::focusChanged, this, standAside);
-  standAside();
-  buildOptionsMenu();
+void MainWindow::buildEditMenu() {
+  editMenu = new EditMenu(
+      *menuBar()->addMenu(tr("&Edit")), *list, edits->undoStack(), [this] { return busy; }, this);
+  undoItem = editMenu->undoItem;
+  redoItem = editMenu->redoItem;
+  copyItem = editMenu->copyItem;
+  deleteItem = editMenu->deleteItem;
+  selectAllItem = editMenu->selectAllItem;
+  connect(editMenu, &EditMenu::copyRows, this, &MainWindow::copySelectedRows);
+  connect(editMenu, &EditMenu::deleteRows, this, &MainWindow::deleteSelectedRows);
+  connect(editMenu, &EditMenu::stepTaken, this, [this](const QString& outcome) { showOutcome(outcome); });
+}
+
+void MainWindow::buildHelpMenu() {
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  QAction* about = help->addAction(tr("&About Orvanta"), this, &MainWindow::showAbout);
+  about->setMenuRole(QAction::AboutRole);
+}
+
+void MainWindow::showAbout() {
+  dialogs->about(
+      this, tr("About Orvanta"),
+      tr("<p><b>Orvanta %1</b></p>"
+         "<p>Converts equatorial coordinates (right ascension and declination) from the mean equator "
+         "and equinox of one epoch to those of another.</p>"
+         "<p><b>Precession:</b> the IAU 1976 model (Lieske et al. 1977).<br>"
+         "<b>Frames:</b> FK5, FK4 and ICRS; FK4 and ICRS are converted through FK5 at J2000.0 "
+         "(JD 2451545.0) with ERFA.<br>"
+         "<b>Epochs:</b> B1900.0, B1950.0, J2000.0, J2050.0, today's date (JNow) or any date. The "
+         "presets stand for January 1, 0 h of their year, or for the exact Besselian and Julian "
+         "epochs with Options &gt; Exact Epochs.</p>")
+          .arg(ToQString(kVersion)));
 }
 
 void MainWindow::buildOptionsMenu() {
@@ -252,9 +302,14 @@ void MainWindow::connectHandlers() {
   connect(outFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
   connect(importButton, &QPushButton::clicked, this, &MainWindow::importList);
   connect(manualEntry, &ManualEntryGroup::Enter, this, &MainWindow::convertPair);
+  connect(manualEntry, &ManualEntryGroup::Refused, this,
+          [this](const QString& reason) { showOutcome(reason); });
   connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
   connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportList);
   connect(&restoreTimer, &QTimer::timeout, this, &MainWindow::restoreRows);
+  // An undone Clear or deletion gives the list rows again.
+  connect(model, &QAbstractItemModel::modelReset, this,
+          [this] { clearButton->setEnabled(model->rowCount() > 0); });
 }
 
 void MainWindow::open() {
@@ -262,6 +317,7 @@ void MainWindow::open() {
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
+  manualEntry->raManual->setFocus();
   if (!prefs.loadProblem().empty()) dialogs->message(this, ToQString(prefs.loadProblem()));
 }
 
@@ -283,6 +339,7 @@ void MainWindow::restoreControls(const WorkspaceState& state) {
   outFormat->open();
   outFormat->setFormat(RADecFormat(state.outFormat));
   importLayout->setValue(ToQString(state.importLayout));
+  lastFolder = ToQString(state.lastFolder);
   manualEntry->clearFields();
   manualEntry->maskBox->setChecked(state.dataEntryMask);
   exportLayout->setValue(ToQString(state.exportLayout));
@@ -297,7 +354,21 @@ void MainWindow::restorePlace(const WorkspaceState& state) {
 int MainWindow::contentHeight() const { return content->height(); }
 
 void MainWindow::setContentHeight(int height) {
-  resize(kWidth, std::clamp(height, kMinimumHeight, kMaximumHeight) + chromeHeight());
+  resize(width(), std::clamp(height, kMinimumHeight, kMaximumHeight) + chromeHeight());
+}
+
+void MainWindow::fitScreen() {
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  // Before the window manager has framed the window its frame is unknown;
+  // a title bar and borders are allowed for.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = screen->availableGeometry().size() - (frame.isEmpty() ? QSize(16, 48) : frame);
+  if (width() <= room.width() && height() <= room.height()) return;
+  resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  move(screen->availableGeometry().topLeft());
+  // Typing starts in the RA field: it is scrolled into view once laid out.
+  QTimer::singleShot(0, this, [this] { scroller->ensureWidgetVisible(manualEntry->raManual); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -305,10 +376,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   layoutForHeight();
 }
 
+// The content follows the scroll area's size only down to the layout's
+// smallest; below it the content scrolls.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content && event->type() == QEvent::Resize) layoutForHeight();
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::layoutForHeight() {
   const int height = content->height();
+  const int width = content->width();
   for (const auto& [widget, placement] : placements)
-    widget->setGeometry(placement.left, placement.topFor(height), placement.width,
+    widget->setGeometry(placement.leftFor(width), placement.topFor(height), placement.widthFor(width),
                         placement.heightFor(height));
 }
 
@@ -329,6 +408,8 @@ void MainWindow::convertPair(const QString& raText, const QString& decText) {
   model->appendRow(currentConverter().Convert(ToStdString(raText), ToStdString(decText)));
   selectNewestRow();
   clearButton->setEnabled(true);
+  showOutcome(tr("Added %1 %2")
+                  .arg(model->cellText(model->rowCount() - 1, 0), model->cellText(model->rowCount() - 1, 1)));
 }
 
 void MainWindow::updateHeadings() {
@@ -375,6 +456,7 @@ void MainWindow::conversionChanged() {
     return;
   }
   applied = currentConversion();
+  edits->conversionChanged();
   updateHeadings();
 }
 
@@ -443,8 +525,30 @@ void MainWindow::setEpochReckoning(bool exactEpochs) {
 }
 
 void MainWindow::clearList() {
-  model->clear();
+  if (busy) return;
+  if (const std::size_t count = edits->clearAll())
+    showOutcome(tr("Cleared %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
   clearButton->setEnabled(false);
+}
+
+void MainWindow::deleteSelectedRows() {
+  if (busy) return;
+  if (const std::size_t count = edits->deleteSelection())
+    showOutcome(tr("Deleted %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
+  clearButton->setEnabled(model->rowCount() > 0);
+}
+
+void MainWindow::copySelectedRows() {
+  if (const std::size_t count = edits->copySelection()) showOutcome(tr("Copied %1").arg(RowsText(count)));
+}
+
+void MainWindow::showOutcome(const QString& text, const QString& details) {
+  outcomeSummary = text;
+  outcomeDetails = details;
+  QString shown = text.toHtmlEscaped();
+  if (!details.isEmpty())
+    shown += QStringLiteral(" \u2013 <a href=\"details\">%1</a>").arg(tr("Details\u2026"));
+  outcomeLabel->setText(shown);
 }
 
 // A list file needs a layout, and a space-separated one needs coordinates
@@ -463,27 +567,61 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
 }
 
 void MainWindow::importList() {
+  if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
   if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
-  const QString path = dialogs->openFile(this, FileTypes::Any().filter());
+  const QString path = dialogs->openFile(this, {tr("Import list"), lastFolder, ListFileFilter(layout), {}});
   if (path.isEmpty()) return;
+  chosenFile(path);
+  importFile(path);
+}
+
+void MainWindow::importFile(const QString& path) {
+  if (busy) return;
+  const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
+  if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
   const auto choice =
       ChooseImportColumns(path, layout, inFormat->format(), outFormat->format(), *dialogs, this);
   if (!choice) return;
+  const std::size_t first = model->table().rowCount();
   ImportOutcome outcome;
   {
     const BusyGuard busyGuard(*this);
     outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this, *choice);
   }
   if (outcome.rowsAdded > 0) {
+    edits->rowsAdded(first, outcome.rowsAdded);
     selectNewestRow();
     clearButton->setEnabled(true);
   }
-  if (!outcome.error.isEmpty())
-    dialogs->message(this, outcome.error);
-  else if (!outcome.problems.isEmpty())
-    dialogs->report(this, outcome.problems, outcome.details);
+  reportImport(path, outcome);
 }
+
+void MainWindow::reportImport(const QString& path, const ImportOutcome& outcome) {
+  const QString name = QFileInfo(path).fileName();
+  if (!outcome.error.isEmpty()) {
+    showOutcome(outcome.error);
+    dialogs->message(this, outcome.error);
+    return;
+  }
+  if (outcome.cancelled) {
+    showOutcome(tr("Import of %1 cancelled; the list is as it was").arg(name));
+    return;
+  }
+  const QString imported = tr("Imported %1 from %2").arg(RowsText(outcome.rowsAdded), name);
+  if (outcome.problems.isEmpty()) {
+    showOutcome(imported);
+    return;
+  }
+  const QString lines =
+      outcome.linesNotRead == 1
+          ? tr("1 line")
+          : tr("%1 lines").arg(QLocale().toString(static_cast<qulonglong>(outcome.linesNotRead)));
+  showOutcome(tr("%1; %2 could not be read").arg(imported, lines), outcome.details);
+  dialogs->report(this, outcome.problems, outcome.details);
+}
+
+void MainWindow::chosenFile(const QString& path) { lastFolder = QFileInfo(path).absolutePath(); }
 
 void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
@@ -491,14 +629,21 @@ void MainWindow::exportList() {
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
                                 LabelsHaveBlanks(model->table())))
     return;
-  const QString path = dialogs->saveFile(this, FileTypes::Text().filter(), QStringLiteral("list.txt"));
+  const QString path = dialogs->saveFile(
+      this, {tr("Export list"), lastFolder, ListFileFilter(layout), ListFileDefaultName(layout)});
   if (path.isEmpty()) return;
+  chosenFile(path);
   QString error;
   {
     const BusyGuard busyGuard(*this);
     error = ExportListFile(path, layout, *model, *dialogs, this);
   }
-  if (!error.isEmpty()) dialogs->message(this, error);
+  if (!error.isEmpty()) {
+    showOutcome(error);
+    dialogs->message(this, error);
+    return;
+  }
+  showOutcome(tr("Exported %1 to %2").arg(RowsText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
 void MainWindow::restoreRows() {
@@ -512,6 +657,7 @@ void MainWindow::restoreRows() {
     rows.append(row);
   }
   model->appendRows(rows);
+  edits->forget();
   selectNewestRow();
   contentsLoaded = true;
   applied = currentConversion();
@@ -530,6 +676,7 @@ WorkspaceState MainWindow::currentState() const {
   state.fromFrame = fromEpoch->frame();
   state.toFrame = toEpoch->frame();
   state.exactEpochs = exactEpochsItem->isChecked();
+  state.lastFolder = ToStdString(lastFolder);
   state.windowLeft = pos().x();
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
@@ -571,15 +718,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!closed) {
+  if (!closed && savesWorkspace) {
     currentState().Write(prefs);
     if (!saveWorkspace()) {
       event->ignore();
       return;
     }
-    closed = true;
   }
+  closed = true;
   event->accept();
+}
+
+void MainWindow::settingsHeldElsewhere(const QString& holder) {
+  savesWorkspace = false;
+  const QString text =
+      tr("Another Orvanta window is using the settings in %1%2. This window works as usual "
+         "but does not save its workspace when it closes, so the other window's list is kept.")
+          .arg(ToQString(prefs.file().parent_path().string()), holder);
+  // Said for as long as the window is open, beside the row count.
+  auto* note = new QLabel(tr("Not saving: another window uses these settings"), statusBar());
+  note->setObjectName(QStringLiteral("notSaving"));
+  note->setToolTip(text);
+  statusBar()->insertPermanentWidget(0, note);
+  dialogs->message(this, text);
+}
+
+// A drop of local files imports them in turn, as Import... does.
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const bool files = !busy && !urls.isEmpty() &&
+                     std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+  if (files) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  // After the drop has ended, so that the import's progress dialog is not
+  // shown inside the drag.
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls()) paths << url.toLocalFile();
+  QTimer::singleShot(0, this, [this, paths] {
+    for (const QString& path : paths) importFile(path);
+  });
 }
 
 }  // namespace orvanta

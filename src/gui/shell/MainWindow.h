@@ -14,13 +14,17 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 
 namespace orvanta {
 
 class Dialogs;
+class EditMenu;
 class EpochSelector;
 class FormatSelector;
+class ListEdits;
+struct ImportOutcome;
 class ManualEntryGroup;
 class Popup;
 class Preferences;
@@ -51,8 +55,19 @@ public:
   // Puts the saved rows back, converted with the current epochs and formats.
   void restoreRows();
   void importList();
+  // Imports path in the chosen import layout, as Import... does after its
+  // dialog (a dropped file, a file named on the command line).
+  void importFile(const QString& path);
   void exportList();
   void clearList();
+  void deleteSelectedRows();
+  void copySelectedRows();
+  // Another window holds the settings: this one says so and will not save
+  // the workspace when it closes.
+  void settingsHeldElsewhere(const QString& holder);
+  // Shrinks the window to the screen it is on when it does not fit; the
+  // content then scrolls.
+  void fitScreen();
 
   // The content area's height, which the settings keep.
   int contentHeight() const;
@@ -72,11 +87,24 @@ public:
   QPushButton* exportButton = nullptr;
   QTimer restoreTimer;
   QLabel* rowCountLabel = nullptr;
+  QLabel* outcomeLabel = nullptr;      // the last action's outcome, in the status bar
   QAction* exactEpochsItem = nullptr;  // Options > Exact Epochs
+  QAction* undoItem = nullptr;         // Edit
+  QAction* redoItem = nullptr;
+  QAction* copyItem = nullptr;
+  QAction* deleteItem = nullptr;
+  QAction* selectAllItem = nullptr;
+  QScrollArea* scroller = nullptr;  // holds the content when the window is smaller than it
+  ListEdits* edits = nullptr;
+  EditMenu* editMenu = nullptr;
+  QString lastFolder;  // where the last list file was chosen
 
 protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   class BusyGuard;
@@ -85,7 +113,14 @@ private:
   void buildList();
   void buildListFileGroups();
   void buildMenus();
+  void buildFileMenu();
+  void buildEditMenu();
   void buildOptionsMenu();
+  void buildHelpMenu();
+  void showAbout();
+  void showOutcome(const QString& text, const QString& details = {});
+  void reportImport(const QString& path, const ImportOutcome& outcome);
+  void chosenFile(const QString& path);
   void buildStatusBar();
   void showRowCount();
   int chromeHeight() const;
@@ -135,6 +170,9 @@ private:
   bool closed = false;
   bool busy = false;
   bool presetsExplained = false;
+  bool savesWorkspace = true;
+  QString outcomeSummary;  // the status bar's outcome and what its "Details…" shows
+  QString outcomeDetails;
 };
 
 }  // namespace orvanta

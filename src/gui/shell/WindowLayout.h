@@ -8,6 +8,10 @@ inline constexpr int kWidth = 893;
 inline constexpr int kHeight = 550;
 inline constexpr int kMinimumHeight = 500;
 inline constexpr int kMaximumHeight = 32000;
+// The window can be made smaller than the layout (on a small or scaled
+// screen); its content then scrolls.
+inline constexpr int kSmallestWidth = 480;
+inline constexpr int kSmallestHeight = 320;
 
 // Top: fixed place. Bottom: `top` is the distance from the content's bottom
 // edge. Stretch: `height` is the gap left below the control, so it grows
@@ -20,9 +24,18 @@ struct Placement {
   int width;
   int height;
   Anchor anchor = Anchor::Top;
+  bool growsWide = false;     // keeps its distance to the right edge too
+  bool followsRight = false;  // keeps its distance to the right edge alone
 
   constexpr int topFor(int contentHeight) const {
     return anchor == Anchor::Bottom ? contentHeight - top : top;
+  }
+  constexpr int leftFor(int contentWidth) const {
+    return followsRight && contentWidth > kWidth ? left + contentWidth - kWidth : left;
+  }
+  constexpr int widthFor(int contentWidth) const {
+    const int grown = width + contentWidth - kWidth;
+    return growsWide && grown > width ? grown : width;
   }
   constexpr int heightFor(int contentHeight) const {
     if (anchor != Anchor::Stretch) return height;
@@ -37,8 +50,8 @@ inline constexpr Placement kInFormat{258, 14, 300, 158};
 inline constexpr Placement kOutFormat{570, 14, 303, 158};
 inline constexpr Placement kImportGroup{258, 173, 300, 59};
 inline constexpr Placement kExportGroup{570, 173, 303, 59};
-inline constexpr Placement kList{20, 244, 853, 84, Anchor::Stretch};
+inline constexpr Placement kList{20, 244, 853, 84, Anchor::Stretch, true};
 inline constexpr Placement kManualEntry{20, 79, 562, 59, Anchor::Bottom};
-inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom};
+inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom, false, true};
 
 }  // namespace orvanta::window_layout

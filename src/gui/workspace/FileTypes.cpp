@@ -22,4 +22,27 @@ const FileType& FileTypes::Text() {
   return type;
 }
 
+QString ListFileFilter(ListLayout layout) {
+  const QString rest = QStringLiteral("Text files (*.txt);;All files (*)");
+  switch (layout) {
+    case ListLayout::Tab:
+      return QStringLiteral("Tab-separated files (*.tsv *.tab);;") + rest;
+    case ListLayout::Comma:
+      return QStringLiteral("Comma-separated files (*.csv);;") + rest;
+    default:
+      return rest;
+  }
+}
+
+QString ListFileDefaultName(ListLayout layout) {
+  switch (layout) {
+    case ListLayout::Tab:
+      return QStringLiteral("list.tsv");
+    case ListLayout::Comma:
+      return QStringLiteral("list.csv");
+    default:
+      return QStringLiteral("list.txt");
+  }
+}
+
 }  // namespace orvanta

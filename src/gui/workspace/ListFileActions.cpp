@@ -63,6 +63,7 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   model.appendRows(rows);
   outcome.problems = ToQString(importer.problems().Summary());
   outcome.details = ToQString(importer.problems().Details());
+  outcome.linesNotRead = importer.problems().unreadable() + importer.problems().skipped();
   return outcome;
 }
 

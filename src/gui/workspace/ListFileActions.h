@@ -21,6 +21,7 @@ struct ImportOutcome {
   QString error;     // the file could not be read: the list is as it was
   QString problems;  // lines that could not be read or were skipped: a summary
   QString details;   // and every one of them
+  std::size_t linesNotRead = 0;  // unreadable and skipped lines
 };
 
 // How to import the file at path: a plain two-column file (see

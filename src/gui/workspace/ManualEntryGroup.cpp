@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/Platform.h"
 #include "core/formats/TypographicText.h"
@@ -18,6 +19,19 @@ void Place(QWidget* child, QPoint origin, int left, int top, int width, int heig
   child->setGeometry(left - origin.x(), top - origin.y(), width, height);
 }
 
+// A label as wide as its text needs, up to the field beside it, so that no
+// font cuts off its colon.
+int LabelWidth(const QLabel& label, int width, int room) {
+  return std::clamp(label.sizeHint().width(), width, room);
+}
+
+// The frame and inner margins of a text field, with a pixel or two to spare.
+constexpr int kFieldMargins = 12;
+
+int FieldWidth(const QWidget& group, const char* widest, int width) {
+  return std::max(width, group.fontMetrics().horizontalAdvance(QLatin1String(widest)) + kFieldMargins);
+}
+
 QChar LocaleSeparator() {
   const QString separator = ToQString(platform::decimalSeparator());
   return separator.isEmpty() ? QLatin1Char('.') : separator.front();
@@ -26,24 +40,32 @@ QChar LocaleSeparator() {
 }  // namespace
 
 ManualEntryGroup::ManualEntryGroup(QPoint origin, QWidget* parent) : QGroupBox(tr("Manual Entry"), parent) {
-  auto* raLabel = new QLabel(tr("RA:"), this);
-  Place(raLabel, origin, 28, 499, 22, 20);
-  auto* decLabel = new QLabel(tr("Dec:"), this);
-  Place(decLabel, origin, 166, 499, 25, 20);
+  // The fields are wide enough for a position written with eight decimals
+  // in the group's font; what follows a field moves right as far as it grew.
+  const int raWidth = FieldWidth(*this, "359 59 59.99999999", 101);
+  const int decWidth = FieldWidth(*this, "-89 59 59.99999999", 112);
+  const int decShift = raWidth - 101;
+  growth = decShift + decWidth - 112;
+  auto* raLabel = new QLabel(tr("&RA:"), this);
+  Place(raLabel, origin, 28, 499, LabelWidth(*raLabel, 22, 53 - 28), 20);
+  auto* decLabel = new QLabel(tr("&Dec:"), this);
+  Place(decLabel, origin, 166 + decShift, 499, LabelWidth(*decLabel, 25, 199 - 166), 20);
   raManual = new QLineEdit(QStringLiteral("xxx"), this);
   raManual->setObjectName(QStringLiteral("raManual"));
-  Place(raManual, origin, 53, 497, 101, 22);
+  Place(raManual, origin, 53, 497, raWidth, 22);
   decManual = new QLineEdit(QStringLiteral("xxx"), this);
   decManual->setObjectName(QStringLiteral("decManual"));
-  Place(decManual, origin, 199, 497, 112, 22);
-  enterButton = new QPushButton(tr("Enter"), this);
+  Place(decManual, origin, 199 + decShift, 497, decWidth, 22);
+  raLabel->setBuddy(raManual);
+  decLabel->setBuddy(decManual);
+  enterButton = new QPushButton(tr("E&nter"), this);
   enterButton->setObjectName(QStringLiteral("ManualEnterBtn"));
-  Place(enterButton, origin, 323, 497, 80, 20);
+  Place(enterButton, origin, 323 + growth, 497, 80, 20);
   enterButton->setEnabled(false);
   enterButton->setDefault(true);
-  maskBox = new QCheckBox(tr("Use data entry mask"), this);
+  maskBox = new QCheckBox(tr("Use data entry &mask"), this);
   maskBox->setObjectName(QStringLiteral("DataEntryMask"));
-  Place(maskBox, origin, 415, 498, 152, 20);
+  Place(maskBox, origin, 415 + growth, 498, 152, 20);
   setTabOrder(raManual, decManual);
   setTabOrder(decManual, enterButton);
   setTabOrder(enterButton, maskBox);
@@ -62,6 +84,9 @@ ManualEntryGroup::ManualEntryGroup(QPoint origin, QWidget* parent) : QGroupBox(t
 
 void ManualEntryGroup::clearFields() {
   // An empty field that was already empty raises no change; check it anyway.
+  // Nothing typed yet is nothing wrong yet.
+  raQuiet = true;
+  decQuiet = true;
   raManual->clear();
   checkField(*raManual, true);
   decManual->clear();
@@ -124,8 +149,10 @@ void ManualEntryGroup::checkField(QLineEdit& field, bool isRA) {
   const std::string text = ToStdString(FieldText(field));
   readField(text, isRA, message);
   (isRA ? raValid : decValid) = message.empty();
+  bool& quiet = isRA ? raQuiet : decQuiet;
+  if (!text.empty()) quiet = false;
   QPalette palette = field.palette();
-  palette.setColor(QPalette::Text, message.empty() ? QColor(Qt::black) : QColor(255, 0, 0));
+  palette.setColor(QPalette::Text, message.empty() || quiet ? QColor(Qt::black) : QColor(255, 0, 0));
   field.setPalette(palette);
   field.setToolTip(ToQString(message));
   enterButton->setEnabled(raValid && decValid);
@@ -150,9 +177,22 @@ void ManualEntryGroup::checkDec() {
 void ManualEntryGroup::enterPair() {
   if (!enterButton->isEnabled()) return;
   emit Enter(FieldText(*raManual), FieldText(*decManual));
+  raQuiet = true;
+  decQuiet = true;
   raManual->clear();
   decManual->clear();
   raManual->setFocus();
+}
+
+QString ManualEntryGroup::refusal() const {
+  // A format changed since the field was typed leaves its tooltip behind.
+  auto why = [](const QLineEdit& field) {
+    return field.toolTip().isEmpty() ? tr("does not read in the input format") : field.toolTip();
+  };
+  QStringList reasons;
+  if (!raValid) reasons << tr("RA: %1").arg(why(*raManual));
+  if (!decValid) reasons << tr("Dec: %1").arg(why(*decManual));
+  return tr("Not entered. %1").arg(reasons.join(QStringLiteral("; ")));
 }
 
 void ManualEntryGroup::applyInputFormat() {
@@ -195,7 +235,10 @@ bool ManualEntryGroup::eventFilter(QObject* watched, QEvent* event) {
       // still has open positions (the field itself would ignore it then).
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (enterButton->isEnabled()) enterButton->click();
+        if (enterButton->isEnabled())
+          enterButton->click();
+        else
+          emit Refused(refusal());
         return true;
       }
       break;

@@ -29,6 +29,10 @@ public:
   QCheckBox* maskBox = nullptr;
   QTimer maskTimer;
 
+  // How much wider than its place the group is: its fields are made wide
+  // enough for eight decimals in its font.
+  int widthGrowth() const { return growth; }
+
   // Empties both fields and checks them again.
   void clearFields();
   // The fields are read in this format from now on; masks and cue texts
@@ -43,6 +47,8 @@ public:
 signals:
   // Both fields read cleanly and Enter was pressed.
   void Enter(const QString& raText, const QString& decText);
+  // Return was pressed while a field does not read; reason says why.
+  void Refused(const QString& reason);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,11 +61,17 @@ private:
   void applyInputFormat();
   void checkField(QLineEdit& field, bool isRA);
   void readField(const std::string& text, bool isRA, std::string& message) const;
+  QString refusal() const;
 
   RADecFormat inputFormat;
   // Whether each field read cleanly when it last changed.
   bool raValid = false;
   bool decValid = false;
+  // A field emptied at start or by a pair just entered is not shown as
+  // wrong until the user types into it.
+  int growth = 0;
+  bool raQuiet = false;
+  bool decQuiet = false;
   // The masks the input format asks for. A field wears its mask only while
   // it has the focus or holds text: an empty masked field shows its
   // separators, which would hide the cue text naming the layout.

@@ -138,5 +138,47 @@ TEST_F(WorkspaceStateTest, FrameKeysAreWrittenOnlyOnceTheyDifferFromTheDefaults)
   EXPECT_EQ(WorkspaceState::Read(*prefs).toFrame, ReferenceFrame::FK5);
 }
 
+// The list files' folder came later too: absent it is "", and it is written
+// only once a file was chosen.
+TEST_F(WorkspaceStateTest, TheLastFolderIsKeptOnlyOnceThereIsOne) {
+  {
+    auto prefs = open();
+    EXPECT_EQ(WorkspaceState::Read(*prefs).lastFolder, "");
+    WorkspaceState().Write(*prefs);
+    prefs->Close();
+  }
+  EXPECT_EQ(fileText().find("LastFolder"), std::string::npos);
+  WorkspaceState chosen;
+  chosen.lastFolder = "/home/astro/lists \u00E9";
+  {
+    auto prefs = open();
+    chosen.Write(*prefs);
+    prefs->Close();
+  }
+  auto prefs = open();
+  EXPECT_EQ(WorkspaceState::Read(*prefs).lastFolder, chosen.lastFolder);
+}
+
+// A file written by a later version may hold keys this one does not know:
+// they are read past, and kept when the workspace is written back, as the
+// earlier versions do with the keys added since.
+TEST_F(WorkspaceStateTest, KeysOfLaterVersionsAreReadPastAndKept) {
+  {
+    auto prefs = open();
+    prefs->SetValue("SomeLaterKey", std::string("kept"));
+    prefs->SetValue(workspace_keys::kInFormat, std::string("HH:MM\t+DD:MM\tN\t1\t1"));
+    prefs->Close();
+  }
+  {
+    auto prefs = open();
+    const WorkspaceState read = WorkspaceState::Read(*prefs);
+    EXPECT_EQ(read.inFormat, "HH:MM\t+DD:MM\tN\t1\t1");
+    read.Write(*prefs);
+    prefs->Close();
+  }
+  auto prefs = open();
+  EXPECT_EQ(prefs->TextValue("SomeLaterKey", ""), "kept");
+}
+
 }  // namespace
 }  // namespace orvanta

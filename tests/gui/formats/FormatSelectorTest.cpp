@@ -95,7 +95,7 @@ TEST_F(FormatSelectorTest, BuiltWithItsControlsAtTheirPlaces) {
     bool grey;
   };
   const Place places[] = {
-      {"gbox", {0, 0, 306, 159}, nullptr, false},
+      {"gbox", {0, 0, 306, 157}, nullptr, false},
       {"raLabel", {8, 36, 31, 20}, "RA:", false},
       {"RAFormat", {51, 38, 108, 20}, nullptr, false},
       {"decLabel", {8, 68, 31, 20}, "Dec:", false},
@@ -338,7 +338,7 @@ TEST_F(FormatSelectorTest, ContainsSpacesLooksAtTheChosenLayoutNames) {
 TEST_F(FormatSelectorTest, ExamplesWidenWithThePanel) {
   panel->resize(300, 158);
   panel->show();  // a hidden widget gets its resize event when shown
-  EXPECT_EQ(panel->findChild<QGroupBox*>("gbox")->geometry(), QRect(0, 0, 300, 159));
+  EXPECT_EQ(panel->findChild<QGroupBox*>("gbox")->geometry(), QRect(0, 0, 300, 157));
   EXPECT_EQ(exampleRA->geometry(), QRect(110, 118, 182, 20));
   EXPECT_EQ(exampleDec->geometry(), QRect(110, 134, 182, 20));
   EXPECT_EQ(RAFormat->geometry(), QRect(51, 38, 108, 20));

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "core/workspace/ResultHeadings.h"
 #include "gui/QtText.h"
 #include "gui/workspace/ResultListModel.h"
 #include "gui/workspace/RowsCommand.h"
@@ -18,8 +19,10 @@ constexpr int kUndoSteps = 20;
 
 void AppendRow(ResultTable& to, const ResultTable& from, std::size_t row) {
   const auto cells = from.row(row);
-  to.append(ResultRow{std::string(cells[0]), std::string(cells[1]), std::string(cells[2]),
-                      std::string(cells[3]), from.raHours(row), from.decDegrees(row)});
+  ResultRow copied{std::string(cells[0]), std::string(cells[1]), std::string(cells[2]),
+                   std::string(cells[3]), from.raHours(row), from.decDegrees(row)};
+  copied.label = from.label(row);
+  to.append(copied);
 }
 
 QString RowCountText(std::size_t count) {
@@ -45,10 +48,13 @@ std::vector<std::size_t> ListEdits::selectedRows() const {
 QString ListEdits::RowsText(const ResultListModel& model, const std::vector<std::size_t>& rows) {
   QStringList lines;
   QStringList headings;
+  const bool labelled = model.showsLabels();
+  if (labelled) headings << ToQString(kLabelHeading);
   for (const std::string& heading : model.headings()) headings << ToQString(heading);
   lines << headings.join(QLatin1Char('\t'));
   for (const std::size_t row : rows) {
     QStringList cells;
+    if (labelled) cells << ToQString(model.table().label(row));
     for (const std::string_view cell : model.table().row(row)) cells << ToQString(cell);
     lines << cells.join(QLatin1Char('\t'));
   }
@@ -112,8 +118,11 @@ void ListEdits::putRows(const std::vector<std::size_t>& indices, const ResultTab
   const ResultTable* returning = &rows;
   if (rowsGeneration != conversion) {
     const CoordinateConverter current = converter();
-    for (std::size_t i = 0; i < rows.rowCount(); ++i)
-      back.append(current.Convert(rows.raHours(i), rows.decDegrees(i)));
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+      ResultRow reconverted = current.Convert(rows.raHours(i), rows.decDegrees(i));
+      reconverted.label = rows.label(i);
+      back.append(reconverted);
+    }
     returning = &back;
   }
   const ResultTable& table = model.table();

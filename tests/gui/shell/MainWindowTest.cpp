@@ -20,6 +20,7 @@
 #include "gui/shell/Dialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Popup.h"
+#include "gui/workspace/ListEdits.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
 #include "gui/shell/MainWindowFixture.h"
@@ -744,6 +745,28 @@ TEST_F(ImportPreviewTest, LabelsStayThroughAReconversionAndTheNextStart) {
   EXPECT_EQ(window->model->columnCount(), 4);
   quit();
   EXPECT_EQ(testing::ReadFile(settingsFile()).find("Contents.Labels"), std::string::npos);
+}
+
+// Rows that leave and come back by undo keep their labels, and a copy takes them along.
+TEST_F(ImportPreviewTest, UndoAndCopyKeepTheLabels) {
+  start();
+  dialogs->previewChoice = kLabelled;
+  importText(kCatalogue);
+  window->convertPair("10 06", "+20 12");
+  window->clearButton->click();
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  window->undoItem->trigger();  // comes back converted anew
+  ASSERT_EQ(window->model->rowCount(), 4);
+  ASSERT_EQ(window->model->columnCount(), 5);
+  const char* names[] = {"Alpha, Cen", "Say \"hi\"", "Vega b", ""};
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(shown(row, 0), names[row]);
+
+  const QString copied = ListEdits::RowsText(*window->model, {0, 3});
+  const QStringList lines = copied.split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith("Label\tInput RA")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith("Alpha, Cen\t14 39.6\t-60 50.0\t")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("\t10 06.0\t+20 12.0\t")) << lines[2].toStdString();
 }
 
 // Without a label column the list, the export and the saved workspace are

@@ -35,8 +35,11 @@ constexpr double kSecondsPerUnit = 3600.0;
 // A field holds one number and nothing but blanks around it, so that junk
 // ("ab cd", a heading, "12:30" in a layout of blanks) is never read as 0.
 // A field left empty reads 0 when no field after it holds anything; the
-// first field is always needed.
-std::string FieldsProblem(const std::array<std::string_view, 3>& fields, std::string_view separator) {
+// first field is always needed. The fields are read in order and the first
+// problem found is the message; `values` means nothing then.
+std::string ReadFieldValues(const std::array<std::string_view, 3>& fields, std::string_view separator,
+                            std::array<double, 3>& values) {
+  values = {0.0, 0.0, 0.0};
   if (fields[0].empty()) return std::string(kEmptyField);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string_view field = fields[i];
@@ -45,7 +48,8 @@ std::string FieldsProblem(const std::array<std::string_view, 3>& fields, std::st
         return std::string(kEmptyField);
       continue;
     }
-    const std::size_t length = LeadingNumberLength(field, separator);
+    std::size_t length = 0;
+    values[i] = ReadLeadingNumber(field, separator, length);
     if (length == 0) return "\"" + std::string(field) + "\" is not a number";
     if (length < field.size())
       return "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
@@ -53,10 +57,14 @@ std::string FieldsProblem(const std::array<std::string_view, 3>& fields, std::st
   return {};
 }
 
+bool IsTabOrSpace(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsTabOrSpace(text[first])) ++first;
+  while (last > first && IsTabOrSpace(text[last - 1])) --last;
+  return text.substr(first, last - first);
 }
 
 bool IsSubunitInRange(double value) { return value >= 0 && value < kMinutesPerUnit; }
@@ -92,11 +100,12 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
   const FieldTexts fields(TrimBlanks(text), *layout);
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
-  error = FieldsProblem(texts, NumberSeparator());
+  std::array<double, 3> values;
+  error = ReadFieldValues(texts, NumberSeparator(), values);
   if (!error.empty()) return 0.0;
-  double first = StrToDbl(texts[0]);
-  double minutes = StrToDbl(texts[1]);
-  double seconds = StrToDbl(texts[2]);
+  double first = values[0];
+  double minutes = values[1];
+  double seconds = values[2];
 
   // The first field is tested in hours: degrees of arc from 360 on fail.
   const double firstHours = layout->arcDegrees ? first / kArcDegreesPerHour : first;
@@ -139,11 +148,12 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
   const FieldTexts fields(rest, *layout);
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
-  error = FieldsProblem(texts, NumberSeparator());
+  std::array<double, 3> values;
+  error = ReadFieldValues(texts, NumberSeparator(), values);
   if (!error.empty()) return 0.0;
-  const double degrees = StrToDbl(texts[0]);
-  const double minutes = StrToDbl(texts[1]);
-  const double seconds = StrToDbl(texts[2]);
+  const double degrees = values[0];
+  const double minutes = values[1];
+  const double seconds = values[2];
 
   if (degrees < 0 || degrees > kMaxDecDegrees) {
     error = kDecDegreesRange;

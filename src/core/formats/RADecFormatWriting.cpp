@@ -63,15 +63,17 @@ void SplitExactUnits(const CoordinateLayout& layout, std::int64_t units, int dec
 // Only values within half a last digit of 60 get there; the text comparison
 // makes the decision the writer's own rounding, ties and all.
 bool AppendLastField(TextBuffer& out, double last, int decimals, std::string_view separator) {
+  if (!(last > 59.0)) {
+    AppendFixed(out, last, decimals, 2, separator);
+    return false;
+  }
   TextBuffer text;
   AppendFixed(text, last, decimals, 2, separator);
-  if (last > 59.0) {
-    TextBuffer sixty;
-    AppendFixed(sixty, kSubunitsPerUnit, decimals, 2, separator);
-    if (text.View() == sixty.View()) {
-      AppendFixed(out, 0.0, decimals, 2, separator);
-      return true;
-    }
+  TextBuffer sixty;
+  AppendFixed(sixty, kSubunitsPerUnit, decimals, 2, separator);
+  if (text.View() == sixty.View()) {
+    AppendFixed(out, 0.0, decimals, 2, separator);
+    return true;
   }
   out.Append(text.View());
   return false;
@@ -118,7 +120,9 @@ void AppendFields(TextBuffer& out, const CoordinateLayout& layout, double magnit
     AppendWhole(out, wholeMinutes, 2);
     out.Append(layout.secondSeparator);
   }
-  out.Append(last.View());
+  // A character at a time: the last field's bytes were just stored one by
+  // one, and larger moves would stall on them.
+  for (const char c : last.View()) out.Append(c);
   out.Append(layout.closingMark);
 }
 
@@ -150,14 +154,16 @@ std::string RADecFormat::ExportDec(double degrees) const {
   } else {
     AppendFixed(fields, negative ? -degrees : degrees, decimals, 1, NumberSeparator());
   }
-  const bool zero = fields.View().find_first_of("123456789") == std::string_view::npos;
-  TextBuffer text;
+  const std::string_view written = fields.View();
+  const bool zero = std::none_of(written.begin(), written.end(), [](char c) { return c >= '1' && c <= '9'; });
+  std::string text;
+  text.reserve(fields.View().size() + 1);
   if (negative && !zero)
-    text.Append('-');
+    text.push_back('-');
   else if (layout->signText)
-    text.Append('+');
-  text.Append(fields.View());
-  return text.Take();
+    text.push_back('+');
+  text.append(fields.View());
+  return text;
 }
 
 }  // namespace orvanta

@@ -16,14 +16,10 @@ namespace orvanta {
 class TextBuffer {
 public:
   void Append(std::string_view text) {
-    if (spilled_) {
-      spill_.append(text);
-    } else if (text.size() <= inline_.size() - size_) {
+    if (!spilled_ && text.size() <= inline_.size() - size_) {
       CopyInline(text);
     } else {
-      spill_.assign(inline_.data(), size_);
-      spill_.append(text);
-      spilled_ = true;
+      AppendSpilled(text);
     }
   }
 
@@ -31,7 +27,7 @@ public:
     if (!spilled_ && size_ < inline_.size()) {
       inline_[size_++] = c;
     } else {
-      Append(std::string_view(&c, 1));
+      AppendSpilled(std::string_view(&c, 1));
     }
   }
 
@@ -42,6 +38,14 @@ public:
   }
 
 private:
+  void AppendSpilled(std::string_view text) {
+    if (!spilled_) {
+      spill_.assign(inline_.data(), size_);
+      spilled_ = true;
+    }
+    spill_.append(text);
+  }
+
   // A field's pieces are a few bytes each: fixed-size moves (two of them,
   // overlapping as needed) copy those without the call a copy of unknown
   // length costs.

@@ -144,6 +144,33 @@ bool ReadShortDecimal(std::string_view text, const NumberSpan& span, double& val
   return true;
 }
 
+// The number nearly every field holds, read in one pass: an optional sign,
+// at most kMostExactDigits digits with the separator among them, and no
+// exponent after them. False, for ScanNumber to settle, for anything else.
+bool ReadPlainNumber(std::string_view text, std::string_view separator, double& value, std::size_t& length) {
+  std::size_t position = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++position;
+  const std::size_t integerBegin = position;
+  position = SkipDigits(text, position);
+  std::uint64_t digits = AccumulateDigits(text, integerBegin, position, 0);
+  std::size_t digitCount = position - integerBegin;
+  std::size_t fractionDigits = 0;
+  if (!separator.empty() && text.substr(position).starts_with(separator)) {
+    const std::size_t fractionBegin = position + separator.size();
+    position = SkipDigits(text, fractionBegin);
+    fractionDigits = position - fractionBegin;
+    digits = AccumulateDigits(text, fractionBegin, position, digits);
+    digitCount += fractionDigits;
+  }
+  if (digitCount == 0 || digitCount > kMostExactDigits) return false;
+  if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) return false;
+  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  length = position;
+  return true;
+}
+
 // The magnitude of a found number; `overflowValue` for one beyond the double
 // range, 0 for one too small for a double.
 double SpanMagnitude(std::string_view text, const NumberSpan& span, std::string_view separator,
@@ -183,10 +210,13 @@ std::int64_t WholeValue(std::string_view text, const NumberSpan& span) {
 }  // namespace
 
 double ReadLeadingNumber(std::string_view text, std::string_view separator) {
-  return SpanValue(text, ScanNumber(text, separator), separator, std::numeric_limits<double>::max());
+  std::size_t length = 0;
+  return ReadLeadingNumber(text, separator, length);
 }
 
 double ReadLeadingNumber(std::string_view text, std::string_view separator, std::size_t& length) {
+  double value = 0.0;
+  if (ReadPlainNumber(text, separator, value, length)) return value;
   const NumberSpan span = ScanNumber(text, separator);
   length = span.found ? span.end : 0;
   return SpanValue(text, span, separator, std::numeric_limits<double>::max());

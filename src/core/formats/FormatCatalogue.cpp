@@ -48,11 +48,25 @@ constexpr std::array<CoordinateLayout, 10> kDecLayouts{{
 std::span<const CoordinateLayout> RALayouts() { return kRALayouts; }
 std::span<const CoordinateLayout> DecLayouts() { return kDecLayouts; }
 
+namespace {
+
+// Byte by byte: names of the same length mostly differ early ("HH MM SS",
+// "HH:MM:SS"), and the writers look a layout up for every coordinate.
+bool SameName(std::string_view catalogueName, std::string_view name) {
+  if (catalogueName.size() != name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (catalogueName[i] != name[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 const CoordinateLayout* FindLayout(std::span<const CoordinateLayout> layouts, std::string_view name) {
   // Names are nearly always stored in their catalogue spelling, so an exact
   // pass first keeps the common lookup to a few length checks.
   for (const CoordinateLayout& layout : layouts) {
-    if (layout.name == name) return &layout;
+    if (SameName(layout.name, name)) return &layout;
   }
   for (const CoordinateLayout& layout : layouts) {
     if (EqualsIgnoringCase(layout.name, name)) return &layout;

@@ -144,6 +144,16 @@ bool ReadShortDecimal(std::string_view text, const NumberSpan& span, double& val
   return true;
 }
 
+// Byte by byte: a separator is a character of a few bytes, too short for a
+// call to pay.
+bool HasAt(std::string_view text, std::size_t position, std::string_view part) {
+  if (part.size() > text.size() - position) return false;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (text[position + i] != part[i]) return false;
+  }
+  return true;
+}
+
 // The number nearly every field holds, read in one pass: an optional sign,
 // at most kMostExactDigits digits with the separator among them, and no
 // exponent after them. False, for ScanNumber to settle, for anything else.
@@ -156,7 +166,7 @@ bool ReadPlainNumber(std::string_view text, std::string_view separator, double& 
   std::uint64_t digits = AccumulateDigits(text, integerBegin, position, 0);
   std::size_t digitCount = position - integerBegin;
   std::size_t fractionDigits = 0;
-  if (!separator.empty() && text.substr(position).starts_with(separator)) {
+  if (!separator.empty() && HasAt(text, position, separator)) {
     const std::size_t fractionBegin = position + separator.size();
     position = SkipDigits(text, fractionBegin);
     fractionDigits = position - fractionBegin;

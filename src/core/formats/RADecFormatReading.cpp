@@ -36,25 +36,35 @@ constexpr double kSecondsPerUnit = 3600.0;
 // ("ab cd", a heading, "12:30" in a layout of blanks) is never read as 0.
 // A field left empty reads 0 when no field after it holds anything; the
 // first field is always needed. The fields are read in order and the first
-// problem found is the message; `values` means nothing then.
-std::string ReadFieldValues(const std::array<std::string_view, 3>& fields, std::string_view separator,
-                            std::array<double, 3>& values) {
+// problem found is the message, put in `problem` (which is left alone when
+// there is none); `values` means nothing then.
+bool ReadFieldValues(const std::array<std::string_view, 3>& fields, std::string_view separator,
+                     std::array<double, 3>& values, std::string& problem) {
   values = {0.0, 0.0, 0.0};
-  if (fields[0].empty()) return std::string(kEmptyField);
+  if (fields[0].empty()) {
+    problem = kEmptyField;
+    return false;
+  }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string_view field = fields[i];
     if (field.empty()) {
-      if (std::any_of(fields.begin() + i + 1, fields.end(), [](auto later) { return !later.empty(); }))
-        return std::string(kEmptyField);
-      continue;
+      if (std::none_of(fields.begin() + i + 1, fields.end(), [](auto later) { return !later.empty(); }))
+        continue;
+      problem = kEmptyField;
+      return false;
     }
     std::size_t length = 0;
     values[i] = ReadLeadingNumber(field, separator, length);
-    if (length == 0) return "\"" + std::string(field) + "\" is not a number";
-    if (length < field.size())
-      return "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+    if (length == 0) {
+      problem = "\"" + std::string(field) + "\" is not a number";
+      return false;
+    }
+    if (length < field.size()) {
+      problem = "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+      return false;
+    }
   }
-  return {};
+  return true;
 }
 
 bool IsTabOrSpace(char c) { return c == ' ' || c == '\t'; }
@@ -101,8 +111,7 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
   std::array<double, 3> values;
-  error = ReadFieldValues(texts, NumberSeparator(), values);
-  if (!error.empty()) return 0.0;
+  if (!ReadFieldValues(texts, NumberSeparator(), values, error)) return 0.0;
   double first = values[0];
   double minutes = values[1];
   double seconds = values[2];
@@ -112,7 +121,9 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
   if (firstHours < 0 || firstHours >= kHoursPerDay) {
     error = layout->arcDegrees ? kArcDegreesRange : kHoursRange;
   } else {
-    error = SubunitMessage(minutes, seconds);
+    // error is still empty here; most values have nothing to say.
+    const std::string_view message = SubunitMessage(minutes, seconds);
+    if (!message.empty()) error = message;
   }
 
   if (layout->arcDegrees) {
@@ -149,8 +160,7 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
   std::array<double, 3> values;
-  error = ReadFieldValues(texts, NumberSeparator(), values);
-  if (!error.empty()) return 0.0;
+  if (!ReadFieldValues(texts, NumberSeparator(), values, error)) return 0.0;
   const double degrees = values[0];
   const double minutes = values[1];
   const double seconds = values[2];
@@ -158,7 +168,9 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
   if (degrees < 0 || degrees > kMaxDecDegrees) {
     error = kDecDegreesRange;
   } else {
-    error = SubunitMessage(minutes, seconds);
+    // error is still empty here; most values have nothing to say.
+    const std::string_view message = SubunitMessage(minutes, seconds);
+    if (!message.empty()) error = message;
   }
 
   const double value = ((minutes / kMinutesPerUnit + degrees) + seconds / kSecondsPerUnit) * sign;

@@ -1,6 +1,8 @@
 #include "core/formats/FormatCatalogue.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/formats/TextMatch.h"
 
@@ -50,11 +52,20 @@ std::span<const CoordinateLayout> DecLayouts() { return kDecLayouts; }
 
 namespace {
 
-// Byte by byte: names of the same length mostly differ early ("HH MM SS",
-// "HH:MM:SS"), and the writers look a layout up for every coordinate.
+// Eight bytes at a time, then byte by byte: the readers and writers look a
+// layout up for every coordinate, and a name is a few bytes, too short for
+// a memcmp call to pay.
 bool SameName(std::string_view catalogueName, std::string_view name) {
   if (catalogueName.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= name.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t catalogueBytes = 0;
+    std::uint64_t nameBytes = 0;
+    std::memcpy(&catalogueBytes, catalogueName.data() + i, sizeof catalogueBytes);
+    std::memcpy(&nameBytes, name.data() + i, sizeof nameBytes);
+    if (catalogueBytes != nameBytes) return false;
+  }
+  for (; i < name.size(); ++i) {
     if (catalogueName[i] != name[i]) return false;
   }
   return true;

@@ -35,13 +35,20 @@ double HoursToArcDegrees(double hours) {
 constexpr int kMostDecimalsSplitExactly = 9;
 constexpr double kLargestExactUnits = 4503599627370496.0;  // 2^52
 
+// std::round for a value in [0, 2^52), without a library call: there the
+// truncation and the fraction it leaves are both exact.
+double RoundNonNegative(double value) {
+  const double whole = static_cast<double>(static_cast<std::int64_t>(value));
+  return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
 bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& units) {
   if (decimals > kMostDecimalsSplitExactly) return false;
   double scale = fieldCount == 2 ? kSubunitsPerUnit : kSubunitsPerUnit * kSubunitsPerUnit;
   for (int i = 0; i < decimals; ++i) scale *= 10.0;
   const double scaled = magnitude * scale;
   if (!(scaled >= 0 && scaled < kLargestExactUnits)) return false;
-  const double nearest = std::round(scaled);
+  const double nearest = RoundNonNegative(scaled);
   if (std::abs(scaled - nearest) > 4.0 * std::numeric_limits<double>::epsilon() * scaled) return false;
   units = static_cast<std::int64_t>(nearest);
   return true;
@@ -131,7 +138,8 @@ private:
 // the value's full decimal expansion.
 bool RoundedUnits(double last, int decimals, std::uint64_t& units) {
   if (decimals == 0) {
-    units = static_cast<std::uint64_t>(std::round(last));
+    if (!(last < kLargestQuickScaled)) return false;
+    units = static_cast<std::uint64_t>(RoundNonNegative(last));
     return true;
   }
   const double scaled = last * static_cast<double>(kLastDigitUnits[decimals]);

@@ -144,6 +144,14 @@ bool ReadShortDecimal(std::string_view text, const NumberSpan& span, double& val
   return true;
 }
 
+// The digits from `position` on, appended to `value` as they are passed;
+// the end of them. Past 19 digits `value` wraps, and the caller drops it.
+std::size_t TakeDigits(std::string_view text, std::size_t position, std::uint64_t& value) {
+  for (; position < text.size() && IsDigit(text[position]); ++position)
+    value = value * 10 + static_cast<std::uint64_t>(text[position] - '0');
+  return position;
+}
+
 // Byte by byte: a separator is a character of a few bytes, too short for a
 // call to pay.
 bool HasAt(std::string_view text, std::size_t position, std::string_view part) {
@@ -162,15 +170,14 @@ bool ReadPlainNumber(std::string_view text, std::string_view separator, double& 
   const bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++position;
   const std::size_t integerBegin = position;
-  position = SkipDigits(text, position);
-  std::uint64_t digits = AccumulateDigits(text, integerBegin, position, 0);
+  std::uint64_t digits = 0;
+  position = TakeDigits(text, position, digits);
   std::size_t digitCount = position - integerBegin;
   std::size_t fractionDigits = 0;
   if (!separator.empty() && HasAt(text, position, separator)) {
     const std::size_t fractionBegin = position + separator.size();
-    position = SkipDigits(text, fractionBegin);
+    position = TakeDigits(text, fractionBegin, digits);
     fractionDigits = position - fractionBegin;
-    digits = AccumulateDigits(text, fractionBegin, position, digits);
     digitCount += fractionDigits;
   }
   if (digitCount == 0 || digitCount > kMostExactDigits) return false;

@@ -1,31 +1,59 @@
 #!/usr/bin/env bash
 # Converts a generated catalogue with orvanta-convert and reports lines per
-# second and peak memory: plain FK5 precession in both layouts, then FK4 to
-# ICRS beside it. Usage: bench/cli-bench.sh [BUILD_DIR] [LINES]
+# second, CPU seconds and peak memory. First the standard job ("HH MM SS.ss" /
+# "+DD MM SS.s" in, "HH:MM:SS.ss" / "+DD:MM:SS.ss" out, B1950.0 to J2000.0),
+# in full and with --output-only, beside the hand-written reference loop
+# (bench/reference_loop.cpp) over the same file, with the CPU-time ratios;
+# then FK4 to ICRS and the comma layout.
+# Every run is on one thread (--jobs 1).
+# Usage: bench/cli-bench.sh [BUILD_DIR] [LINES]
+# BUILD_DIR needs the targets orvanta-convert and reference_loop built.
 set -euo pipefail
 build=${1:-build-release}
 lines=${2:-1000000}
 convert="$build/src/cli/orvanta-convert"
+reference="$build/bench/reference_loop"
+for program in "$convert" "$reference"; do
+  [[ -x $program ]] || { echo "cli-bench.sh: build $program first" >&2; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Input in "HH MM SS" / "+DD MM SS", spread over the sky.
+# The standard job's input, spread over the sky; seconds in whole hundredths
+# (RA) and tenths (Dec), so the text is exact.
 awk -v n="$lines" 'BEGIN { srand(1950); for (i = 0; i < n; i++) {
-  ra = rand() * 24; dec = rand() * 180 - 90; s = dec < 0 ? "-" : "+"; d = dec < 0 ? -dec : dec;
-  printf "%02d %02d %02d\t%s%02d %02d %02d\n", int(ra), int(ra * 60) % 60, int(ra * 3600) % 60,
-         s, int(d), int(d * 60) % 60, int(d * 3600) % 60 } }' > "$work/in.txt"
+  ra = int(rand() * 8640000); dec = int(rand() * 6480001) - 3240000;
+  s = dec < 0 ? "-" : "+"; d = dec < 0 ? -dec : dec;
+  printf "%02d %02d %05.2f\t%s%02d %02d %04.1f\n", int(ra / 360000), int(ra / 6000) % 60, (ra % 6000) / 100,
+         s, int(d / 36000), int(d / 600) % 60, (d % 600) / 10 } }' > "$work/in.txt"
 
-# run LABEL LAYOUT [FRAME OPTIONS...]
+printf '%-14s %8s %8s %8s %12s %9s\n' job "wall s" "user s" "sys s" "lines/s" "peak MB"
+# measure LABEL COMMAND...: runs the command with its output in out.txt and
+# keeps its CPU seconds in cpu_LABEL.
+measure() {
+  local label=$1
+  shift
+  /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" > "$work/out.txt" 2> "$work/err.txt"
+  read -r seconds user system kilobytes < "$work/time"
+  awk -v s="$seconds" -v u="$user" -v y="$system" -v k="$kilobytes" -v n="$lines" -v label="$label" \
+    'BEGIN { printf "%-14s %8.3f %8.3f %8.3f %12.0f %9.1f\n", label, s, u, y, n / s, k / 1024 }'
+  printf -v "cpu_${label//[^a-z]/_}" '%s' "$(awk -v u="$user" -v y="$system" 'BEGIN { print u + y }')"
+}
+
+# run LABEL LAYOUT [OPTIONS...]: the standard job's formats and epochs.
 run() {
   local label=$1 layout=$2
   shift 2
-  /usr/bin/time -f "%e %M" -o "$work/time" "$convert" --from B1950.0 --to J2000.0 "$@" \
-    --out-format 'HH:MM:SS|+DD:MM:SS|N|2|2' --layout "$layout" "$work/in.txt" > "$work/out.txt" 2> "$work/err.txt"
-  read -r seconds kilobytes < "$work/time"
-  awk -v s="$seconds" -v k="$kilobytes" -v n="$lines" -v label="$label" \
-    'BEGIN { printf "%-14s %8.3f s  %10.0f lines/s  peak %6.1f MB\n", label, s, n / s, k / 1024 }'
+  measure "$label" "$convert" --from B1950.0 --to J2000.0 --in-format 'HH MM SS|+DD MM SS|N|2|1' \
+    --out-format 'HH:MM:SS|+DD:MM:SS|N|2|2' --layout "$layout" --jobs 1 "$@" "$work/in.txt"
 }
-run tab tab
+
+run standard tab
+run output-only tab --output-only
+measure reference "$reference" "$work/in.txt"
+awk -v full="$cpu_standard" -v only="$cpu_output_only" -v ref="$cpu_reference" 'BEGIN {
+  printf "CPU time (user + sys) against the reference: standard %.2fx, output-only %.2fx\n",
+         full / ref, only / ref }'
 run "FK4 -> ICRS" tab --from-frame FK4 --to-frame ICRS
 awk 'BEGIN { FS = "\t"; OFS = "," } { $1 = $1; print }' "$work/in.txt" > "$work/comma.txt" && mv "$work/comma.txt" "$work/in.txt"
 run comma comma

@@ -121,11 +121,79 @@ std::errc FromCharsWithSeparator(std::string_view text, const NumberSpan& span, 
   return FromChars(periodForm.View(), value);
 }
 
+// Up to 15 digits without an exponent, the digits as one integer and the
+// power of ten for the fraction are both exact doubles, so a single division
+// rounds the decimal value correctly, exactly as from_chars would.
+constexpr std::size_t kMostExactDigits = 15;
+constexpr std::array<double, kMostExactDigits + 1> kExactPowersOfTen{
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+std::uint64_t AccumulateDigits(std::string_view text, std::size_t begin, std::size_t end, std::uint64_t value) {
+  for (std::size_t i = begin; i < end; ++i) value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  return value;
+}
+
+bool ReadShortDecimal(std::string_view text, const NumberSpan& span, double& value) {
+  const std::size_t digitsEnd = span.hasSeparator() ? span.fractionEnd : span.integerEnd;
+  const std::size_t integerDigits = span.integerEnd - span.mantissaBegin;
+  const std::size_t fractionDigits = span.fractionEnd - span.fractionBegin;
+  if (span.end != digitsEnd || integerDigits + fractionDigits > kMostExactDigits) return false;
+  std::uint64_t digits = AccumulateDigits(text, span.mantissaBegin, span.integerEnd, 0);
+  digits = AccumulateDigits(text, span.fractionBegin, span.fractionEnd, digits);
+  value = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  return true;
+}
+
+// The digits from `position` on, appended to `value` as they are passed;
+// the end of them. Past 19 digits `value` wraps, and the caller drops it.
+std::size_t TakeDigits(std::string_view text, std::size_t position, std::uint64_t& value) {
+  for (; position < text.size() && IsDigit(text[position]); ++position)
+    value = value * 10 + static_cast<std::uint64_t>(text[position] - '0');
+  return position;
+}
+
+// Byte by byte: a separator is a character of a few bytes, too short for a
+// call to pay.
+bool HasAt(std::string_view text, std::size_t position, std::string_view part) {
+  if (part.size() > text.size() - position) return false;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (text[position + i] != part[i]) return false;
+  }
+  return true;
+}
+
+// The number nearly every field holds, read in one pass: an optional sign,
+// at most kMostExactDigits digits with the separator among them, and no
+// exponent after them. False, for ScanNumber to settle, for anything else.
+bool ReadPlainNumber(std::string_view text, std::string_view separator, double& value, std::size_t& length) {
+  std::size_t position = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++position;
+  const std::size_t integerBegin = position;
+  std::uint64_t digits = 0;
+  position = TakeDigits(text, position, digits);
+  std::size_t digitCount = position - integerBegin;
+  std::size_t fractionDigits = 0;
+  if (!separator.empty() && HasAt(text, position, separator)) {
+    const std::size_t fractionBegin = position + separator.size();
+    position = TakeDigits(text, fractionBegin, digits);
+    fractionDigits = position - fractionBegin;
+    digitCount += fractionDigits;
+  }
+  if (digitCount == 0 || digitCount > kMostExactDigits) return false;
+  if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) return false;
+  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  value = negative ? -magnitude : magnitude;
+  length = position;
+  return true;
+}
+
 // The magnitude of a found number; `overflowValue` for one beyond the double
 // range, 0 for one too small for a double.
 double SpanMagnitude(std::string_view text, const NumberSpan& span, std::string_view separator,
                      double overflowValue) {
   double value = 0.0;
+  if (ReadShortDecimal(text, span, value)) return value;
   const std::errc error =
       separator == "." ? FromChars(text.substr(span.mantissaBegin, span.end - span.mantissaBegin), value)
                        : FromCharsWithSeparator(text, span, value);
@@ -159,7 +227,16 @@ std::int64_t WholeValue(std::string_view text, const NumberSpan& span) {
 }  // namespace
 
 double ReadLeadingNumber(std::string_view text, std::string_view separator) {
-  return SpanValue(text, ScanNumber(text, separator), separator, std::numeric_limits<double>::max());
+  std::size_t length = 0;
+  return ReadLeadingNumber(text, separator, length);
+}
+
+double ReadLeadingNumber(std::string_view text, std::string_view separator, std::size_t& length) {
+  double value = 0.0;
+  if (ReadPlainNumber(text, separator, value, length)) return value;
+  const NumberSpan span = ScanNumber(text, separator);
+  length = span.found ? span.end : 0;
+  return SpanValue(text, span, separator, std::numeric_limits<double>::max());
 }
 
 std::size_t LeadingNumberLength(std::string_view text, std::string_view separator) {
@@ -212,10 +289,35 @@ void AppendZeroPadded(TextBuffer& out, std::string_view digits, int width) {
 }
 
 void AppendDigits(TextBuffer& out, std::uint64_t value, int width) {
-  std::array<char, 20> digits;
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  AppendZeroPadded(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
-                   width);
+  // Nearly every field is two digits: those come straight from a table.
+  static constexpr std::string_view kDigitPairs =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+  if (width == 2 && value < 100) {
+    out.Append(kDigitPairs.substr(2 * value, 2));
+    return;
+  }
+  // Other widths the writers use fit beside the 20 digits of the largest
+  // value, so the text is built back to front in one go; it is handed over a
+  // character at a time, as copying bytes just stored one by one in larger
+  // moves would stall on them.
+  constexpr int kInlineWidth = 32;
+  if (width > kInlineWidth) {
+    std::array<char, 20> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    AppendZeroPadded(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
+                     width);
+    return;
+  }
+  std::array<char, kInlineWidth + 20> digits;
+  char* const end = digits.data() + digits.size();
+  char* first = end;
+  do {
+    *--first = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (end - first < width) *--first = '0';
+  for (const char* digit = first; digit != end; ++digit) out.Append(*digit);
 }
 
 std::string RealText(double value) {

@@ -22,6 +22,8 @@ double ReadLeadingNumber(std::string_view text, std::string_view separator);
 // How many characters of `text` that leading number takes; 0 when the text
 // does not begin with one.
 std::size_t LeadingNumberLength(std::string_view text, std::string_view separator);
+// Both of the above from one scan: the value, and its length in `length`.
+double ReadLeadingNumber(std::string_view text, std::string_view separator, std::size_t& length);
 
 // The settings' reading: the leading number with "." as its separator
 // ("12.7abc" gives 12.7, " -3e2" gives -300), after any leading blanks or

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "core/NumberText.h"
 
@@ -161,6 +166,58 @@ TEST(NumberText, CoordinateAndSettingsReadingsShareOneScanner) {
   // A negative underflow keeps its sign.
   EXPECT_TRUE(std::signbit(ReadLeadingNumber("-1e-999", ".")));
   EXPECT_TRUE(std::signbit(LeadingNumber("-1e-999")));
+}
+
+// Numbers of up to 15 digits are read by a shorter route than longer ones
+// or ones with an exponent; every route must give the double nearest to the
+// text (from_chars of its period form is the reference, compared bit for
+// bit) and take exactly the characters the scanner counts as the number.
+TEST(NumberText, LeadingNumbersReadAsTheNearestDouble) {
+  std::mt19937_64 random(11U);
+  const std::string_view separators[] = {".", ",", "\xC2\xB7"};
+  const std::string_view tails[] = {"", "x", " 12", "e", "e5", "E-7", "e+", ".5", ","};
+  for (int i = 0; i < 50000; ++i) {
+    const int digitCount = 1 + static_cast<int>(random() % 18);
+    std::string digits;
+    for (int d = 0; d < digitCount; ++d) digits.push_back(static_cast<char>('0' + random() % 10));
+    // Where the separator goes: none, or before any digit, or after the last.
+    const int point = static_cast<int>(random() % (digitCount + 2)) - 1;
+    const std::string_view separator = separators[random() % std::size(separators)];
+    const std::string_view sign = std::array<std::string_view, 3>{"", "-", "+"}[random() % 3];
+    std::string_view tail = tails[random() % std::size(tails)];
+    // A separator right after separator-less digits would join the number.
+    if (point < 0 && tail.starts_with(separator)) tail = "x";
+
+    std::string text(sign);
+    std::string periodForm(sign == "-" ? "-" : "");
+    for (int d = 0; d <= digitCount; ++d) {
+      if (d == point) {
+        text.append(separator);
+        periodForm.push_back('.');
+      }
+      if (d < digitCount) {
+        text.push_back(digits[d]);
+        periodForm.push_back(digits[d]);
+      }
+    }
+    const std::size_t numberLength = text.size();
+    text.append(tail);
+    // An exponent with digits belongs to the number; a bare "e" does not.
+    const bool exponent = tail.size() > 1 && (tail[0] == 'e' || tail[0] == 'E') && tail.back() != '+';
+    if (exponent) periodForm.append(tail);
+
+    double expected = 0.0;
+    std::from_chars(periodForm.data(), periodForm.data() + periodForm.size(), expected);
+    if (sign == "-" && expected == 0.0) expected = -0.0;
+    SCOPED_TRACE("\"" + text + "\" with separator \"" + std::string(separator) + "\"");
+    std::size_t length = 0;
+    const double value = ReadLeadingNumber(text, separator, length);
+    ASSERT_EQ(value, expected);
+    ASSERT_EQ(std::signbit(value), std::signbit(expected));
+    ASSERT_EQ(length, exponent ? numberLength + tail.size() : numberLength);
+    ASSERT_EQ(length, LeadingNumberLength(text, separator));
+    ASSERT_EQ(ReadLeadingNumber(text, separator), value);
+  }
 }
 
 TEST(NumberText, TruncateToInt64SaturatesAtTheLimits) {

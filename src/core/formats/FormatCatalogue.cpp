@@ -1,6 +1,8 @@
 #include "core/formats/FormatCatalogue.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/formats/TextMatch.h"
 
@@ -48,11 +50,34 @@ constexpr std::array<CoordinateLayout, 10> kDecLayouts{{
 std::span<const CoordinateLayout> RALayouts() { return kRALayouts; }
 std::span<const CoordinateLayout> DecLayouts() { return kDecLayouts; }
 
+namespace {
+
+// Eight bytes at a time, then byte by byte: the readers and writers look a
+// layout up for every coordinate, and a name is a few bytes, too short for
+// a memcmp call to pay.
+bool SameName(std::string_view catalogueName, std::string_view name) {
+  if (catalogueName.size() != name.size()) return false;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= name.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t catalogueBytes = 0;
+    std::uint64_t nameBytes = 0;
+    std::memcpy(&catalogueBytes, catalogueName.data() + i, sizeof catalogueBytes);
+    std::memcpy(&nameBytes, name.data() + i, sizeof nameBytes);
+    if (catalogueBytes != nameBytes) return false;
+  }
+  for (; i < name.size(); ++i) {
+    if (catalogueName[i] != name[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 const CoordinateLayout* FindLayout(std::span<const CoordinateLayout> layouts, std::string_view name) {
   // Names are nearly always stored in their catalogue spelling, so an exact
   // pass first keeps the common lookup to a few length checks.
   for (const CoordinateLayout& layout : layouts) {
-    if (layout.name == name) return &layout;
+    if (SameName(layout.name, name)) return &layout;
   }
   for (const CoordinateLayout& layout : layouts) {
     if (EqualsIgnoringCase(layout.name, name)) return &layout;

@@ -46,6 +46,7 @@ void AppendIntegral(TextBuffer& out, double integral, int width) {
 }
 
 bool AppendNonFinite(TextBuffer& out, double value) {
+  if (std::isfinite(value)) return false;
   if (std::isnan(value)) {
     out.Append("nan");
     return true;

@@ -35,28 +35,46 @@ constexpr double kSecondsPerUnit = 3600.0;
 // A field holds one number and nothing but blanks around it, so that junk
 // ("ab cd", a heading, "12:30" in a layout of blanks) is never read as 0.
 // A field left empty reads 0 when no field after it holds anything; the
-// first field is always needed.
-std::string FieldsProblem(const std::array<std::string_view, 3>& fields, std::string_view separator) {
-  if (fields[0].empty()) return std::string(kEmptyField);
+// first field is always needed. The fields are read in order and the first
+// problem found is the message, put in `problem` (which is left alone when
+// there is none); `values` means nothing then.
+bool ReadFieldValues(const std::array<std::string_view, 3>& fields, std::string_view separator,
+                     std::array<double, 3>& values, std::string& problem) {
+  values = {0.0, 0.0, 0.0};
+  if (fields[0].empty()) {
+    problem = kEmptyField;
+    return false;
+  }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string_view field = fields[i];
     if (field.empty()) {
-      if (std::any_of(fields.begin() + i + 1, fields.end(), [](auto later) { return !later.empty(); }))
-        return std::string(kEmptyField);
-      continue;
+      if (std::none_of(fields.begin() + i + 1, fields.end(), [](auto later) { return !later.empty(); }))
+        continue;
+      problem = kEmptyField;
+      return false;
     }
-    const std::size_t length = LeadingNumberLength(field, separator);
-    if (length == 0) return "\"" + std::string(field) + "\" is not a number";
-    if (length < field.size())
-      return "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+    std::size_t length = 0;
+    values[i] = ReadLeadingNumber(field, separator, length);
+    if (length == 0) {
+      problem = "\"" + std::string(field) + "\" is not a number";
+      return false;
+    }
+    if (length < field.size()) {
+      problem = "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+      return false;
+    }
   }
-  return {};
+  return true;
 }
 
+bool IsTabOrSpace(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsTabOrSpace(text[first])) ++first;
+  while (last > first && IsTabOrSpace(text[last - 1])) --last;
+  return text.substr(first, last - first);
 }
 
 bool IsSubunitInRange(double value) { return value >= 0 && value < kMinutesPerUnit; }
@@ -92,18 +110,20 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
   const FieldTexts fields(TrimBlanks(text), *layout);
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
-  error = FieldsProblem(texts, NumberSeparator());
-  if (!error.empty()) return 0.0;
-  double first = StrToDbl(texts[0]);
-  double minutes = StrToDbl(texts[1]);
-  double seconds = StrToDbl(texts[2]);
+  std::array<double, 3> values;
+  if (!ReadFieldValues(texts, NumberSeparator(), values, error)) return 0.0;
+  double first = values[0];
+  double minutes = values[1];
+  double seconds = values[2];
 
   // The first field is tested in hours: degrees of arc from 360 on fail.
   const double firstHours = layout->arcDegrees ? first / kArcDegreesPerHour : first;
   if (firstHours < 0 || firstHours >= kHoursPerDay) {
     error = layout->arcDegrees ? kArcDegreesRange : kHoursRange;
   } else {
-    error = SubunitMessage(minutes, seconds);
+    // error is still empty here; most values have nothing to say.
+    const std::string_view message = SubunitMessage(minutes, seconds);
+    if (!message.empty()) error = message;
   }
 
   if (layout->arcDegrees) {
@@ -139,16 +159,18 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
   const FieldTexts fields(rest, *layout);
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
-  error = FieldsProblem(texts, NumberSeparator());
-  if (!error.empty()) return 0.0;
-  const double degrees = StrToDbl(texts[0]);
-  const double minutes = StrToDbl(texts[1]);
-  const double seconds = StrToDbl(texts[2]);
+  std::array<double, 3> values;
+  if (!ReadFieldValues(texts, NumberSeparator(), values, error)) return 0.0;
+  const double degrees = values[0];
+  const double minutes = values[1];
+  const double seconds = values[2];
 
   if (degrees < 0 || degrees > kMaxDecDegrees) {
     error = kDecDegreesRange;
   } else {
-    error = SubunitMessage(minutes, seconds);
+    // error is still empty here; most values have nothing to say.
+    const std::string_view message = SubunitMessage(minutes, seconds);
+    if (!message.empty()) error = message;
   }
 
   const double value = ((minutes / kMinutesPerUnit + degrees) + seconds / kSecondsPerUnit) * sign;

@@ -1,7 +1,9 @@
 // The writers of RADecFormat: ExportRA and ExportDec.
 #include <cmath>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/formats/FormatCatalogue.h"
@@ -33,13 +35,20 @@ double HoursToArcDegrees(double hours) {
 constexpr int kMostDecimalsSplitExactly = 9;
 constexpr double kLargestExactUnits = 4503599627370496.0;  // 2^52
 
+// std::round for a value in [0, 2^52), without a library call: there the
+// truncation and the fraction it leaves are both exact.
+double RoundNonNegative(double value) {
+  const double whole = static_cast<double>(static_cast<std::int64_t>(value));
+  return value - whole >= 0.5 ? whole + 1 : whole;
+}
+
 bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& units) {
   if (decimals > kMostDecimalsSplitExactly) return false;
   double scale = fieldCount == 2 ? kSubunitsPerUnit : kSubunitsPerUnit * kSubunitsPerUnit;
   for (int i = 0; i < decimals; ++i) scale *= 10.0;
   const double scaled = magnitude * scale;
   if (!(scaled >= 0 && scaled < kLargestExactUnits)) return false;
-  const double nearest = std::round(scaled);
+  const double nearest = RoundNonNegative(scaled);
   if (std::abs(scaled - nearest) > 4.0 * std::numeric_limits<double>::epsilon() * scaled) return false;
   units = static_cast<std::int64_t>(nearest);
   return true;
@@ -63,18 +72,137 @@ void SplitExactUnits(const CoordinateLayout& layout, std::int64_t units, int dec
 // Only values within half a last digit of 60 get there; the text comparison
 // makes the decision the writer's own rounding, ties and all.
 bool AppendLastField(TextBuffer& out, double last, int decimals, std::string_view separator) {
+  if (!(last > 59.0)) {
+    AppendFixed(out, last, decimals, 2, separator);
+    return false;
+  }
   TextBuffer text;
   AppendFixed(text, last, decimals, 2, separator);
-  if (last > 59.0) {
-    TextBuffer sixty;
-    AppendFixed(sixty, kSubunitsPerUnit, decimals, 2, separator);
-    if (text.View() == sixty.View()) {
-      AppendFixed(out, 0.0, decimals, 2, separator);
-      return true;
-    }
+  TextBuffer sixty;
+  AppendFixed(sixty, kSubunitsPerUnit, decimals, 2, separator);
+  if (text.View() == sixty.View()) {
+    AppendFixed(out, 0.0, decimals, 2, separator);
+    return true;
   }
   out.Append(text.View());
   return false;
+}
+
+constexpr std::array<std::uint64_t, kMostDecimalsSplitExactly + 1> kLastDigitUnits{
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+// Whole fields up to here are written as 64-bit integers.
+constexpr double kLargestQuickMagnitude = 0x1p32;
+constexpr double kLargestQuickScaled = 0x1p52;
+
+// The quick path's text, built in place: a first field below 2^32 (ten
+// digits), two minute and two second digits, nine decimals, a decimal
+// separator of at most kLongestQuickSeparator bytes, a sign and the marks.
+constexpr std::size_t kLongestQuickSeparator = 4;
+constexpr std::size_t kQuickTextBytes = 48;
+
+class QuickText {
+public:
+  void Append(char c) { bytes_[size_++] = c; }
+  // The marks and the separator: a few bytes each.
+  void Append(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) bytes_[size_++] = text[i];
+  }
+  void AppendDigits(std::uint64_t value, int width) {
+    static constexpr std::string_view kDigitPairs =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    if (width == 2 && value < 100) {
+      std::memcpy(bytes_.data() + size_, kDigitPairs.data() + 2 * value, 2);
+      size_ += 2;
+      return;
+    }
+    std::array<char, 20> digits;
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    for (int pad = count; pad < width; ++pad) bytes_[size_++] = '0';
+    while (count > 0) bytes_[size_++] = digits[--count];
+  }
+  void SetFirst(char c) { bytes_[0] = c; }
+  std::string_view View() const { return {bytes_.data(), size_}; }
+
+private:
+  std::array<char, kQuickTextBytes> bytes_;
+  std::size_t size_ = 0;
+};
+
+// What AppendFixed makes of a non-negative finite last field, as a count of
+// last-digit units; false for an exact half, which AppendFixed settles from
+// the value's full decimal expansion.
+bool RoundedUnits(double last, int decimals, std::uint64_t& units) {
+  if (decimals == 0) {
+    if (!(last < kLargestQuickScaled)) return false;
+    units = static_cast<std::uint64_t>(RoundNonNegative(last));
+    return true;
+  }
+  const double scaled = last * static_cast<double>(kLastDigitUnits[decimals]);
+  if (!(scaled < kLargestQuickScaled)) return false;
+  const double floorScaled = std::floor(scaled);
+  const double fraction = scaled - floorScaled;
+  if (fraction == 0.5) return false;
+  units = static_cast<std::uint64_t>(floorScaled) + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
+// AppendFields for the values nearly every list holds: two or three fields,
+// at most kMostDecimalsSplitExactly decimals, a magnitude below 2^32 and a
+// last field that is no exact half. The steps and their order are those of
+// AppendFields; the last field is kept as a count of last-digit units rather
+// than as text, so that no intermediate text is built. False, with nothing
+// written, for any other value.
+bool AppendFieldsFromUnits(QuickText& out, const CoordinateLayout& layout, double magnitude, int decimals,
+                           std::string_view separator, double wrapAt) {
+  if (layout.fieldCount == 1 || decimals > kMostDecimalsSplitExactly ||
+      separator.size() > kLongestQuickSeparator || !(magnitude >= 0 && magnitude < kLargestQuickMagnitude))
+    return false;
+  const std::uint64_t lastUnit = kLastDigitUnits[decimals];
+  double first = std::floor(magnitude);
+  const double minutes = (magnitude - first) * kSubunitsPerUnit;
+  double wholeMinutes = std::floor(minutes);
+  std::uint64_t lastUnits = 0;
+  std::int64_t units = 0;
+  if (ExactUnits(magnitude, layout.fieldCount, decimals, units)) {
+    const std::uint64_t perMinute = 60 * lastUnit;
+    const std::uint64_t perFirst = layout.fieldCount == 2 ? perMinute : 60 * perMinute;
+    const std::uint64_t exact = static_cast<std::uint64_t>(units);
+    first = static_cast<double>(exact / perFirst);
+    const std::uint64_t rest = exact % perFirst;
+    wholeMinutes = static_cast<double>(rest / perMinute);
+    lastUnits = layout.fieldCount == 2 ? rest : rest % perMinute;
+  } else {
+    const double last = layout.fieldCount == 2 ? minutes : (minutes - wholeMinutes) * kSubunitsPerUnit;
+    if (!RoundedUnits(last, decimals, lastUnits)) return false;
+    if (lastUnits == 60 * lastUnit) {
+      lastUnits = 0;
+      if (layout.fieldCount == 2) {
+        first += 1;
+      } else if (++wholeMinutes == kSubunitsPerUnit) {
+        wholeMinutes = 0;
+        first += 1;
+      }
+    }
+  }
+  if (wrapAt > 0 && first == wrapAt) first = 0;
+  out.AppendDigits(static_cast<std::uint64_t>(first), layout.leadWidth);
+  out.Append(layout.firstSeparator);
+  if (layout.fieldCount == 3) {
+    out.AppendDigits(static_cast<std::uint64_t>(wholeMinutes), 2);
+    out.Append(layout.secondSeparator);
+  }
+  out.AppendDigits(lastUnits / lastUnit, 2);
+  if (decimals > 0) {
+    out.Append(separator);
+    out.AppendDigits(lastUnits % lastUnit, decimals);
+  }
+  out.Append(layout.closingMark);
+  return true;
 }
 
 // The fields of a non-negative magnitude in the layout, split in the fixed
@@ -118,8 +246,15 @@ void AppendFields(TextBuffer& out, const CoordinateLayout& layout, double magnit
     AppendWhole(out, wholeMinutes, 2);
     out.Append(layout.secondSeparator);
   }
-  out.Append(last.View());
+  // A character at a time: the last field's bytes were just stored one by
+  // one, and larger moves would stall on them.
+  for (const char c : last.View()) out.Append(c);
   out.Append(layout.closingMark);
+}
+
+// No digit but zeros written: the value reads back as zero.
+bool IsZeroText(std::string_view written) {
+  return std::none_of(written.begin(), written.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
 }  // namespace
@@ -130,6 +265,9 @@ std::string RADecFormat::ExportRA(double hours) const {
   const double value = layout->arcDegrees ? HoursToArcDegrees(hours) : hours;
   // 24 h does not read back; the same instant of the sky is 0 h.
   const double wrapAt = layout->arcDegrees ? 360.0 : 24.0;
+  QuickText quick;
+  if (AppendFieldsFromUnits(quick, *layout, value, WrittenDecimals(RADecimals), NumberSeparator(), wrapAt))
+    return std::string(quick.View());
   TextBuffer text;
   AppendFields(text, *layout, value, WrittenDecimals(RADecimals), NumberSeparator(), wrapAt);
   return text.Take();
@@ -144,20 +282,29 @@ std::string RADecFormat::ExportDec(double degrees) const {
   // does a value whose every written digit is zero: "-00 00" would read back
   // as zero and be written "+00 00". "DD" has no "+".
   const bool negative = degrees < 0;
+  if (layout->signText) {
+    QuickText quick;
+    quick.Append('+');
+    if (AppendFieldsFromUnits(quick, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0)) {
+      if (negative && !IsZeroText(quick.View().substr(1))) quick.SetFirst('-');
+      return std::string(quick.View());
+    }
+  }
   TextBuffer fields;
   if (layout->signText) {
     AppendFields(fields, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0);
   } else {
     AppendFixed(fields, negative ? -degrees : degrees, decimals, 1, NumberSeparator());
   }
-  const bool zero = fields.View().find_first_of("123456789") == std::string_view::npos;
-  TextBuffer text;
+  const bool zero = IsZeroText(fields.View());
+  std::string text;
+  text.reserve(fields.View().size() + 1);
   if (negative && !zero)
-    text.Append('-');
+    text.push_back('-');
   else if (layout->signText)
-    text.Append('+');
-  text.Append(fields.View());
-  return text.Take();
+    text.push_back('+');
+  text.append(fields.View());
+  return text;
 }
 
 }  // namespace orvanta

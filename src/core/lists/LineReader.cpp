@@ -61,19 +61,22 @@ void LineReader::skipPairedLineFeed() {
   }
 }
 
+// The first LF, then a CR before it: two vectorised searches beat a loop
+// over every byte, and a CR is rare.
 bool LineReader::takeTerminatedLine(std::size_t scan, std::string_view& line) {
   const char* base = buffer.data();
-  for (std::size_t i = scan; i < end; ++i) {
-    const char c = base[i];
-    if (c != '\n' && c != '\r') continue;
-    line = std::string_view(base + start, i - start);
-    consumed += i + 1 - start;
-    start = i + 1;
-    if (c == '\r') skipPairedLineFeed();
-    ++lines;
-    return true;
-  }
-  return false;
+  const char* lineFeed = static_cast<const char*>(std::memchr(base + scan, '\n', end - scan));
+  const std::size_t searched = (lineFeed != nullptr ? lineFeed - base : end) - scan;
+  const char* carriageReturn = static_cast<const char*>(std::memchr(base + scan, '\r', searched));
+  const char* terminator = carriageReturn != nullptr ? carriageReturn : lineFeed;
+  if (terminator == nullptr) return false;
+  const std::size_t i = static_cast<std::size_t>(terminator - base);
+  line = std::string_view(base + start, i - start);
+  consumed += i + 1 - start;
+  start = i + 1;
+  if (*terminator == '\r') skipPairedLineFeed();
+  ++lines;
+  return true;
 }
 
 bool LineReader::next(std::string_view& line) {

@@ -1,6 +1,7 @@
 // ExportRA and ExportDec: every layout, the no-carry rule and odd values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -176,10 +177,95 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"ra_layout_is_not_dec", MakeFormat("HH", "HH MM"), 12.0, "Unknown format!"}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.label); });
 
+// Values on and near the carries, the split of typed values, the wrap and
+// the largest magnitudes, at every decimals count from 0 to 9, where the
+// writers take the most shortcuts; the texts are those the writers have
+// always produced.
+struct DecimalsCase {
+  const char* label;
+  const char* raLayout;
+  const char* decLayout;
+  double value;
+  std::array<const char*, 10> ra;  // at 0 to 9 decimals
+  std::array<const char*, 10> dec;
+};
+
+void PrintTo(const DecimalsCase& c, std::ostream* out) { *out << c.label; }
+
+class ExportAtEveryDecimals : public testing::TestWithParam<DecimalsCase> {};
+
+TEST_P(ExportAtEveryDecimals, Writes) {
+  const DecimalsCase& c = GetParam();
+  for (int decimals = 0; decimals < 10; ++decimals) {
+    SCOPED_TRACE(std::to_string(decimals) + " decimals");
+    const RADecFormat format = MakeFormat(c.raLayout, c.decLayout, decimals, decimals);
+    EXPECT_EQ(format.ExportRA(c.value), c.ra[decimals]);
+    EXPECT_EQ(format.ExportDec(c.value), c.dec[decimals]);
+  }
+}
+
+// clang-format off
+const DecimalsCase kDecimalsCases[] = {
+    {"just_below_two_hours", "HH MM SS", "+DD MM SS", 0x1.ffffffff920c8p+0,
+     {"02 00 00", "02 00 00.0", "02 00 00.00", "02 00 00.000", "02 00 00.0000", "02 00 00.00000", "02 00 00.000000", "01 59 59.9999996", "01 59 59.99999964", "01 59 59.999999640"},
+     {"+02 00 00", "+02 00 00.0", "+02 00 00.00", "+02 00 00.000", "+02 00 00.0000", "+02 00 00.00000", "+02 00 00.000000", "+01 59 59.9999996", "+01 59 59.99999964", "+01 59 59.999999640"}},
+    {"typed_minute_boundary", "HH:MM:SS", "+DD:MM:SS", 0x1.4333333333333p+3,
+     {"10:06:00", "10:06:00.0", "10:06:00.00", "10:06:00.000", "10:06:00.0000", "10:06:00.00000", "10:06:00.000000", "10:06:00.0000000", "10:06:00.00000000", "10:06:00.000000000"},
+     {"+10:06:00", "+10:06:00.0", "+10:06:00.00", "+10:06:00.000", "+10:06:00.0000", "+10:06:00.00000", "+10:06:00.000000", "+10:06:00.0000000", "+10:06:00.00000000", "+10:06:00.000000000"}},
+    {"just_below_full_circle", "HH MM", "+DD MM", 0x1.7fffffffff501p+4,
+     {"00 00", "00 00.0", "00 00.00", "00 00.000", "00 00.0000", "00 00.00000", "00 00.000000", "00 00.0000000", "00 00.00000000", "23 59.999999999"},
+     {"+24 00", "+24 00.0", "+24 00.00", "+24 00.000", "+24 00.0000", "+24 00.00000", "+24 00.000000", "+24 00.0000000", "+24 00.00000000", "+23 59.999999999"}},
+    {"half_hundredth_of_a_second", "HH MM SS", "+DD MM SS", 0x1.92a1d950c83fbp+3,
+     {"12 34 56", "12 34 56.1", "12 34 56.12", "12 34 56.125", "12 34 56.1250", "12 34 56.12500", "12 34 56.125000", "12 34 56.1250000", "12 34 56.12500000", "12 34 56.125000000"},
+     {"+12 34 56", "+12 34 56.1", "+12 34 56.12", "+12 34 56.125", "+12 34 56.1250", "+12 34 56.12500", "+12 34 56.125000", "+12 34 56.1250000", "+12 34 56.12500000", "+12 34 56.125000000"}},
+    {"arc_degrees_near_360", "DDD°MM'SS\"", "+DD°MM'SS\"", 0x1.7fffffffffee7p+4,
+     {"000°00'00\"", "000°00'00.0\"", "000°00'00.00\"", "000°00'00.000\"", "000°00'00.0000\"", "000°00'00.00000\"", "000°00'00.000000\"", "359°59'59.9999999\"", "359°59'59.99999995\"", "359°59'59.999999946\""},
+     {"+24°00'00\"", "+24°00'00.0\"", "+24°00'00.00\"", "+24°00'00.000\"", "+24°00'00.0000\"", "+24°00'00.00000\"", "+24°00'00.000000\"", "+24°00'00.0000000\"", "+24°00'00.00000000\"", "+23°59'59.999999996\""}},
+    {"tiny_negative", "HHhMMmSSs", "+DDMMSS", -0x1.12e0be826d695p-30,
+     {"00h00m00s", "00h00m00.0s", "00h00m00.00s", "00h00m00.000s", "00h00m00.0000s", "00h00m00.00000s", "-01h59m59.999996s", "-01h59m59.9999964s", "-01h59m59.99999640s", "-01h59m59.999996400s"},
+     {"+000000", "+000000.0", "+000000.00", "+000000.000", "+000000.0000", "+000000.00000", "-000000.000004", "-000000.0000036", "-000000.00000360", "-000000.000003600"}},
+    {"near_the_pole", "DDDMM", "+DDMM", -0x1.67ffffffffd4p+6,
+     {"-135000", "-135000.0", "-135000.00", "-135000.000", "-135000.0000", "-135000.00000", "-135000.000000", "-135000.0000000", "-135000.00000001", "-135000.000000009"},
+     {"-9000", "-9000.0", "-9000.00", "-9000.000", "-9000.0000", "-9000.00000", "-9000.000000", "-9000.0000000", "-9000.00000000", "-8959.999999999"}},
+    {"below_two_to_the_32", "HH:MM", "+DD:MM", 0x1.ffffffffff7cfp+31,
+     {"4294967296:00", "4294967295:59.9", "4294967295:59.94", "4294967295:59.940", "4294967295:59.9400", "4294967295:59.94000", "4294967295:59.940004", "4294967295:59.9400043", "4294967295:59.94000435", "4294967295:59.940004349"},
+     {"+4294967296:00", "+4294967295:59.9", "+4294967295:59.94", "+4294967295:59.940", "+4294967295:59.9400", "+4294967295:59.94000", "+4294967295:59.940004", "+4294967295:59.9400043", "+4294967295:59.94000435", "+4294967295:59.940004349"}},
+    {"above_two_to_the_32", "HH MM SS", "+DD MM SS", 0x1.000000008p+32,
+     {"4294967296 30 00", "4294967296 30 00.0", "4294967296 30 00.00", "4294967296 30 00.000", "4294967296 30 00.0000", "4294967296 30 00.00000", "4294967296 30 00.000000", "4294967296 30 00.0000000", "4294967296 30 00.00000000", "4294967296 30 00.000000000"},
+     {"+4294967296 30 00", "+4294967296 30 00.0", "+4294967296 30 00.00", "+4294967296 30 00.000", "+4294967296 30 00.0000", "+4294967296 30 00.00000", "+4294967296 30 00.000000", "+4294967296 30 00.0000000", "+4294967296 30 00.00000000", "+4294967296 30 00.000000000"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExportAtEveryDecimals, testing::ValuesIn(kDecimalsCases),
+    [](const testing::TestParamInfo<DecimalsCase>& info) { return std::string(info.param.label); });
+
 TEST(Export, LocalisedUsesTheLocaleSeparator) {
   EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, true, ",").ExportDec(22.6751), "+22 40,51");
   EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, false, ",").ExportDec(22.6751), "+22 40.51");
   EXPECT_EQ(MakeFormat("HH MM SS", "+DD", 2, 0, true, ",").ExportRA(15.7851), "15 47 06,36");
+}
+
+TEST(Export, SeparatorOfAnyLengthIsWrittenWhole) {
+  // Only the first character of the setting counts, however many bytes it
+  // takes; a malformed one runs on over its continuation bytes.
+  struct SeparatorCase {
+    const char* label;
+    const char* separator;
+    const char* written;
+  };
+  const SeparatorCase cases[] = {{"two_bytes", "\xC2\xB7x", "\xC2\xB7"},
+                                 {"three_bytes", "\xE2\x80\xA4x", "\xE2\x80\xA4"},
+                                 {"four_bytes", "\xF0\x9F\x9C\x80x", "\xF0\x9F\x9C\x80"},
+                                 {"malformed_five_bytes", "\xC2\x80\x80\x80\x80x", "\xC2\x80\x80\x80\x80"}};
+  for (const SeparatorCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RADecFormat format = MakeFormat("HH MM SS", "+DD°MM'SS\"", 3, 2, true, c.separator);
+    const std::string point = c.written;
+    EXPECT_EQ(format.ExportRA(15.7851), "15 47 06" + point + "360");
+    EXPECT_EQ(format.ExportDec(-22.6751), "-22°40'30" + point + "36\"");
+    EXPECT_EQ(format.ExportRA(1.9999999999), "02 00 00" + point + "000");
+  }
 }
 
 TEST(Export, DecimalsBeyondWhatADoubleShowsAreBounded) {

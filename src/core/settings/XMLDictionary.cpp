@@ -149,7 +149,7 @@ void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages
   if (!written.insert(IdentityOf(storage)).second) return;
   const std::size_t count = StorageCount(storage);
   for (std::size_t i = 0; i < count; ++i) {
-    if (const std::string* key = StorageKey(storage, i)) {
+    if (const auto key = StorageKey(storage, i)) {
       IndentNode(AppendElement(parent, "key", *key), depth, false);
     }
     const auto [element, closing] = AppendValue(parent, StorageValue(storage, i), written, depth, plist);

@@ -99,11 +99,19 @@ std::optional<Variant> ScanValue(Scanner& scanner, std::string& contents, bool& 
   return std::nullopt;
 }
 
-std::size_t CountOf(std::string_view text, std::string_view part) {
+// Room for the keys of the text, entities not yet replaced.
+void ReserveForKeys(Dictionary& dictionary, std::string_view text) {
+  constexpr std::string_view open = "<key>";
   std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+  std::size_t bytes = 0;
+  for (std::size_t at = text.find(open); at != std::string_view::npos; at = text.find(open, at)) {
+    at += open.size();
+    const std::size_t end = text.find('<', at);
+    if (end == std::string_view::npos) break;
     ++count;
-  return count;
+    bytes += end - at;
+  }
+  dictionary.Reserve(count, bytes);
 }
 
 bool ScanEntries(Dictionary& dictionary, Scanner& scanner) {
@@ -133,7 +141,7 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
   if (!scanner.literal(kDoctype)) return false;
   scanner.skipBlanks();
   if (!scanner.literal(kRoot)) return false;
-  dictionary.Reserve(CountOf(text, "</key>"));
+  ReserveForKeys(dictionary, text);
   if (ScanEntries(dictionary, scanner)) return true;
   dictionary = Dictionary();
   return false;

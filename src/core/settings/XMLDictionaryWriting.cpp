@@ -211,7 +211,7 @@ void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& writt
   if (!written.insert(IdentityOf(storage)).second) return;
   const std::size_t count = StorageCount(storage);
   for (std::size_t i = 0; i < count; ++i) {
-    if (const std::string* key = StorageKey(storage, i)) {
+    if (const auto key = StorageKey(storage, i)) {
       PutIndent(out, depth);
       PutElement(out, "key", *key);
     }

@@ -20,6 +20,7 @@
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/ResultHeadings.h"
+#include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochSelector.h"
@@ -37,6 +38,9 @@ namespace {
 
 // Rows converted between two looks at the event loop.
 constexpr std::size_t kConvertStepRows = 20000;
+// Saved rows restored between two looks at the event loop while the window
+// is in use.
+constexpr std::size_t kRestoreStepRows = 20000;
 
 // Children of group boxes are placed by their window coordinates.
 template <typename Widget>
@@ -75,8 +79,6 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
   restoreTimer.setInterval(500);
   restoreTimer.start();
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> replacement) { dialogs = std::move(replacement); }
 
@@ -254,11 +256,14 @@ void MainWindow::connectHandlers() {
   connect(manualEntry, &ManualEntryGroup::Enter, this, &MainWindow::convertPair);
   connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
   connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportList);
-  connect(&restoreTimer, &QTimer::timeout, this, &MainWindow::restoreRows);
+  connect(&restoreTimer, &QTimer::timeout, this, [this] {
+    beginRestore();
+    restoreInSteps();
+  });
 }
 
 void MainWindow::open() {
-  const WorkspaceState state = WorkspaceState::Read(prefs);
+  const WorkspaceState state = WorkspaceState::ReadWithoutRows(prefs);
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
@@ -326,6 +331,7 @@ void MainWindow::selectNewestRow() {
 }
 
 void MainWindow::convertPair(const QString& raText, const QString& decText) {
+  if (rowRestore) restoreRows();
   model->appendRow(currentConverter().Convert(ToStdString(raText), ToStdString(decText)));
   selectNewestRow();
   clearButton->setEnabled(true);
@@ -370,6 +376,7 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
   if (reverting) return;
+  if (rowRestore) restoreRows();
   if (!reconvertList()) {
     revertConversion();
     return;
@@ -440,6 +447,7 @@ void MainWindow::setEpochReckoning(bool exactEpochs) {
 }
 
 void MainWindow::clearList() {
+  if (rowRestore) restoreRows();
   model->clear();
   clearButton->setEnabled(false);
 }
@@ -462,6 +470,7 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
 void MainWindow::importList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
   if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
+  if (rowRestore) restoreRows();
   const QString path = dialogs->openFile(this, FileTypes::Any().filter());
   if (path.isEmpty()) return;
   ImportOutcome outcome;
@@ -483,6 +492,7 @@ void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
   // The input columns are written too.
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces())) return;
+  if (rowRestore) restoreRows();
   const QString path = dialogs->saveFile(this, FileTypes::Text().filter(), QStringLiteral("list.txt"));
   if (path.isEmpty()) return;
   QString error;
@@ -493,19 +503,69 @@ void MainWindow::exportList() {
   if (!error.isEmpty()) dialogs->message(this, error);
 }
 
-void MainWindow::restoreRows() {
-  model->clear();
-  const CoordinateConverter converter = currentConverter();
-  ResultTable rows;
-  for (const StoredRow& stored : WorkspaceState::ReadRows(prefs)) {
-    rows.append(stored.positioned ? converter.Convert(stored.raHours, stored.decDegrees)
-                                  : converter.Convert(stored.ra, stored.dec));
+// The saved rows, converted as the list stood when they began to arrive.
+class MainWindow::RowRestore {
+public:
+  RowRestore(const Preferences& prefs, CoordinateConverter converter, Conversion conversion)
+      : reader(prefs), converter(std::move(converter)), conversion(std::move(conversion)) {}
+
+  // Appends the next rows to the model; false once they are all in.
+  bool step(ResultListModel& model) {
+    stored.clear();
+    const bool more = reader.step(kRestoreStepRows, stored);
+    for (const StoredRow& row : stored) {
+      batch.append(row.positioned ? converter.Convert(row.raHours, row.decDegrees)
+                                  : converter.Convert(row.ra, row.dec));
+    }
+    model.appendRows(batch);
+    return more;
   }
-  model->appendRows(rows);
+
+  StoredRowReader reader;
+  const CoordinateConverter converter;
+  const Conversion conversion;
+
+private:
+  std::vector<StoredRow> stored;
+  ResultTable batch;
+};
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::beginRestore() {
+  restoreTimer.stop();
+  model->clear();
+  rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+}
+
+void MainWindow::restoreStep() {
+  if (!rowRestore) return;
+  if (!rowRestore->step(*model)) {
+    finishRestore();
+    return;
+  }
+  statusBar()->showMessage(tr("Restoring the saved list: %1 of %2 rows")
+                               .arg(QLocale().toString(static_cast<qint64>(rowRestore->reader.rowsRead())),
+                                    QLocale().toString(static_cast<qint64>(rowRestore->reader.rowCount()))));
+}
+
+void MainWindow::restoreInSteps() {
+  restoreStep();
+  if (rowRestore) QTimer::singleShot(0, this, &MainWindow::restoreInSteps);
+}
+
+void MainWindow::finishRestore() {
+  statusBar()->clearMessage();
+  applied = rowRestore->conversion;
+  rowRestore.reset();
   selectNewestRow();
   contentsLoaded = true;
-  applied = currentConversion();
   updateHeadings();
+}
+
+void MainWindow::restoreRows() {
+  if (!rowRestore) beginRestore();
+  while (rowRestore) restoreStep();
 }
 
 WorkspaceState MainWindow::currentState() const {
@@ -523,13 +583,7 @@ WorkspaceState MainWindow::currentState() const {
   state.windowLeft = pos().x();
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
-  if (contentsLoaded) {
-    const ResultTable& table = model->table();
-    state.rows.emplace(table.rowCount());
-    for (std::size_t i = 0; i < table.rowCount(); ++i)
-      (*state.rows)[i] = {std::string(table.cell(i, 0)), std::string(table.cell(i, 1)), true,
-                          table.raHours(i), table.decDegrees(i)};
-  }
+  if (contentsLoaded) state.listRows = &model->table();
   return state;
 }
 
@@ -567,6 +621,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     closed = true;
   }
+  // Rows still arriving stay as they are saved: contentsLoaded kept them
+  // out of what was written.
+  rowRestore.reset();
   event->accept();
 }
 

@@ -116,16 +116,29 @@ TEST(XMLDictionaryScan, LeavesAFilledDictionaryToTheTreeReader) {
   EXPECT_EQ(dictionary.Count(), 2u);
 }
 
-// What the program writes it reads back without the tree.
+class TreeTextWriter : public pugi::xml_writer {
+public:
+  void write(const void* data, std::size_t size) override {
+    text.append(static_cast<const char*>(data), size);
+  }
+  std::string text;
+};
+
+// What the program writes, and what it wrote through the document tree, it
+// reads back without the tree.
 TEST(XMLDictionaryScan, TakesEveryFileTheProgramWrites) {
   Dictionary written;
   written.SetValue("nContents", Variant(std::int64_t{3}));
   for (int i = 0; i < 3; ++i) written.SetValue("Contents.RA." + std::to_string(i), Variant("<&>\"'"));
   written.SetValue("Contents.Positions", Variant(MemoryBlock{std::vector<std::uint8_t>(100, 7)}));
   written.SetValue("DataEntryMask", Variant(true));
-  Dictionary read;
-  ASSERT_TRUE(XMLDictionary::ScanPlainXML(read, XMLDictionary::ExportXMLString(written, false)));
-  ExpectSameEntries(read, written);
+  TreeTextWriter treeText;
+  XMLDictionary::ExportXML(written, false).save(treeText, "", pugi::format_raw, pugi::encoding_utf8);
+  for (const std::string& text : {XMLDictionary::ExportXMLString(written, false), treeText.text}) {
+    Dictionary read;
+    ASSERT_TRUE(XMLDictionary::ScanPlainXML(read, text));
+    ExpectSameEntries(read, written);
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ measure() {
   echo "== $build"
   XDG_CONFIG_HOME=$config flock "$LOCK" "$build/bench/gui_million_rows_main_bench" save "$WORK/million.txt"
   ls -l "$config/Orvanta/Preferences.xml" | awk '{print "settings_bytes", $5}'
-  XDG_CONFIG_HOME=$config flock "$LOCK" /usr/bin/time -f "process_peak_MB %M" \
+  XDG_CONFIG_HOME=$config flock "$LOCK" /usr/bin/time -f "process_peak_KB %M" \
     "$build/bench/gui_million_rows_main_bench" start 2>&1
   small="$WORK/small-$$"
   rm -rf "$small" && mkdir -p "$small/Orvanta"

@@ -1,6 +1,7 @@
 #include "core/settings/Dictionary.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/TextCase.h"
 
@@ -8,6 +9,15 @@ namespace orvanta {
 namespace {
 
 constexpr std::size_t kMinimumSlots = 16;
+// Entries are placed in the order of their slots by this many leading bits,
+// so that placing them walks the slots from start to end.
+constexpr int kPlacingBits = 16;
+
+std::size_t SlotsFor(std::size_t count) {
+  std::size_t slotCount = kMinimumSlots;
+  while (slotCount < 2 * count) slotCount *= 2;
+  return slotCount;
+}
 
 }  // namespace
 
@@ -74,8 +84,7 @@ std::size_t Dictionary::RemoveWhere(const std::function<bool(std::string_view ke
 void Dictionary::Reserve(std::size_t count, std::size_t keyBytes) {
   entries_.reserve(count);
   keyTexts_.reserve(keyBytes);
-  std::size_t slotCount = kMinimumSlots;
-  while (slotCount < 2 * count) slotCount *= 2;
+  const std::size_t slotCount = SlotsFor(count);
   if (slotCount > slots_.size()) Rehash(slotCount);
 }
 
@@ -89,14 +98,51 @@ std::size_t Dictionary::SlotFor(std::string_view key, std::uint64_t hash) const 
   }
 }
 
-void Dictionary::Rehash(std::size_t slotCount) {
+void Dictionary::Rehash(std::size_t slotCount) { PlaceAll(slotCount); }
+
+bool Dictionary::PlaceAll(std::size_t slotCount) {
   slots_.assign(slotCount, Slot{});
   const std::size_t mask = slotCount - 1;
+  const int slotBits = std::countr_zero(slotCount);
+  const int shift = std::max(0, slotBits - kPlacingBits);
+  std::vector<std::uint64_t> hashes(entries_.size());
+  std::vector<std::uint32_t> starts((mask >> shift) + 2, 0);
   for (std::size_t index = 0; index < entries_.size(); ++index) {
-    const std::uint64_t hash = HashIgnoringCase(KeyOf(entries_[index]));
+    hashes[index] = HashIgnoringCase(KeyOf(entries_[index]));
+    ++starts[((hashes[index] & mask) >> shift) + 1];
+  }
+  for (std::size_t group = 1; group < starts.size(); ++group) starts[group] += starts[group - 1];
+  std::vector<std::uint32_t> order(entries_.size());
+  for (std::size_t index = 0; index < entries_.size(); ++index)
+    order[starts[(hashes[index] & mask) >> shift]++] = static_cast<std::uint32_t>(index);
+  for (const std::uint32_t index : order) {
+    const std::uint64_t hash = hashes[index];
     std::size_t slot = hash & mask;
-    while (slots_[slot].entry) slot = (slot + 1) & mask;
-    slots_[slot] = Slot{static_cast<std::uint32_t>(index + 1), TagOf(hash)};
+    for (; slots_[slot].entry; slot = (slot + 1) & mask) {
+      const std::uint32_t other = slots_[slot].entry - 1;
+      if (slots_[slot].hashTag == TagOf(hash) && EqualsIgnoringCase(KeyOf(entries_[other]), KeyOf(entries_[index])))
+        return false;
+    }
+    slots_[slot] = Slot{index + 1, TagOf(hash)};
+  }
+  return true;
+}
+
+void Dictionary::Append(std::string_view key, Variant value) {
+  entries_.push_back(Entry{std::move(value), keyTexts_.size(), static_cast<std::uint32_t>(key.size())});
+  keyTexts_.append(key);
+}
+
+void Dictionary::IndexAppended() {
+  if (PlaceAll(std::max(slots_.size(), SlotsFor(entries_.size())))) return;
+  // A key came twice: the entries are stored again one by one.
+  std::vector<Entry> appended = std::move(entries_);
+  const std::string texts = std::move(keyTexts_);
+  entries_.clear();
+  keyTexts_.clear();
+  slots_.clear();
+  for (Entry& entry : appended) {
+    SetValue(texts.substr(entry.keyStart, entry.keyLength), std::move(entry.value));
   }
 }
 

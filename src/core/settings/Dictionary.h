@@ -38,6 +38,14 @@ public:
   std::string_view Key(std::size_t index) const { return KeyOf(entries_.at(index)); }
   const Variant& ValueAt(std::size_t index) const { return entries_.at(index).value; }
 
+  // For loading many entries: Append adds an entry without a look at the
+  // index, and IndexAppended then indexes every entry in one pass in slot
+  // order, several times faster for a million keys than as many SetValue
+  // calls. A key appended twice ends as SetValue would leave it. Nothing
+  // else may be called in between.
+  void Append(std::string_view key, Variant value);
+  void IndexAppended();
+
   // Room for `count` entries whose keys hold `keyBytes` bytes in all.
   void Reserve(std::size_t count, std::size_t keyBytes = 0);
 
@@ -55,6 +63,9 @@ private:
   // The slot that holds the key, or the empty slot where it would go.
   std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
   void Rehash(std::size_t slotCount);
+  // Indexes every entry in slots of this number; false when two keys are
+  // equal.
+  bool PlaceAll(std::size_t slotCount);
 
   // Open addressing with linear probing, kept at most half full; removing
   // entries rebuilds the index. A slot holds the entry's index + 1 (0: empty) and the high

@@ -125,7 +125,7 @@ bool ScanEntries(Dictionary& dictionary, Scanner& scanner) {
     bool known = false;
     std::optional<Variant> value = ScanValue(scanner, contents, known);
     if (!known) return false;
-    if (value) dictionary.SetValue(key, std::move(*value));
+    if (value) dictionary.Append(key, std::move(*value));
   }
   scanner.skipBlanks();
   return scanner.atEnd();
@@ -142,7 +142,10 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
   scanner.skipBlanks();
   if (!scanner.literal(kRoot)) return false;
   ReserveForKeys(dictionary, text);
-  if (ScanEntries(dictionary, scanner)) return true;
+  if (ScanEntries(dictionary, scanner)) {
+    dictionary.IndexAppended();
+    return true;
+  }
   dictionary = Dictionary();
   return false;
 }

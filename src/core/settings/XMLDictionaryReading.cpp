@@ -237,7 +237,7 @@ bool LoadXML(Dictionary& dictionary, const FolderItem& file) {
   if (!ReadWholeFile(file.path, text)) return false;
   // The program's own files are read without a tree, which for a long list
   // costs several times the file's size.
-  if (ScanPlainXML(dictionary, text)) return true;
+  if (ScanPlainXML(dictionary, std::move(text))) return true;
   // Parsed in place: the tree points into `text`, which outlives it here.
   pugi::xml_document document;
   if (!document.load_buffer_inplace(text.data(), text.size(), kParseOptions)) return false;

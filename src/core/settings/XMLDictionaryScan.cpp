@@ -131,9 +131,8 @@ bool ScanEntries(Dictionary& dictionary, Scanner& scanner) {
   return scanner.atEnd();
 }
 
-}  // namespace
-
-bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
+// Leaves the entries appended but not yet indexed.
+bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
   if (dictionary.Count() != 0) return false;
   Scanner scanner(text);
   if (!scanner.literal(kHead)) return false;
@@ -142,12 +141,24 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
   scanner.skipBlanks();
   if (!scanner.literal(kRoot)) return false;
   ReserveForKeys(dictionary, text);
-  if (ScanEntries(dictionary, scanner)) {
-    dictionary.IndexAppended();
-    return true;
-  }
+  if (ScanEntries(dictionary, scanner)) return true;
   dictionary = Dictionary();
   return false;
+}
+
+}  // namespace
+
+bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
+  if (!ScanUnindexed(dictionary, text)) return false;
+  dictionary.IndexAppended();
+  return true;
+}
+
+bool ScanPlainXML(Dictionary& dictionary, std::string&& text) {
+  if (!ScanUnindexed(dictionary, text)) return false;
+  std::string().swap(text);
+  dictionary.IndexAppended();
+  return true;
 }
 
 }  // namespace orvanta::XMLDictionary

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/settings/Dictionary.h"
@@ -14,5 +15,9 @@ namespace orvanta::XMLDictionary {
 // dictionary left empty, for anything else (which the tree reader then
 // handles, refusals included).
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text);
+// The same, releasing the text once it is read (before the index of a long
+// list is built, so that the two are never held at once); on false the text
+// is left as it was.
+bool ScanPlainXML(Dictionary& dictionary, std::string&& text);
 
 }  // namespace orvanta::XMLDictionary

@@ -14,36 +14,58 @@ namespace orvanta {
 // Text keys to values. Keys compare ignoring letter case; entries enumerate
 // in the order their keys were first stored, and replacing a value keeps its
 // place and the key's first spelling. Lookup goes through a hash index, so a
-// dictionary of a few hundred thousand keys stays fast.
+// dictionary of a few hundred thousand keys stays fast, and the keys' texts
+// share one block, so a million keys do not cost a million allocations.
 class Dictionary {
 public:
   std::size_t Count() const { return entries_.size(); }
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   // The value under the key, or nullptr when the key is absent.
   const Variant* Find(std::string_view key) const;
+  // The same, looking first at the entry `guess` and setting `guess` to the
+  // index after the key's entry: keys stored one after another are then
+  // found without a look at the hash index.
+  const Variant* FindFrom(std::string_view key, std::size_t& guess) const;
   // The value under the key, or nil when the key is absent.
   Variant Value(std::string_view key) const;
   void SetValue(std::string key, Variant value);
   // Removes every entry whose key the predicate accepts, keeping the order
   // of the rest; returns how many went.
-  std::size_t RemoveWhere(const std::function<bool(const std::string& key)>& predicate);
+  std::size_t RemoveWhere(const std::function<bool(std::string_view key)>& predicate);
 
-  // Entries by index, 0 to Count() - 1, in enumeration order.
-  const std::string& Key(std::size_t index) const { return entries_.at(index).key; }
+  // Entries by index, 0 to Count() - 1, in enumeration order. A key's text
+  // is valid until the dictionary next changes.
+  std::string_view Key(std::size_t index) const { return KeyOf(entries_.at(index)); }
   const Variant& ValueAt(std::size_t index) const { return entries_.at(index).value; }
 
-  void Reserve(std::size_t count);
+  // For loading many entries: Append adds an entry without a look at the
+  // index, and IndexAppended then indexes every entry in one pass in slot
+  // order, several times faster for a million keys than as many SetValue
+  // calls. A key appended twice ends as SetValue would leave it. Nothing
+  // else may be called in between.
+  void Append(std::string_view key, Variant value);
+  void IndexAppended();
+
+  // Room for `count` entries whose keys hold `keyBytes` bytes in all.
+  void Reserve(std::size_t count, std::size_t keyBytes = 0);
 
 private:
   struct Entry {
-    std::string key;
     Variant value;
-    std::uint64_t hash;
+    std::uint64_t keyStart;
+    std::uint32_t keyLength;
   };
+
+  std::string_view KeyOf(const Entry& entry) const {
+    return std::string_view(keyTexts_).substr(entry.keyStart, entry.keyLength);
+  }
 
   // The slot that holds the key, or the empty slot where it would go.
   std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
   void Rehash(std::size_t slotCount);
+  // Indexes every entry in slots of this number; false when two keys are
+  // equal.
+  bool PlaceAll(std::size_t slotCount);
 
   // Open addressing with linear probing, kept at most half full; removing
   // entries rebuilds the index. A slot holds the entry's index + 1 (0: empty) and the high
@@ -56,6 +78,7 @@ private:
   static std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
   std::vector<Entry> entries_;
+  std::string keyTexts_;  // every entry's key, one after another
   std::vector<Slot> slots_;
 };
 

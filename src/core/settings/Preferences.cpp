@@ -152,7 +152,7 @@ bool Preferences::Close() {
   return true;
 }
 
-void Preferences::RemoveKeysWhere(const std::function<bool(const std::string& key)>& predicate) {
+void Preferences::RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate) {
   if (prefs_.RemoveWhere(predicate) > 0) changed_ = true;
 }
 

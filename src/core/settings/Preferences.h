@@ -29,13 +29,16 @@ public:
   // is made when missing.
   Preferences(std::string_view folderName, std::string_view fileName);
 
+  // The stored value, or nullptr when the key is absent; valid until the
+  // store next changes.
+  const Variant* Find(std::string_view key) const { return prefs_.Find(key); }
   // The stored value, or the default when the key is absent (not stored).
   Variant Value(std::string_view key, const Variant& defaultValue) const;
   // Stores the value unless the key holds an equal one (see Variant's
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
   // Removes the keys the predicate accepts; a removal counts as a change.
-  void RemoveKeysWhere(const std::function<bool(const std::string& key)>& predicate);
+  void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);
   // Writes the file, replacing it atomically, when a value changed. After a
   // successful write the store counts as unchanged again. False when the
   // changes could not be written (the file on disk is then as it was, and
@@ -48,6 +51,8 @@ public:
   const std::string& loadProblem() const { return loadProblem_; }
 
   bool changed() const { return changed_; }
+  // Every stored entry, in the file's order.
+  const Dictionary& values() const { return prefs_; }
   std::size_t KeyCount() const { return prefs_.Count(); }
   std::filesystem::path file() const { return file_; }
 

@@ -29,9 +29,10 @@ std::size_t StorageCount(const Variant& storage) {
   return 0;
 }
 
-const std::string* StorageKey(const Variant& storage, std::size_t index) {
+std::optional<std::string_view> StorageKey(const Variant& storage, std::size_t index) {
   const Dictionary* dictionary = AsDictionary(storage);
-  return dictionary && index < dictionary->Count() ? &dictionary->Key(index) : nullptr;
+  if (!dictionary || index >= dictionary->Count()) return std::nullopt;
+  return dictionary->Key(index);
 }
 
 const Variant& StorageValue(const Variant& storage, std::size_t index) {

@@ -149,36 +149,12 @@ void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages
   if (!written.insert(IdentityOf(storage)).second) return;
   const std::size_t count = StorageCount(storage);
   for (std::size_t i = 0; i < count; ++i) {
-    if (const std::string* key = StorageKey(storage, i)) {
+    if (const auto key = StorageKey(storage, i)) {
       IndentNode(AppendElement(parent, "key", *key), depth, false);
     }
     const auto [element, closing] = AppendValue(parent, StorageValue(storage, i), written, depth, plist);
     IndentNode(element, depth, closing);
   }
-}
-
-// Passes the serialised text on to a sink and remembers a failed sink,
-// since pugixml's writer cannot report one.
-class SinkWriter : public pugi::xml_writer {
-public:
-  explicit SinkWriter(const ByteSink& sink) : sink_(sink) {}
-
-  void write(const void* data, std::size_t size) override {
-    ok_ = ok_ && sink_(std::string_view(static_cast<const char*>(data), size));
-  }
-
-  bool Finished() const { return ok_; }
-
-private:
-  const ByteSink& sink_;
-  bool ok_ = true;
-};
-
-bool WriteFileText(const Dictionary& dictionary, bool plist, const ByteSink& sink) {
-  const pugi::xml_document document = ExportXML(dictionary, plist);
-  SinkWriter writer(sink);
-  document.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  return writer.Finished();
 }
 
 }  // namespace
@@ -210,7 +186,7 @@ pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
 
 std::string ExportXMLString(const Dictionary& dictionary, bool plist) {
   std::string text;
-  WriteFileText(dictionary, plist, [&text](std::string_view piece) {
+  WriteXML(dictionary, plist, [&text](std::string_view piece) {
     text.append(piece);
     return true;
   });
@@ -220,7 +196,7 @@ std::string ExportXMLString(const Dictionary& dictionary, bool plist) {
 bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist, std::string* error) {
   // Streamed into the file: the text of a long list is never held whole.
   return WriteFileAtomically(
-      file.path, [&](const ByteSink& sink) { return WriteFileText(dictionary, plist, sink); }, error);
+      file.path, [&](const ByteSink& sink) { return WriteXML(dictionary, plist, sink); }, error);
 }
 
 }  // namespace orvanta::XMLDictionary

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/AtomicFileWriter.h"
 #include "core/settings/Dictionary.h"
 #include "core/settings/FolderItem.h"
 
@@ -38,10 +39,15 @@ pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist);
 // The complete file text: declaration, DOCTYPE line, root, final line end.
 std::string ExportXMLString(const Dictionary& dictionary, bool plist);
 
+// The same text as ExportXML's tree serialised, handed to the sink piece by
+// piece as it is made, without the tree; false once the sink has failed.
+bool WriteXML(const Dictionary& dictionary, bool plist, const ByteSink& sink);
+
 // Writes the file text in place of the file, atomically (see
 // WriteFileAtomically); false leaves any previous file as it was, also when
 // memory ran out while the document was built, and sets *error (when given)
-// to the reason. ExportXML and ExportXMLString throw std::bad_alloc then.
+// to the reason. ExportXML, ExportXMLString and WriteXML throw
+// std::bad_alloc then.
 bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist, std::string* error = nullptr);
 
 // Each LoadXML adds the document's entries to the dictionary (a key already

@@ -10,6 +10,7 @@
 #include "core/settings/Storage.h"
 #include "core/TextCase.h"
 #include "core/settings/XMLDictionary.h"
+#include "core/settings/XMLDictionaryScan.h"
 
 namespace orvanta::XMLDictionary {
 namespace {
@@ -225,6 +226,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 }  // namespace
 
 bool LoadXML(Dictionary& dictionary, std::string_view text) {
+  if (ScanPlainXML(dictionary, text)) return true;
   pugi::xml_document document;
   if (!document.load_buffer(text.data(), text.size(), kParseOptions)) return false;
   return LoadXML(dictionary, document);
@@ -233,6 +235,9 @@ bool LoadXML(Dictionary& dictionary, std::string_view text) {
 bool LoadXML(Dictionary& dictionary, const FolderItem& file) {
   std::string text;
   if (!ReadWholeFile(file.path, text)) return false;
+  // The program's own files are read without a tree, which for a long list
+  // costs several times the file's size.
+  if (ScanPlainXML(dictionary, std::move(text))) return true;
   // Parsed in place: the tree points into `text`, which outlives it here.
   pugi::xml_document document;
   if (!document.load_buffer_inplace(text.data(), text.size(), kParseOptions)) return false;

@@ -5,7 +5,6 @@
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/WorkspaceKeys.h"
-#include "core/workspace/WorkspaceState.h"
 
 namespace orvanta {
 namespace keys = workspace_keys;
@@ -44,30 +43,35 @@ std::vector<std::string> DecodeLabels(const std::vector<std::uint8_t>& bytes, st
 
 }  // namespace
 
-void ReadStoredLabels(const Preferences& prefs, std::vector<StoredRow>& rows,
-                      const TextsCheckFunction& textsCheck) {
-  const Variant value = prefs.Value(keys::kContentsLabels, Variant());
-  const MemoryBlock* block = value.get<MemoryBlock>();
-  if (!block || rows.empty()) return;
-  std::vector<std::string> labels = DecodeLabels(block->bytes, rows.size(), textsCheck());
-  for (std::size_t i = 0; i < labels.size(); ++i) rows[i].label = std::move(labels[i]);
+bool HasStoredLabels(const Preferences& prefs) {
+  const Variant* value = prefs.Find(keys::kContentsLabels);
+  return value && value->get<MemoryBlock>();
 }
 
-void WriteStoredLabels(Preferences& prefs, const std::vector<StoredRow>& rows,
+std::vector<std::string> ReadStoredLabels(const Preferences& prefs, std::size_t rowCount,
+                                          const TextsCheckFunction& textsCheck) {
+  const Variant* value = prefs.Find(keys::kContentsLabels);
+  const MemoryBlock* block = value ? value->get<MemoryBlock>() : nullptr;
+  if (!block || rowCount == 0) return {};
+  return DecodeLabels(block->bytes, rowCount, textsCheck());
+}
+
+void WriteStoredLabels(Preferences& prefs, std::size_t rowCount, const LabelOfRow& labelOf,
                        const TextsCheckFunction& textsCheck) {
-  const bool labelled =
-      std::any_of(rows.begin(), rows.end(), [](const StoredRow& row) { return !row.label.empty(); });
+  bool labelled = false;
+  for (std::size_t i = 0; !labelled && i < rowCount; ++i) labelled = !labelOf(i).empty();
   if (!labelled) {
-    if (!prefs.Value(keys::kContentsLabels, Variant()).isNil())
+    if (prefs.Find(keys::kContentsLabels))
       prefs.RemoveKeysWhere(
-          [](const std::string& key) { return EqualsIgnoringCase(key, keys::kContentsLabels); });
+          [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsLabels); });
     return;
   }
   MemoryBlock block;
   AppendLittleEndian(block.bytes, textsCheck(), kCheckBytes);
-  for (const StoredRow& row : rows) {
-    AppendLittleEndian(block.bytes, row.label.size(), kLengthBytes);
-    block.bytes.insert(block.bytes.end(), row.label.begin(), row.label.end());
+  for (std::size_t i = 0; i < rowCount; ++i) {
+    const std::string_view label = labelOf(i);
+    AppendLittleEndian(block.bytes, label.size(), kLengthBytes);
+    block.bytes.insert(block.bytes.end(), label.begin(), label.end());
   }
   prefs.SetValue(keys::kContentsLabels, std::move(block));
 }

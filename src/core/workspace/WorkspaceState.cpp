@@ -8,7 +8,9 @@
 #include "core/TextCase.h"
 #include "core/lists/ListLayout.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/StoredLabels.h"
+#include "core/workspace/StoredRowReader.h"
 
 namespace orvanta {
 namespace keys = workspace_keys;
@@ -65,78 +67,94 @@ bool IsRowKeyFrom(std::string_view key, std::size_t count) {
   return false;
 }
 
-std::uint64_t TextsCheck(const std::vector<StoredRow>& rows) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  auto add = [&hash](std::string_view text) {
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    hash = (hash ^ 0xFFu) * 1099511628211ull;
-  };
-  for (const StoredRow& row : rows) {
-    add(row.ra);
-    add(row.dec);
-  }
-  return hash;
+// The rows to write, read where they are: a saved list or the result list.
+struct SavedRows {
+  const std::vector<StoredRow>& rows;
+  std::size_t size() const { return rows.size(); }
+  std::string_view ra(std::size_t i) const { return rows[i].ra; }
+  std::string_view dec(std::size_t i) const { return rows[i].dec; }
+  bool positioned(std::size_t i) const { return rows[i].positioned; }
+  double raHours(std::size_t i) const { return rows[i].raHours; }
+  double decDegrees(std::size_t i) const { return rows[i].decDegrees; }
+  std::string_view label(std::size_t i) const { return rows[i].label; }
+};
+
+// Every row of the result list holds the position it was read as.
+struct ListRows {
+  const ResultTable& table;
+  std::size_t size() const { return table.rowCount(); }
+  std::string_view ra(std::size_t i) const { return table.cell(i, 0); }
+  std::string_view dec(std::size_t i) const { return table.cell(i, 1); }
+  bool positioned(std::size_t) const { return true; }
+  double raHours(std::size_t i) const { return table.raHours(i); }
+  double decDegrees(std::size_t i) const { return table.decDegrees(i); }
+  std::string_view label(std::size_t i) const { return table.label(i); }
+};
+
+template <typename Rows>
+std::uint64_t TextsCheck(const Rows& rows) {
+  RowTextsCheck check;
+  for (std::size_t i = 0; i < rows.size(); ++i) check.add(rows.ra(i), rows.dec(i));
+  return check.value();
 }
 
 void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-std::uint64_t ReadLittleEndian(const std::uint8_t* bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-  return value;
-}
-
-// The block is trusted only when it was written with these very texts: an
-// earlier version that changed the rows keeps the block it does not know.
-void ReadPositions(const Preferences& prefs, std::vector<StoredRow>& rows) {
-  const Variant value = prefs.Value(keys::kContentsPositions, Variant());
-  const MemoryBlock* block = value.get<MemoryBlock>();
-  if (!block || block->bytes.size() != 8 + 16 * rows.size()) return;
-  if (ReadLittleEndian(block->bytes.data()) != TextsCheck(rows)) return;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].raHours = std::bit_cast<double>(ReadLittleEndian(block->bytes.data() + 8 + 16 * i));
-    rows[i].decDegrees = std::bit_cast<double>(ReadLittleEndian(block->bytes.data() + 16 + 16 * i));
-    rows[i].positioned = true;
-  }
-}
-
-void WritePositions(Preferences& prefs, const std::vector<StoredRow>& rows) {
-  const bool positioned = !rows.empty() && std::all_of(rows.begin(), rows.end(),
-                                                       [](const StoredRow& row) { return row.positioned; });
+template <typename Rows>
+void WritePositions(Preferences& prefs, const Rows& rows) {
+  bool positioned = rows.size() > 0;
+  for (std::size_t i = 0; positioned && i < rows.size(); ++i) positioned = rows.positioned(i);
   if (!positioned) {
     prefs.RemoveKeysWhere(
-        [](const std::string& key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
+        [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
     return;
   }
   MemoryBlock block;
   block.bytes.reserve(8 + 16 * rows.size());
   AppendLittleEndian(block.bytes, TextsCheck(rows));
-  for (const StoredRow& row : rows) {
-    AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(row.raHours));
-    AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(row.decDegrees));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(rows.raHours(i)));
+    AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(rows.decDegrees(i)));
   }
   prefs.SetValue(keys::kContentsPositions, std::move(block));
 }
 
 // Rows beyond the list's end are removed, so a shrunk list also shrinks the
 // file and the positions it no longer holds are not kept.
-void WriteRows(Preferences& prefs, const std::vector<StoredRow>& rows) {
+template <typename Rows>
+void WriteRows(Preferences& prefs, const Rows& rows) {
   prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
+  // Rows stored unchanged, one after another, are found without the hash
+  // index and left as they are.
+  std::size_t guess = 0;
+  const auto store = [&prefs, &guess](const std::string& key, std::string_view text) {
+    const Variant* stored = prefs.values().FindFrom(key, guess);
+    const std::string* storedText = stored ? stored->get<std::string>() : nullptr;
+    if (!storedText || *storedText != text) prefs.SetValue(key, std::string(text));
+  };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string index = std::to_string(i);
-    prefs.SetValue(keys::kContentsRA + index, rows[i].ra);
-    prefs.SetValue(keys::kContentsDec + index, rows[i].dec);
+    store(keys::kContentsRA + index, rows.ra(i));
+    store(keys::kContentsDec + index, rows.dec(i));
   }
-  prefs.RemoveKeysWhere([count = rows.size()](const std::string& key) { return IsRowKeyFrom(key, count); });
+  prefs.RemoveKeysWhere([count = rows.size()](std::string_view key) { return IsRowKeyFrom(key, count); });
   WritePositions(prefs, rows);
-  WriteStoredLabels(prefs, rows, [&rows] { return TextsCheck(rows); });
+  WriteStoredLabels(
+      prefs, rows.size(), [&rows](std::size_t i) { return rows.label(i); },
+      [&rows] { return TextsCheck(rows); });
 }
 
 }  // namespace
 
 WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
+  WorkspaceState state = ReadWithoutRows(prefs);
+  state.rows = ReadRows(prefs);
+  return state;
+}
+
+WorkspaceState WorkspaceState::ReadWithoutRows(const Preferences& prefs) {
   WorkspaceState state;
   state.fromEpoch = prefs.TextValue(keys::kFromEpoch, "");
   state.toEpoch = prefs.TextValue(keys::kToEpoch, "");
@@ -153,21 +171,15 @@ WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
   state.windowLeft = StoredCoordinate(prefs, keys::kWindowLeft);
   state.windowTop = StoredCoordinate(prefs, keys::kWindowTop);
   state.contentHeight = StoredCoordinate(prefs, keys::kWindowHeight);
-  state.rows = ReadRows(prefs);
   return state;
 }
 
 std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs) {
-  const std::int64_t count = std::clamp<std::int64_t>(prefs.IntegerValue(keys::kContentsCount, 0), 0,
-                                                      static_cast<std::int64_t>(prefs.KeyCount()));
-  std::vector<StoredRow> rows(static_cast<std::size_t>(count));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string index = std::to_string(i);
-    rows[i].ra = prefs.TextValue(keys::kContentsRA + index, keys::kDefaultContentsText);
-    rows[i].dec = prefs.TextValue(keys::kContentsDec + index, keys::kDefaultContentsText);
+  StoredRowReader reader(prefs);
+  std::vector<StoredRow> rows;
+  rows.reserve(reader.rowCount());
+  while (reader.step(reader.rowCount(), rows)) {
   }
-  ReadPositions(prefs, rows);
-  ReadStoredLabels(prefs, rows, [&rows] { return TextsCheck(rows); });
   return rows;
 }
 
@@ -175,7 +187,11 @@ void WorkspaceState::Write(Preferences& prefs) const {
   if (windowLeft) prefs.SetValue(keys::kWindowLeft, std::to_string(*windowLeft));
   if (windowTop) prefs.SetValue(keys::kWindowTop, std::to_string(*windowTop));
   if (contentHeight) prefs.SetValue(keys::kWindowHeight, std::to_string(*contentHeight));
-  if (rows) WriteRows(prefs, *rows);
+  if (rows) {
+    WriteRows(prefs, SavedRows{*rows});
+  } else if (listRows) {
+    WriteRows(prefs, ListRows{*listRows});
+  }
   prefs.SetValue(keys::kFromEpoch, fromEpoch);
   prefs.SetValue(keys::kToEpoch, toEpoch);
   prefs.SetValue(keys::kInFormat, inFormat);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/frames/ReferenceFrame.h"
+#include "core/workspace/ResultTable.h"
 #include "core/workspace/WorkspaceKeys.h"
 
 namespace orvanta {
@@ -49,9 +50,15 @@ struct WorkspaceState {
 
   // Unset when the list is not to be written (it was never restored).
   std::optional<std::vector<StoredRow>> rows;
+  // In place of `rows`: the result list itself, written where it stands,
+  // every row with its position, so that a long list is not copied first.
+  const ResultTable* listRows = nullptr;
 
   // The whole workspace, rows included.
   static WorkspaceState Read(const Preferences& prefs);
+  // Everything but the rows, which stay unset (StoredRowReader reads them
+  // a step at a time).
+  static WorkspaceState ReadWithoutRows(const Preferences& prefs);
   // The saved rows alone. A count beyond the number of keys can only come
   // from a damaged file and is cut to it.
   static std::vector<StoredRow> ReadRows(const Preferences& prefs);

@@ -26,6 +26,7 @@
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/ResultHeadings.h"
+#include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochSelector.h"
@@ -53,6 +54,9 @@ QString UndoKeyText() { return QKeySequence(QKeySequence::Undo).toString(QKeySeq
 
 // Rows converted between two looks at the event loop.
 constexpr std::size_t kConvertStepRows = 20000;
+// Saved rows restored between two looks at the event loop while the window
+// is in use.
+constexpr std::size_t kRestoreStepRows = 20000;
 
 // Children of group boxes are placed by their window coordinates.
 template <typename Widget>
@@ -94,10 +98,6 @@ MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
   restoreTimer.setInterval(500);
   restoreTimer.start();
 }
-
-// The Edit items follow the focus, the selection and the undo steps; they
-// go before the controls they look at.
-MainWindow::~MainWindow() { delete editMenu; }
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> replacement) { dialogs = std::move(replacement); }
 
@@ -306,14 +306,17 @@ void MainWindow::connectHandlers() {
           [this](const QString& reason) { showOutcome(reason); });
   connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
   connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportList);
-  connect(&restoreTimer, &QTimer::timeout, this, &MainWindow::restoreRows);
+  connect(&restoreTimer, &QTimer::timeout, this, [this] {
+    beginRestore();
+    restoreInSteps();
+  });
   // An undone Clear or deletion gives the list rows again.
   connect(model, &QAbstractItemModel::modelReset, this,
           [this] { clearButton->setEnabled(model->rowCount() > 0); });
 }
 
 void MainWindow::open() {
-  const WorkspaceState state = WorkspaceState::Read(prefs);
+  const WorkspaceState state = WorkspaceState::ReadWithoutRows(prefs);
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
@@ -405,6 +408,7 @@ void MainWindow::selectNewestRow() {
 }
 
 void MainWindow::convertPair(const QString& raText, const QString& decText) {
+  if (rowRestore) restoreRows();
   model->appendRow(currentConverter().Convert(ToStdString(raText), ToStdString(decText)));
   selectNewestRow();
   clearButton->setEnabled(true);
@@ -451,6 +455,7 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
   if (reverting) return;
+  if (rowRestore) restoreRows();
   if (!reconvertList()) {
     revertConversion();
     return;
@@ -526,6 +531,7 @@ void MainWindow::setEpochReckoning(bool exactEpochs) {
 
 void MainWindow::clearList() {
   if (busy) return;
+  if (rowRestore) restoreRows();
   if (const std::size_t count = edits->clearAll())
     showOutcome(tr("Cleared %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
   clearButton->setEnabled(false);
@@ -583,6 +589,7 @@ void MainWindow::importFile(const QString& path) {
   const auto choice =
       ChooseImportColumns(path, layout, inFormat->format(), outFormat->format(), *dialogs, this);
   if (!choice) return;
+  if (rowRestore) restoreRows();
   const std::size_t first = model->table().rowCount();
   ImportOutcome outcome;
   {
@@ -626,6 +633,7 @@ void MainWindow::chosenFile(const QString& path) { lastFolder = QFileInfo(path).
 void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
   // The input columns are written too.
+  if (rowRestore) restoreRows();
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
                                 LabelsHaveBlanks(model->table())))
     return;
@@ -646,22 +654,74 @@ void MainWindow::exportList() {
   showOutcome(tr("Exported %1 to %2").arg(RowsText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
-void MainWindow::restoreRows() {
-  model->clear();
-  const CoordinateConverter converter = currentConverter();
-  ResultTable rows;
-  for (const StoredRow& stored : WorkspaceState::ReadRows(prefs)) {
-    ResultRow row = stored.positioned ? converter.Convert(stored.raHours, stored.decDegrees)
-                                      : converter.Convert(stored.ra, stored.dec);
-    row.label = stored.label;
-    rows.append(row);
+// The saved rows, converted as the list stood when they began to arrive.
+class MainWindow::RowRestore {
+public:
+  RowRestore(const Preferences& prefs, CoordinateConverter converter, Conversion conversion)
+      : reader(prefs), converter(std::move(converter)), conversion(std::move(conversion)) {}
+
+  // Appends the next rows to the model; false once they are all in.
+  bool step(ResultListModel& model) {
+    stored.clear();
+    const bool more = reader.step(kRestoreStepRows, stored);
+    for (const StoredRow& row : stored) {
+      ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees)
+                                           : converter.Convert(row.ra, row.dec);
+      converted.label = row.label;
+      batch.append(converted);
+    }
+    model.appendRows(batch);
+    return more;
   }
-  model->appendRows(rows);
+
+  StoredRowReader reader;
+  const CoordinateConverter converter;
+  const Conversion conversion;
+
+private:
+  std::vector<StoredRow> stored;
+  ResultTable batch;
+};
+
+// The Edit items follow the focus, the selection and the undo steps; they
+// go before the controls they look at.
+MainWindow::~MainWindow() { delete editMenu; }
+
+void MainWindow::beginRestore() {
+  restoreTimer.stop();
+  model->clear();
+  rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+}
+
+void MainWindow::restoreStep() {
+  if (!rowRestore) return;
+  if (!rowRestore->step(*model)) {
+    finishRestore();
+    return;
+  }
+  statusBar()->showMessage(tr("Restoring the saved list: %1 of %2 rows")
+                               .arg(QLocale().toString(static_cast<qint64>(rowRestore->reader.rowsRead())),
+                                    QLocale().toString(static_cast<qint64>(rowRestore->reader.rowCount()))));
+}
+
+void MainWindow::restoreInSteps() {
+  restoreStep();
+  if (rowRestore) QTimer::singleShot(0, this, &MainWindow::restoreInSteps);
+}
+
+void MainWindow::finishRestore() {
+  statusBar()->clearMessage();
+  applied = rowRestore->conversion;
+  rowRestore.reset();
   edits->forget();
   selectNewestRow();
   contentsLoaded = true;
-  applied = currentConversion();
   updateHeadings();
+}
+
+void MainWindow::restoreRows() {
+  if (!rowRestore) beginRestore();
+  while (rowRestore) restoreStep();
 }
 
 WorkspaceState MainWindow::currentState() const {
@@ -680,15 +740,7 @@ WorkspaceState MainWindow::currentState() const {
   state.windowLeft = pos().x();
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
-  if (contentsLoaded) {
-    const ResultTable& table = model->table();
-    state.rows.emplace(table.rowCount());
-    for (std::size_t i = 0; i < table.rowCount(); ++i) {
-      (*state.rows)[i] = {std::string(table.cell(i, 0)), std::string(table.cell(i, 1)), true,
-                          table.raHours(i), table.decDegrees(i)};
-      (*state.rows)[i].label = table.label(i);
-    }
-  }
+  if (contentsLoaded) state.listRows = &model->table();
   return state;
 }
 
@@ -726,6 +778,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   closed = true;
+  // Rows still arriving stay as they are saved: contentsLoaded kept them
+  // out of what was written.
+  rowRestore.reset();
   event->accept();
 }
 

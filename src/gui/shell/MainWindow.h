@@ -46,13 +46,15 @@ public:
   ~MainWindow() override;
 
   // The open step: every control restores its state, then the window its
-  // geometry. The saved list follows 500 ms later (restoreTimer).
+  // geometry. The saved list follows 500 ms later (restoreTimer), a step at
+  // a time while the window is in use, with its progress in the status bar.
   void open();
   void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
   // Converts a typed pair and adds it as the list's newest row.
   void convertPair(const QString& raText, const QString& decText);
-  // Puts the saved rows back, converted with the current epochs and formats.
+  // Puts the saved rows back, converted with the current epochs and formats,
+  // all at once (what is left of them when they are already arriving).
   void restoreRows();
   void importList();
   // Imports path in the chosen import layout, as Import... does after its
@@ -151,6 +153,11 @@ private:
   bool reconvertList();
   void revertConversion();
 
+  class RowRestore;
+  void beginRestore();
+  void restoreStep();
+  void restoreInSteps();
+  void finishRestore();
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);
   WorkspaceState currentState() const;
@@ -165,6 +172,9 @@ private:
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;
+  // The saved rows still arriving; every change to the list first takes the
+  // rest of them in.
+  std::unique_ptr<RowRestore> rowRestore;
   Conversion applied;
   bool reverting = false;
   bool closed = false;

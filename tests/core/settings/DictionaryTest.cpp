@@ -46,5 +46,43 @@ TEST(Dictionary, ManyKeysKeepOrderAndStayReachableThroughGrowth) {
   EXPECT_FALSE(dictionary.HasKey("Contents.RA." + std::to_string(kCount)));
 }
 
+// Entries appended and indexed at once end as the same SetValue calls leave
+// them: order, first spelling, last value, and every key found; also when a
+// key comes twice, and when more keys follow by SetValue and removal.
+TEST(Dictionary, AppendedEntriesEndAsSetValueLeavesThem) {
+  struct Case {
+    const char* label;
+    int count;
+    int repeated;  // an index whose key comes again, in upper case, at the end; -1: none
+  };
+  const Case cases[] = {{"none", 0, -1}, {"a few", 5, -1}, {"many", 100'000, -1}, {"a repeat", 100'000, 777}};
+  for (const auto& [label, count, repeated] : cases) {
+    SCOPED_TRACE(label);
+    Dictionary appended;
+    Dictionary set;
+    const auto add = [&](const std::string& key, int value) {
+      appended.Append(key, Variant(value));
+      set.SetValue(key, Variant(value));
+    };
+    for (int i = 0; i < count; ++i) add("Contents.Dec." + std::to_string(i), i);
+    if (repeated >= 0) add("CONTENTS.DEC." + std::to_string(repeated), -1);
+    appended.IndexAppended();
+    for (Dictionary* dictionary : {&appended, &set}) {
+      dictionary->SetValue("after", Variant(true));
+      dictionary->RemoveWhere([](std::string_view key) { return key == "Contents.Dec.3"; });
+    }
+    ASSERT_EQ(appended.Count(), set.Count());
+    for (std::size_t i = 0; i < set.Count(); ++i) {
+      ASSERT_EQ(appended.Key(i), set.Key(i));
+      ASSERT_EQ(appended.ValueAt(i), set.ValueAt(i)) << set.Key(i);
+      const Variant* found = appended.Find(set.Key(i));
+      ASSERT_NE(found, nullptr) << set.Key(i);
+      ASSERT_EQ(*found, set.ValueAt(i));
+    }
+    EXPECT_FALSE(appended.HasKey("Contents.Dec.3"));
+    EXPECT_FALSE(appended.HasKey("Contents.Dec." + std::to_string(count)));
+  }
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -131,17 +131,18 @@ TEST_F(StoredLabelsTest, TheCheckIsAskedForOnlyWhenNeeded) {
     ++asked;
     return std::uint64_t{42};
   };
-  ReadStoredLabels(*prefs, rows, check);
+  const LabelOfRow labelOf = [&rows](std::size_t i) { return std::string_view(rows[i].label); };
+  EXPECT_TRUE(ReadStoredLabels(*prefs, rows.size(), check).empty());
   EXPECT_EQ(asked, 0);
   for (StoredRow& row : rows) row.label.clear();
-  WriteStoredLabels(*prefs, rows, check);
+  WriteStoredLabels(*prefs, rows.size(), labelOf, check);
   EXPECT_EQ(asked, 0);
   rows[1].label = "Beta";
-  WriteStoredLabels(*prefs, rows, check);
-  rows[1].label.clear();
-  ReadStoredLabels(*prefs, rows, check);
+  WriteStoredLabels(*prefs, rows.size(), labelOf, check);
+  const std::vector<std::string> labels = ReadStoredLabels(*prefs, rows.size(), check);
   EXPECT_EQ(asked, 2);
-  EXPECT_EQ(rows[1].label, "Beta");
+  ASSERT_EQ(labels.size(), rows.size());
+  EXPECT_EQ(labels[1], "Beta");
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// A million-row workspace as a user meets it, one phase per run so that each
+// start is a fresh process (peak memory is the process's own):
+//   gui_million_rows_main_bench save LIST   imports LIST and closes the window
+//   gui_million_rows_main_bench start       opens the saved workspace, waits
+//                                           for every row, then closes
+// The settings folder is $XDG_CONFIG_HOME (set it to a scratch folder).
+// Times are printed in seconds from the start of main().
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+
+#include "core/Platform.h"
+#include "core/settings/Preferences.h"
+#include "gui/QtText.h"
+#include "gui/shell/Dialogs.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/workspace/ResultListModel.h"
+
+namespace orvanta {
+namespace {
+
+QElapsedTimer sinceStart;
+
+double Seconds() { return static_cast<double>(sinceStart.nsecsElapsed()) / 1e9; }
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Answers the import's file dialog with the list and its progress silently.
+class ScriptedDialogs : public Dialogs {
+public:
+  explicit ScriptedDialogs(QString listFile) : listFile(std::move(listFile)) {}
+  QString openFile(QWidget*, const QString&) override { return listFile; }
+  void message(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+  void report(QWidget*, const QString& summary, const QString&) override { message(nullptr, summary); }
+  std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
+    struct Silent : Progress {
+      bool update(qint64) override { return true; }
+    };
+    return std::make_unique<Silent>();
+  }
+
+private:
+  QString listFile;
+};
+
+void WaitFor(const std::function<bool()>& done) {
+  while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+int SaveAfterImport(const QString& listFile) {
+  auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  MainWindow window(*prefs);
+  window.setDialogs(std::make_unique<ScriptedDialogs>(listFile));
+  window.open();
+  window.show();
+  WaitFor([&] { return !window.restoreTimer.isActive(); });
+  QApplication::processEvents();
+  window.clearList();
+  const double importStart = Seconds();
+  window.importList();
+  const double importEnd = Seconds();
+  window.close();
+  prefs->Close();
+  prefs.reset();
+  const double saved = Seconds();
+  std::printf("rows %d\nimport_s %.3f\nsave_at_exit_s %.3f\npeak_MB %.0f\n", window.model->rowCount(),
+              importEnd - importStart, saved - importEnd, PeakMegabytes());
+  return 0;
+}
+
+int StartAndClose() {
+  auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  const std::int64_t expected = prefs->IntegerValue("nContents", 0);
+  MainWindow window(*prefs);
+  window.open();
+  window.show();
+  QApplication::processEvents();
+  const double shown = Seconds();
+  WaitFor([&] { return window.model->rowCount() >= expected; });
+  // The rows are in; one more turn of the loop paints them.
+  QApplication::processEvents();
+  const double allRows = Seconds();
+  const double peak = PeakMegabytes();
+  window.close();
+  prefs->Close();
+  prefs.reset();
+  const double closed = Seconds();
+  std::printf("rows %d\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s %.3f\n",
+              window.model->rowCount(), shown, allRows, peak, closed - allRows);
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvanta
+
+int main(int argc, char** argv) {
+  orvanta::sinceStart.start();
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  orvanta::platform::setDecimalSeparator(".");
+  if (argc == 3 && std::strcmp(argv[1], "save") == 0) return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
+  if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose();
+  std::fprintf(stderr, "usage: %s save LIST | start\n", argv[0]);
+  return 2;
+}

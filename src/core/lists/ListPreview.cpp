@@ -52,31 +52,19 @@ bool ListPreview::needsChoice(const RADecFormat& inFormat) const {
   return firstLineIsHeading({}, inFormat) || columnCount() > 2;
 }
 
-CoordinateReading ListPreview::readRA(std::size_t line, std::size_t column, const RADecFormat& inFormat,
-                                      const RADecFormat& outFormat) const {
+CoordinateReading ListPreview::read(std::size_t line, std::size_t column, bool isRA,
+                                    const RADecFormat& inFormat, const RADecFormat& outFormat) const {
   const auto& fields = lineFields[line];
   if (column >= fields.size()) return {false, std::string(kMissingField)};
   std::string plain;
   CoordinateReading reading;
   const std::string_view read = PlainTypography(fields[column], plain);
-  const double raHours = inFormat.ImportRA(read, reading.text);
+  const double value = isRA ? inFormat.ImportRA(read, reading.text) : inFormat.ImportDec(read, reading.text);
   reading.readable = reading.text.empty();
-  if (!reading.readable) QuoteOriginal(reading.text, read, fields[column]);
-  if (reading.readable) reading.text = outFormat.ExportRA(raHours);
-  return reading;
-}
-
-CoordinateReading ListPreview::readDec(std::size_t line, std::size_t column, const RADecFormat& inFormat,
-                                       const RADecFormat& outFormat) const {
-  const auto& fields = lineFields[line];
-  if (column >= fields.size()) return {false, std::string(kMissingField)};
-  std::string plain;
-  CoordinateReading reading;
-  const std::string_view read = PlainTypography(fields[column], plain);
-  const double decDegrees = inFormat.ImportDec(read, reading.text);
-  reading.readable = reading.text.empty();
-  if (!reading.readable) QuoteOriginal(reading.text, read, fields[column]);
-  if (reading.readable) reading.text = outFormat.ExportDec(decDegrees);
+  if (!reading.readable)
+    QuoteOriginal(reading.text, read, fields[column]);
+  else
+    reading.text = isRA ? outFormat.ExportRA(value) : outFormat.ExportDec(value);
   return reading;
 }
 

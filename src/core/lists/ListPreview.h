@@ -48,11 +48,18 @@ public:
   bool needsChoice(const RADecFormat& inFormat) const;
 
   CoordinateReading readRA(std::size_t line, std::size_t column, const RADecFormat& inFormat,
-                           const RADecFormat& outFormat) const;
+                           const RADecFormat& outFormat) const {
+    return read(line, column, true, inFormat, outFormat);
+  }
   CoordinateReading readDec(std::size_t line, std::size_t column, const RADecFormat& inFormat,
-                            const RADecFormat& outFormat) const;
+                            const RADecFormat& outFormat) const {
+    return read(line, column, false, inFormat, outFormat);
+  }
 
 private:
+  CoordinateReading read(std::size_t line, std::size_t column, bool isRA, const RADecFormat& inFormat,
+                         const RADecFormat& outFormat) const;
+
   std::vector<std::vector<std::string>> lineFields;
 };
 

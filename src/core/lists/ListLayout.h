@@ -58,6 +58,7 @@ public:
 
 private:
   ListLayout layout;
+  std::string unquoted;
 };
 
 // Appends one record in the layout, without a line end, so that it splits

@@ -30,13 +30,19 @@ void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
   fields.add(line.substr(start));
 }
 
-// A file's lines go straight into the field list, each field copied once;
-// the last-line cache of SplitCommaSeparated only pays off for the same line
+// A file's lines go straight into the field list, as views of the line but
+// for the fields unquoted into storage, which the next field reuses; the
+// last-line cache of SplitCommaSeparated only pays off for the same line
 // split twice.
 void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, ListFields& fields) {
   std::string_view rest = TrimmedCommaRecord(line);
   std::string_view field;
-  while (NextCommaField(rest, unquoted, field)) fields.add(field);
+  while (NextCommaField(rest, unquoted, field)) {
+    if (!field.empty() && field.data() == unquoted.data())
+      fields.addCopy(field);
+    else
+      fields.add(field);
+  }
 }
 
 }  // namespace
@@ -59,14 +65,11 @@ ListLayout ListLayoutOptionNamed(std::string_view optionText) {
   return ListLayout::None;
 }
 
-void ListFields::add(std::string_view field) {
-  if (count == storage.size()) storage.emplace_back();
-  storage[count++].assign(field);
-}
-
-void ListFields::add(std::string&& field) {
-  if (count == storage.size()) storage.emplace_back();
-  storage[count++] = std::move(field);
+void ListFields::addCopy(std::string_view field) {
+  if (copies == storage.size()) storage.emplace_back();
+  std::string& copy = storage[copies++];
+  copy.assign(field);
+  views.push_back(copy);
 }
 
 void ListLineSplitter::split(std::string_view line, ListFields& fields) {

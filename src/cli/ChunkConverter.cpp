@@ -1,8 +1,7 @@
 #include "cli/ChunkConverter.h"
 
-#include <array>
-
 #include "core/lists/CommaSeparated.h"
+#include "core/lists/ListRecordAppender.h"
 
 namespace orvanta::cli {
 
@@ -22,20 +21,43 @@ ChunkConverter::ChunkConverter(const ConvertOptions& options, const ListColumns&
       keep(options.keep),
       keepRejects(!options.rejectsFile.empty()) {}
 
-void ChunkConverter::appendRecord(std::string_view line, const ResultRow& converted, std::string& records) {
+// The cells are written straight into the records: the input cells (the
+// text read, written back in the input format) only when they are shown.
+void ChunkConverter::appendRecord(std::string_view line, const ListLineConverter::Position& position,
+                                  std::string& records) {
+  if (layout == ListLayout::None) {
+    records.append(kLineEnd);
+    return;
+  }
+  const PreparedFormat& input = lines.converter().inputFormat();
+  const PreparedFormat& output = lines.converter().outputFormat();
   if (keep) {
     const ListFields& fields = lines.lastFields();
     const ListColumns& columns = lines.chosenColumns();
-    cells.assign(fields.size(), {});
-    for (std::size_t i = 0; i < fields.size(); ++i) cells[i] = fields[i];
-    cells[columns.raColumn] = converted.outputRA;
-    cells[columns.decColumn] = converted.outputDec;
-    if (layout == ListLayout::Comma && EndsWithEmptyCommaField(line)) cells.emplace_back();
-    AppendListRecord(records, cells, layout);
+    const bool emptyLast = layout == ListLayout::Comma && EndsWithEmptyCommaField(line);
+    ListRecordAppender record(records, layout, fields.size() + (emptyLast ? 1 : 0));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i == columns.raColumn)
+        output.AppendRA(record.beginField(), position.precessed.Left);
+      else if (i == columns.decColumn)
+        output.AppendDec(record.beginField(), position.precessed.Right);
+      else
+        record.beginField().append(fields[i]);
+      record.endField();
+    }
+    if (emptyLast) record.appendField({});
   } else {
-    const std::array<std::string_view, 4> four{converted.inputRA, converted.inputDec, converted.outputRA,
-                                               converted.outputDec};
-    AppendListRecord(records, outputOnly ? std::span(four).subspan(2) : std::span(four), layout);
+    ListRecordAppender record(records, layout, outputOnly ? 2 : 4);
+    if (!outputOnly) {
+      input.AppendRA(record.beginField(), position.read.Left);
+      record.endField();
+      input.AppendDec(record.beginField(), position.read.Right);
+      record.endField();
+    }
+    output.AppendRA(record.beginField(), position.precessed.Left);
+    record.endField();
+    output.AppendDec(record.beginField(), position.precessed.Right);
+    record.endField();
   }
   records.append(kLineEnd);
 }
@@ -44,8 +66,8 @@ void ChunkConverter::convert(const LineChunk& chunk, ConvertedChunk& converted) 
   converted.clear();
   for (std::size_t i = 0; i < chunk.size(); ++i) {
     const std::string_view line = chunk.line(i);
-    if (lines.ConvertRead(line, chunk.cutForLength(i), row, problem) == LineOutcome::Converted) {
-      appendRecord(line, row, converted.records);
+    if (lines.ReadPosition(line, chunk.cutForLength(i), position, problem) == LineOutcome::Converted) {
+      appendRecord(line, position, converted.records);
       continue;
     }
     converted.problems.push_back(

@@ -36,16 +36,15 @@ public:
   void convert(const LineChunk& chunk, ConvertedChunk& converted);
 
 private:
-  void appendRecord(std::string_view line, const ResultRow& row, std::string& records);
+  void appendRecord(std::string_view line, const ListLineConverter::Position& position, std::string& records);
 
   ListLineConverter lines;
   ListLayout layout;
   bool outputOnly;
   bool keep;
   bool keepRejects;
-  ResultRow row;
+  ListLineConverter::Position position;
   std::string problem;
-  std::vector<std::string_view> cells;
 };
 
 }  // namespace orvanta::cli

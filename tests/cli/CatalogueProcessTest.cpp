@@ -23,7 +23,7 @@ std::vector<std::string> Fields(const std::string& line, ListLayout layout) {
   ListFields split;
   ListLineSplitter(layout).split(line, split);
   std::vector<std::string> fields;
-  for (std::size_t i = 0; i < split.size(); ++i) fields.push_back(split[i]);
+  for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
   return fields;
 }
 

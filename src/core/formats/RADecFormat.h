@@ -53,8 +53,8 @@ public:
   std::string RAMask() const;
   std::string DecMask() const;
 
-private:
-  // "." unless localised, else the first character of decimalSeparator.
+  // The decimal separator numbers are written and read with: "." unless
+  // localised, else the first character of decimalSeparator.
   std::string_view NumberSeparator() const;
 };
 

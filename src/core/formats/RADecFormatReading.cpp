@@ -5,6 +5,7 @@
 #include <string>
 #include <limits>
 
+#include "core/formats/CoordinateText.h"
 #include "core/formats/FieldTexts.h"
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/RADecFormat.h"
@@ -95,13 +96,13 @@ std::string_view SubunitMessage(double minutes, double seconds) {
 
 }  // namespace
 
-double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
+double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::string_view separator,
+                  std::string& error) {
   if (IsBlank(text)) {
     error = kNoData;
     return 0.0;
   }
   error.clear();
-  const CoordinateLayout* layout = FindLayout(RALayouts(), raFormat);
   if (layout == nullptr) {
     error = kBadFormat;
     return kBadFormatValue;
@@ -111,7 +112,7 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
   std::array<double, 3> values;
-  if (!ReadFieldValues(texts, NumberSeparator(), values, error)) return 0.0;
+  if (!ReadFieldValues(texts, separator, values, error)) return 0.0;
   double first = values[0];
   double minutes = values[1];
   double seconds = values[2];
@@ -136,13 +137,13 @@ double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
   return Finite(hours);
 }
 
-double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
+double ReadDecText(std::string_view text, const CoordinateLayout* layout, std::string_view separator,
+                   std::string& error) {
   if (IsBlank(text)) {
     error = kNoData;
     return 0.0;
   }
   error.clear();
-  const CoordinateLayout* layout = FindLayout(DecLayouts(), decFormat);
   if (layout == nullptr) {
     error = kBadFormat;
     return kBadFormatValue;
@@ -160,7 +161,7 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};
   std::array<double, 3> values;
-  if (!ReadFieldValues(texts, NumberSeparator(), values, error)) return 0.0;
+  if (!ReadFieldValues(texts, separator, values, error)) return 0.0;
   const double degrees = values[0];
   const double minutes = values[1];
   const double seconds = values[2];
@@ -176,6 +177,14 @@ double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
   const double value = ((minutes / kMinutesPerUnit + degrees) + seconds / kSecondsPerUnit) * sign;
   if (error.empty() && (value < -kMaxDecDegrees || value > kMaxDecDegrees)) error = kDecValueRange;
   return Finite(value);
+}
+
+double RADecFormat::ImportRA(std::string_view text, std::string& error) const {
+  return ReadRAText(text, FindLayout(RALayouts(), raFormat), NumberSeparator(), error);
+}
+
+double RADecFormat::ImportDec(std::string_view text, std::string& error) const {
+  return ReadDecText(text, FindLayout(DecLayouts(), decFormat), NumberSeparator(), error);
 }
 
 }  // namespace orvanta

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/formats/CoordinateText.h"
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/NumberWriting.h"
 #include "core/formats/RADecFormat.h"
@@ -110,7 +111,8 @@ public:
   void AppendDigits(std::uint64_t value, int width) {
     static constexpr std::string_view kDigitPairs =
         "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+        "505152535455565758596061626364656667686970717273747576777879808182838485868788899091929394959697989"
+        "9";
     if (width == 2 && value < 100) {
       std::memcpy(bytes_.data() + size_, kDigitPairs.data() + 2 * value, 2);
       size_ += 2;
@@ -259,24 +261,31 @@ bool IsZeroText(std::string_view written) {
 
 }  // namespace
 
-std::string RADecFormat::ExportRA(double hours) const {
-  const CoordinateLayout* layout = FindLayout(RALayouts(), raFormat);
-  if (layout == nullptr) return std::string(kUnknownFormat);
+void AppendRAText(std::string& out, const CoordinateLayout* layout, double hours, int decimals,
+                  std::string_view separator) {
+  if (layout == nullptr) {
+    out.append(kUnknownFormat);
+    return;
+  }
   const double value = layout->arcDegrees ? HoursToArcDegrees(hours) : hours;
   // 24 h does not read back; the same instant of the sky is 0 h.
   const double wrapAt = layout->arcDegrees ? 360.0 : 24.0;
   QuickText quick;
-  if (AppendFieldsFromUnits(quick, *layout, value, WrittenDecimals(RADecimals), NumberSeparator(), wrapAt))
-    return std::string(quick.View());
+  if (AppendFieldsFromUnits(quick, *layout, value, decimals, separator, wrapAt)) {
+    out.append(quick.View());
+    return;
+  }
   TextBuffer text;
-  AppendFields(text, *layout, value, WrittenDecimals(RADecimals), NumberSeparator(), wrapAt);
-  return text.Take();
+  AppendFields(text, *layout, value, decimals, separator, wrapAt);
+  out.append(text.View());
 }
 
-std::string RADecFormat::ExportDec(double degrees) const {
-  const CoordinateLayout* layout = FindLayout(DecLayouts(), decFormat);
-  if (layout == nullptr) return std::string(kUnknownFormat);
-  const int decimals = WrittenDecimals(DecDecimals);
+void AppendDecText(std::string& out, const CoordinateLayout* layout, double degrees, int decimals,
+                   std::string_view separator) {
+  if (layout == nullptr) {
+    out.append(kUnknownFormat);
+    return;
+  }
   // The sign is written apart from the fields, so -0.5 keeps its "-" even
   // though its whole degrees are 00. Negative zero counts as zero, and so
   // does a value whose every written digit is zero: "-00 00" would read back
@@ -285,25 +294,37 @@ std::string RADecFormat::ExportDec(double degrees) const {
   if (layout->signText) {
     QuickText quick;
     quick.Append('+');
-    if (AppendFieldsFromUnits(quick, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0)) {
+    if (AppendFieldsFromUnits(quick, *layout, negative ? -degrees : degrees, decimals, separator, 0.0)) {
       if (negative && !IsZeroText(quick.View().substr(1))) quick.SetFirst('-');
-      return std::string(quick.View());
+      out.append(quick.View());
+      return;
     }
   }
   TextBuffer fields;
   if (layout->signText) {
-    AppendFields(fields, *layout, negative ? -degrees : degrees, decimals, NumberSeparator(), 0.0);
+    AppendFields(fields, *layout, negative ? -degrees : degrees, decimals, separator, 0.0);
   } else {
-    AppendFixed(fields, negative ? -degrees : degrees, decimals, 1, NumberSeparator());
+    AppendFixed(fields, negative ? -degrees : degrees, decimals, 1, separator);
   }
   const bool zero = IsZeroText(fields.View());
-  std::string text;
-  text.reserve(fields.View().size() + 1);
   if (negative && !zero)
-    text.push_back('-');
+    out.push_back('-');
   else if (layout->signText)
-    text.push_back('+');
-  text.append(fields.View());
+    out.push_back('+');
+  out.append(fields.View());
+}
+
+std::string RADecFormat::ExportRA(double hours) const {
+  std::string text;
+  AppendRAText(text, FindLayout(RALayouts(), raFormat), hours, WrittenDecimals(RADecimals),
+               NumberSeparator());
+  return text;
+}
+
+std::string RADecFormat::ExportDec(double degrees) const {
+  std::string text;
+  AppendDecText(text, FindLayout(DecLayouts(), decFormat), degrees, WrittenDecimals(DecDecimals),
+                NumberSeparator());
   return text;
 }
 

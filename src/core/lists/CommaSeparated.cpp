@@ -14,33 +14,48 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Reads a quoted field from rest, which starts just after the opening quote.
-std::string ReadQuotedField(std::string_view& rest) {
-  std::string field;
-  while (!rest.empty()) {
-    if (rest.front() != '"') {
-      field.push_back(rest.front());
-      rest.remove_prefix(1);
-    } else if (rest.size() > 1 && rest[1] == '"') {
-      field.push_back('"');
-      rest.remove_prefix(2);
-    } else {
-      rest = Trimmed(rest.substr(1));
-      if (!rest.empty() && rest.front() == ',') rest = Trimmed(rest.substr(1));
-      break;
+// Reads a quoted field from rest, which starts just after the opening quote:
+// a view of rest up to the closing quote when no doubled quote comes before
+// it, else the text unquoted into storage.
+std::string_view ReadQuotedField(std::string_view& rest, std::string& storage) {
+  std::size_t end = 0;
+  while (end < rest.size() && rest[end] != '"') ++end;
+  const bool doubled = end + 1 < rest.size() && rest[end + 1] == '"';
+  std::string_view field = rest.substr(0, end);
+  if (doubled) {
+    storage.assign(field);
+    rest.remove_prefix(end);
+    while (!rest.empty()) {
+      if (rest.front() != '"') {
+        storage.push_back(rest.front());
+        rest.remove_prefix(1);
+      } else if (rest.size() > 1 && rest[1] == '"') {
+        storage.push_back('"');
+        rest.remove_prefix(2);
+      } else {
+        break;
+      }
     }
+    field = storage;
+  } else {
+    rest.remove_prefix(end);
+  }
+  // rest now starts at the closing quote, or is empty when there is none.
+  if (!rest.empty()) {
+    rest = Trimmed(rest.substr(1));
+    if (!rest.empty() && rest.front() == ',') rest = Trimmed(rest.substr(1));
   }
   return field;
 }
 
-std::string ReadUnquotedField(std::string_view& rest) {
+std::string_view ReadUnquotedField(std::string_view& rest) {
   const auto comma = rest.find(',');
   if (comma == std::string_view::npos) {
-    std::string field(Trimmed(rest));
+    const std::string_view field = Trimmed(rest);
     rest = {};
     return field;
   }
-  std::string field(Trimmed(rest.substr(0, comma)));
+  const std::string_view field = Trimmed(rest.substr(0, comma));
   rest = Trimmed(rest.substr(comma + 1));
   return field;
 }
@@ -70,16 +85,35 @@ std::string Join(std::span<const Field> fields, bool quoteAll) {
 
 }  // namespace
 
+std::string_view TrimmedCommaRecord(std::string_view line) { return Trimmed(line); }
+
+bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field) {
+  if (rest.empty()) return false;
+  if (rest.front() == '"') {
+    rest.remove_prefix(1);
+    field = ReadQuotedField(rest, unquoted);
+  } else {
+    field = ReadUnquotedField(rest);
+  }
+  return true;
+}
+
 void ForEachCommaField(std::string_view line, const std::function<void(std::string&&)>& take) {
   std::string_view rest = Trimmed(line);
-  while (!rest.empty()) {
-    if (rest.front() == '"') {
-      rest.remove_prefix(1);
-      take(ReadQuotedField(rest));
-    } else {
-      take(ReadUnquotedField(rest));
-    }
+  std::string unquoted;
+  std::string_view field;
+  while (NextCommaField(rest, unquoted, field)) take(std::string(field));
+}
+
+bool CommaFieldNeedsQuotes(std::string_view field, bool isLast) { return NeedsQuotes(field, isLast); }
+
+void AppendQuotedCommaField(std::string& out, std::string_view field) {
+  out.push_back('"');
+  for (char c : field) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
   }
+  out.push_back('"');
 }
 
 bool EndsWithEmptyCommaField(std::string_view line) {

@@ -12,6 +12,13 @@ namespace orvanta {
 // handing each to take in order.
 void ForEachCommaField(std::string_view line, const std::function<void(std::string&&)>& take);
 
+// Takes the next field of a comma-separated record off the front of rest, as
+// ForEachCommaField reads it; false when rest holds no more. The field is a
+// view of the record where it needs no unquoting, else of unquoted, which
+// holds its text until the next call. Start with rest = TrimmedCommaRecord(line).
+bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field);
+std::string_view TrimmedCommaRecord(std::string_view line);
+
 // Whether the record ends in an empty unquoted field ("a,b,"), which the
 // reader leaves out; a writer that must keep every field adds it back.
 bool EndsWithEmptyCommaField(std::string_view line);
@@ -27,6 +34,11 @@ private:
   std::string nCommaLast;
   std::vector<std::string> nComma;
 };
+
+// Whether a field is written in quotes (see JoinCommaSeparated).
+bool CommaFieldNeedsQuotes(std::string_view field, bool isLast);
+// Appends a field in quotes, its double quotes doubled.
+void AppendQuotedCommaField(std::string& out, std::string_view field);
 
 // Writes one record. A field is quoted when quoteAll is set, when it holds a
 // comma or a double quote, or when the reader would otherwise lose part of

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TextCase.h"
+#include "core/lists/ListRecordAppender.h"
 
 namespace orvanta {
 namespace {
@@ -29,6 +30,21 @@ void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
   fields.add(line.substr(start));
 }
 
+// A file's lines go straight into the field list, as views of the line but
+// for the fields unquoted into storage, which the next field reuses; the
+// last-line cache of SplitCommaSeparated only pays off for the same line
+// split twice.
+void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, ListFields& fields) {
+  std::string_view rest = TrimmedCommaRecord(line);
+  std::string_view field;
+  while (NextCommaField(rest, unquoted, field)) {
+    if (!field.empty() && field.data() == unquoted.data())
+      fields.addCopy(field);
+    else
+      fields.add(field);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ListLayoutRows() {
@@ -49,14 +65,11 @@ ListLayout ListLayoutOptionNamed(std::string_view optionText) {
   return ListLayout::None;
 }
 
-void ListFields::add(std::string_view field) {
-  if (count == storage.size()) storage.emplace_back();
-  storage[count++].assign(field);
-}
-
-void ListFields::add(std::string&& field) {
-  if (count == storage.size()) storage.emplace_back();
-  storage[count++] = std::move(field);
+void ListFields::addCopy(std::string_view field) {
+  if (copies == storage.size()) storage.emplace_back();
+  std::string& copy = storage[copies++];
+  copy.assign(field);
+  views.push_back(copy);
 }
 
 void ListLineSplitter::split(std::string_view line, ListFields& fields) {
@@ -69,9 +82,7 @@ void ListLineSplitter::split(std::string_view line, ListFields& fields) {
       SplitSpaceSeparated(line, fields);
       break;
     case ListLayout::Comma:
-      // A file's lines go straight into the field list; the last-line cache
-      // of SplitCommaSeparated only pays off for the same line split twice.
-      ForEachCommaField(line, [&fields](std::string&& field) { fields.add(std::move(field)); });
+      SplitCommaSeparatedInto(line, unquoted, fields);
       break;
     case ListLayout::None:
       break;
@@ -85,28 +96,10 @@ std::string HeadingField(std::string_view heading, ListLayout layout) {
 }
 
 bool AppendListRecord(std::string& out, std::span<const std::string_view> fields, ListLayout layout) {
-  switch (layout) {
-    case ListLayout::Tab:
-      for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out.push_back('\t');
-        out.append(fields[i]);
-      }
-      return true;
-    case ListLayout::Space:
-      // The reader takes a pair of blanks as one separator, so the blank
-      // after an empty field (but the first) is doubled to keep it a field.
-      for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out.append(i > 1 && fields[i - 1].empty() ? "  " : " ");
-        out.append(fields[i]);
-      }
-      return true;
-    case ListLayout::Comma:
-      out.append(JoinCommaSeparated(fields, false));
-      return true;
-    case ListLayout::None:
-      return false;
-  }
-  return false;
+  if (layout == ListLayout::None) return false;
+  ListRecordAppender record(out, layout, fields.size());
+  for (const std::string_view field : fields) record.appendField(field);
+  return true;
 }
 
 }  // namespace orvanta

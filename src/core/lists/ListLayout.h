@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,19 +36,28 @@ ListLayout ListLayoutNamed(std::string_view chooserText);
 // The layout a --layout value names (letter case ignored); None otherwise.
 ListLayout ListLayoutOptionNamed(std::string_view optionText);
 
-// The fields of one line, kept from line to line so that splitting a large
-// file does not allocate per field.
+// The fields of one line: views of the line where a field is a piece of it,
+// copies kept from line to line (so that splitting a large file does not
+// allocate per field) where the field had to be unquoted. The views last as
+// long as the line split.
 class ListFields {
 public:
-  void clear() { count = 0; }
-  void add(std::string_view field);
-  void add(std::string&& field);
-  std::size_t size() const { return count; }
-  const std::string& operator[](std::size_t i) const { return storage[i]; }
+  void clear() {
+    views.clear();
+    copies = 0;
+  }
+  // A piece of the line itself.
+  void add(std::string_view field) { views.push_back(field); }
+  // A field that is not a piece of the line: copied.
+  void addCopy(std::string_view field);
+  std::size_t size() const { return views.size(); }
+  std::string_view operator[](std::size_t i) const { return views[i]; }
 
 private:
-  std::vector<std::string> storage;
-  std::size_t count = 0;
+  std::vector<std::string_view> views;
+  // A deque, so that a copy added never moves the copies viewed before it.
+  std::deque<std::string> storage;
+  std::size_t copies = 0;
 };
 
 // Splits one line of a list file.
@@ -58,6 +68,7 @@ public:
 
 private:
   ListLayout layout;
+  std::string unquoted;
 };
 
 // Appends one record in the layout, without a line end, so that it splits

@@ -21,19 +21,40 @@ LineOutcome ListLineConverter::ConvertRead(std::string_view line, bool cutForLen
   return LineOutcome::Skipped;
 }
 
-LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
+bool ListLineConverter::SplitFields(std::string_view line, std::string& problem) {
   splitter.split(line, fields);
-  if (fields.size() < columns.fieldsNeeded()) {
-    problem = fewerFields;
-    return LineOutcome::Skipped;
-  }
-  row = coordinates.Convert(fields[columns.raColumn], fields[columns.decColumn], messages);
-  if (columns.labelColumn) row.label = fields[*columns.labelColumn];
+  if (fields.size() >= columns.fieldsNeeded()) return true;
+  problem = fewerFields;
+  return false;
+}
+
+LineOutcome ListLineConverter::Outcome(std::string& problem) const {
   if (messages.clean()) return LineOutcome::Converted;
   problem.clear();
   if (!messages.ra.empty()) problem = "RA: " + messages.ra;
   if (!messages.dec.empty()) problem += (problem.empty() ? "Dec: " : "; Dec: ") + messages.dec;
   return LineOutcome::Unreadable;
+}
+
+LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
+  if (!SplitFields(line, problem)) return LineOutcome::Skipped;
+  row = coordinates.Convert(fields[columns.raColumn], fields[columns.decColumn], messages);
+  if (columns.labelColumn) row.label = fields[*columns.labelColumn];
+  return Outcome(problem);
+}
+
+LineOutcome ListLineConverter::ReadPosition(std::string_view line, bool cutForLength, Position& position,
+                                            std::string& problem) {
+  if (cutForLength) {
+    fields.clear();
+    problem = "line too long";
+    return LineOutcome::Skipped;
+  }
+  if (!SplitFields(line, problem)) return LineOutcome::Skipped;
+  position.read = coordinates.Read(fields[columns.raColumn], fields[columns.decColumn], messages);
+  const LineOutcome outcome = Outcome(problem);
+  if (outcome == LineOutcome::Converted) position.precessed = coordinates.Precess(position.read);
+  return outcome;
 }
 
 void ProblemLog::add(LineOutcome outcome, std::size_t lineNumber, std::string_view message) {

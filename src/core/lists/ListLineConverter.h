@@ -38,11 +38,24 @@ public:
   // The same for a line as a LineReader hands it out: one cut for length is
   // skipped unread.
   LineOutcome ConvertRead(std::string_view line, bool cutForLength, ResultRow& row, std::string& problem);
+  // The same without the row's cells: the position the chosen fields give
+  // and where it goes, for a caller that writes the cells itself.
+  struct Position {
+    Pair read;
+    Pair precessed;
+  };
+  LineOutcome ReadPosition(std::string_view line, bool cutForLength, Position& position,
+                           std::string& problem);
+  const CoordinateConverter& converter() const { return coordinates; }
   // The fields of the line last converted (none for a line cut for length).
   const ListFields& lastFields() const { return fields; }
   const ListColumns& chosenColumns() const { return columns; }
 
 private:
+  // Splits the line; false, with problem set, when the chosen fields are not there.
+  bool SplitFields(std::string_view line, std::string& problem);
+  LineOutcome Outcome(std::string& problem) const;
+
   ListLineSplitter splitter;
   ListFields fields;
   CoordinateConverter coordinates;

@@ -21,7 +21,7 @@ ListPreview::ListPreview(std::span<const std::string> lines, ListLayout layout) 
   for (const std::string& line : lines) {
     splitter.split(line, split);
     auto& fields = lineFields.emplace_back();
-    for (std::size_t i = 0; i < split.size(); ++i) fields.push_back(split[i]);
+    for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
   }
 }
 

@@ -11,8 +11,14 @@ bool ListRecordWriter::write(std::span<const std::string_view> fields) {
 }
 
 bool ListRecordWriter::writeRecords(std::string_view records) {
-  pending.append(records);
-  return pending.size() < kFlushBytes ? !failed : flush();
+  if (pending.size() + records.size() < kFlushBytes) {
+    pending.append(records);
+    return !failed;
+  }
+  // A large block goes to the sink as it is, after what was collected before it.
+  if (!flush()) return false;
+  if (!records.empty() && !sink(records)) failed = true;
+  return !failed;
 }
 
 ListRecordWriter::Sink ListRecordWriter::StreamSink(std::FILE* stream) {

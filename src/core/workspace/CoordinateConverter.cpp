@@ -6,9 +6,7 @@ namespace orvanta {
 
 CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
                                          double toJulianDate)
-    : inFormat(std::move(inFormat)),
-      outFormat(std::move(outFormat)),
-      precession(fromJulianDate, toJulianDate) {}
+    : inFormat(inFormat), outFormat(outFormat), precession(fromJulianDate, toJulianDate) {}
 
 CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, FramedEpoch from,
                                          FramedEpoch to, double observedBesselianYear)
@@ -17,8 +15,8 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
     frames.emplace(from, to, observedBesselianYear);
 }
 
-ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
-                                       ReaderMessages& messages) const {
+Pair CoordinateConverter::Read(std::string_view raText, std::string_view decText,
+                               ReaderMessages& messages) const {
   std::string plainRA;
   std::string plainDec;
   const std::string_view raRead = PlainTypography(raText, plainRA);
@@ -28,14 +26,23 @@ ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view
   if (!messages.ra.empty() && raRead.data() != raText.data()) QuoteOriginal(messages.ra, raRead, raText);
   if (!messages.dec.empty() && decRead.data() != decText.data())
     QuoteOriginal(messages.dec, decRead, decText);
-  return Convert(raHours, decDegrees);
+  Pair position;
+  position.Left = raHours;
+  position.Right = decDegrees;
+  return position;
+}
+
+ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText,
+                                       ReaderMessages& messages) const {
+  const Pair position = Read(raText, decText, messages);
+  return Convert(position.Left, position.Right);
 }
 
 ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const {
   Pair position;
   position.Left = raHours;
   position.Right = decDegrees;
-  const Pair precessed = frames ? frames->apply(position) : precession.apply(position);
+  const Pair precessed = Precess(position);
   return {inFormat.ExportRA(position.Left),
           inFormat.ExportDec(position.Right),
           outFormat.ExportRA(precessed.Left),

@@ -6,6 +6,7 @@
 
 #include "core/epochs/Precession.h"
 #include "core/frames/FrameConversion.h"
+#include "core/formats/PreparedFormat.h"
 #include "core/formats/RADecFormat.h"
 
 namespace orvanta {
@@ -53,9 +54,20 @@ public:
   // The row of a position already read.
   ResultRow Convert(double raHours, double decDegrees) const;
 
+  // The steps of Convert apart, for callers that write the cells straight
+  // into their own text: the position read from the two texts (RA hours
+  // left, Dec degrees right), where it goes, and the two formats that write
+  // the row's input and output cells.
+  Pair Read(std::string_view raText, std::string_view decText, ReaderMessages& messages) const;
+  Pair Precess(const Pair& position) const {
+    return frames ? frames->apply(position) : precession.apply(position);
+  }
+  const PreparedFormat& inputFormat() const { return inFormat; }
+  const PreparedFormat& outputFormat() const { return outFormat; }
+
 private:
-  RADecFormat inFormat;
-  RADecFormat outFormat;
+  PreparedFormat inFormat;
+  PreparedFormat outFormat;
   Precession precession;
   std::optional<FrameConversion> frames;  // unset when both sides are FK5
 };

@@ -33,6 +33,32 @@ TEST(CommaSeparated, SplitsRecords) {
   }
 }
 
+// Fields taken one at a time as views, the unquoting storage reused from
+// field to field, read as the whole-record reader reads them.
+TEST(CommaSeparated, FieldsOneAtATimeReadAsWholeRecords) {
+  const SplitCase cases[] = {
+      {"plain fields", "12 30 00, +45 00 00", {"12 30 00", "+45 00 00"}},
+      {"doubled quotes in two fields", "\"a\"\"b\",\"c\"\"d\",e", {"a\"b", "c\"d", "e"}},
+      {"quoted then doubled", "\"x, y\",\"\"\"q\"\"\"", {"x, y", "\"q\""}},
+      {"unclosed quote after a doubled one", "\"ab\"\"c,d", {"ab\"c,d"}},
+      {"closing quote last", "a,\"b\"", {"a", "b"}},
+      {"empty quoted fields", "\"\",\"\"", {"", ""}},
+      {"blanks after a closing quote", "\"a\"  , b", {"a", "b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<std::string> whole;
+    ForEachCommaField(c.line, [&whole](std::string&& field) { whole.push_back(std::move(field)); });
+    EXPECT_EQ(whole, c.fields);
+    std::vector<std::string> taken;
+    std::string unquoted;
+    std::string_view rest = TrimmedCommaRecord(c.line);
+    std::string_view field;
+    while (NextCommaField(rest, unquoted, field)) taken.emplace_back(field);
+    EXPECT_EQ(taken, c.fields);
+  }
+}
+
 TEST(CommaSeparated, FindsTheEmptyLastFieldTheReaderLeavesOut) {
   const std::pair<const char*, bool> cases[] = {
       {"a,b,", true},      {"a,b, \t", true}, {"a,\"b\",", true}, {"a,\"b,\",", true}, {"a,b", false},

@@ -10,7 +10,7 @@ std::vector<std::string> Split(ListLayout layout, std::string_view line) {
   ListFields fields;
   splitter.split(line, fields);
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < fields.size(); ++i) out.push_back(fields[i]);
+  for (std::size_t i = 0; i < fields.size(); ++i) out.emplace_back(fields[i]);
   return out;
 }
 
@@ -67,6 +67,33 @@ TEST(ListLayout, WritesRecords) {
   out.clear();
   EXPECT_FALSE(AppendListRecord(out, fields, ListLayout::None));
   EXPECT_EQ(out, "");
+}
+
+}  // namespace
+}  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// Fields unquoted into copies stay whole while later ones are added, and the
+// copies are reused by the next line without mixing the two lines' texts.
+TEST(ListLayout, UnquotedCommaFieldsKeepTheirTextsAcrossLines) {
+  ListLineSplitter splitter(ListLayout::Comma);
+  ListFields fields;
+  for (const int count : {40, 3, 60}) {
+    SCOPED_TRACE(count);
+    std::string line;
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "star number " + std::to_string(i * count);
+      line += (i > 0 ? "," : "") + ("\"" + name + " \"\"A\"\"\"") + "," + name;
+      expected.push_back(name + " \"A\"");
+      expected.push_back(name);
+    }
+    splitter.split(line, fields);
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(fields[i], expected[i]) << i;
+  }
 }
 
 }  // namespace

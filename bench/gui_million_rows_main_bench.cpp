@@ -37,7 +37,7 @@ double PeakMegabytes() {
 class ScriptedDialogs : public Dialogs {
 public:
   explicit ScriptedDialogs(QString listFile) : listFile(std::move(listFile)) {}
-  QString openFile(QWidget*, const QString&) override { return listFile; }
+  QString openFile(QWidget*, const FileRequest&) override { return listFile; }
   void message(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
   void report(QWidget*, const QString& summary, const QString&) override { message(nullptr, summary); }
   std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {

@@ -43,10 +43,12 @@ Variant Dictionary::Value(std::string_view key) const {
   return value ? *value : Variant();
 }
 
+void Dictionary::GrowForOneMore() {
+  if (2 * (entries_.size() + 1) > slots_.size()) Rehash(std::max(kMinimumSlots, 2 * slots_.size()));
+}
+
 void Dictionary::SetValue(std::string key, Variant value) {
-  if (2 * (entries_.size() + 1) > slots_.size()) {
-    Rehash(std::max(kMinimumSlots, 2 * slots_.size()));
-  }
+  GrowForOneMore();
   const std::uint64_t hash = HashIgnoringCase(key);
   const std::size_t slot = SlotFor(key, hash);
   if (slots_[slot].entry) {
@@ -56,6 +58,30 @@ void Dictionary::SetValue(std::string key, Variant value) {
   entries_.push_back(Entry{std::move(value), keyTexts_.size(), static_cast<std::uint32_t>(key.size())});
   keyTexts_.append(key);
   slots_[slot] = Slot{static_cast<std::uint32_t>(entries_.size()), TagOf(hash)};
+}
+
+bool Dictionary::StoreText(std::string_view key, std::string_view text, std::size_t& guess) {
+  const auto replace = [text](Variant& value) {
+    const std::string* stored = value.get<std::string>();
+    if (stored && *stored == text) return false;
+    value = Variant(text);
+    return true;
+  };
+  if (guess < entries_.size() && EqualsIgnoringCase(KeyOf(entries_[guess]), key)) {
+    return replace(entries_[guess++].value);
+  }
+  GrowForOneMore();
+  const std::uint64_t hash = HashIgnoringCase(key);
+  const std::size_t slot = SlotFor(key, hash);
+  if (slots_[slot].entry) {
+    guess = slots_[slot].entry;
+    return replace(entries_[guess - 1].value);
+  }
+  entries_.push_back(Entry{Variant(text), keyTexts_.size(), static_cast<std::uint32_t>(key.size())});
+  keyTexts_.append(key);
+  slots_[slot] = Slot{static_cast<std::uint32_t>(entries_.size()), TagOf(hash)};
+  guess = entries_.size();
+  return true;
 }
 
 std::size_t Dictionary::RemoveWhere(const std::function<bool(std::string_view key)>& predicate) {

@@ -29,6 +29,11 @@ public:
   // The value under the key, or nil when the key is absent.
   Variant Value(std::string_view key) const;
   void SetValue(std::string key, Variant value);
+  // Stores the text under the key unless the key holds this very text, with
+  // one look at the hash index at most; true when the dictionary changed.
+  // `guess` works as for FindFrom, so rows stored again one after another
+  // cost no hashing, and a first store of many keys hashes each key once.
+  bool StoreText(std::string_view key, std::string_view text, std::size_t& guess);
   // Removes every entry whose key the predicate accepts, keeping the order
   // of the rest; returns how many went.
   std::size_t RemoveWhere(const std::function<bool(std::string_view key)>& predicate);
@@ -63,6 +68,8 @@ private:
   // The slot that holds the key, or the empty slot where it would go.
   std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
   void Rehash(std::size_t slotCount);
+  // Doubles the index when one more entry would fill it over half.
+  void GrowForOneMore();
   // Indexes every entry in slots of this number; false when two keys are
   // equal.
   bool PlaceAll(std::size_t slotCount);

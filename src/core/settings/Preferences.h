@@ -37,6 +37,11 @@ public:
   // Stores the value unless the key holds an equal one (see Variant's
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
+  // The same for a text, without a copy of the key or the text when they are
+  // stored already; `guess` as for Dictionary::StoreText.
+  void StoreText(std::string_view key, std::string_view text, std::size_t& guess) {
+    if (prefs_.StoreText(key, text, guess)) changed_ = true;
+  }
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);
   // Writes the file, replacing it atomically, when a value changed. After a

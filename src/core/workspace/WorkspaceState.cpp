@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <iterator>
 
 #include "core/formats/RADecFormat.h"
 #include "core/TextCase.h"
@@ -127,17 +128,18 @@ template <typename Rows>
 void WriteRows(Preferences& prefs, const Rows& rows) {
   prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
   // Rows stored unchanged, one after another, are found without the hash
-  // index and left as they are.
+  // index and left as they are; the key is built in one buffer throughout.
   std::size_t guess = 0;
-  const auto store = [&prefs, &guess](const std::string& key, std::string_view text) {
-    const Variant* stored = prefs.values().FindFrom(key, guess);
-    const std::string* storedText = stored ? stored->get<std::string>() : nullptr;
-    if (!storedText || *storedText != text) prefs.SetValue(key, std::string(text));
+  std::string key;
+  const auto store = [&prefs, &guess, &key](const std::string& prefix, std::size_t row, std::string_view text) {
+    char digits[24];
+    const char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), row).ptr;
+    key.assign(prefix).append(digits, static_cast<std::size_t>(digitsEnd - digits));
+    prefs.StoreText(key, text, guess);
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string index = std::to_string(i);
-    store(keys::kContentsRA + index, rows.ra(i));
-    store(keys::kContentsDec + index, rows.dec(i));
+    store(keys::kContentsRA, i, rows.ra(i));
+    store(keys::kContentsDec, i, rows.dec(i));
   }
   prefs.RemoveKeysWhere([count = rows.size()](std::string_view key) { return IsRowKeyFrom(key, count); });
   WritePositions(prefs, rows);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/TextCase.h"
 #include "core/settings/Dictionary.h"
 
 namespace orvanta {
@@ -44,6 +45,66 @@ TEST(Dictionary, ManyKeysKeepOrderAndStayReachableThroughGrowth) {
     ASSERT_EQ(dictionary.Key(static_cast<std::size_t>(i)), "Contents.RA." + std::to_string(i));
   }
   EXPECT_FALSE(dictionary.HasKey("Contents.RA." + std::to_string(kCount)));
+}
+
+// StoreText leaves the dictionary as SetValue of the text would, and says
+// whether that changed anything, whatever entry the guess points at.
+TEST(Dictionary, StoreTextEndsAsSetValueAndTellsAChange) {
+  struct Step {
+    const char* label;
+    const char* key;
+    const char* text;
+    std::size_t guess;
+    bool changed;
+  };
+  const Step steps[] = {
+      {"a new key", "Contents.RA.0", "12 30.0", 0, true},
+      {"a second new key, guess past the end", "Contents.Dec.0", "+45 00.0", 9, true},
+      {"the same text, guessed", "Contents.RA.0", "12 30.0", 0, false},
+      {"the same text, guess elsewhere", "Contents.RA.0", "12 30.0", 1, false},
+      {"the same text, key in other letter case", "CONTENTS.dec.0", "+45 00.0", 0, false},
+      {"a text differing in letter case only", "Contents.RA.0", "12 30.0E", 0, true},
+      {"a new text, key in other letter case", "contents.ra.0", "01 00.0", 0, true},
+      {"an integer replaced by a text", "nContents", "1", 0, true},
+      {"an empty text", "Contents.Dec.0", "", 1, true},
+  };
+  Dictionary stored;
+  Dictionary expected;
+  stored.SetValue("nContents", Variant(std::int64_t{1}));
+  expected.SetValue("nContents", Variant(std::int64_t{1}));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    std::size_t guess = step.guess;
+    EXPECT_EQ(stored.StoreText(step.key, step.text, guess), step.changed);
+    expected.SetValue(step.key, Variant(step.text));
+    ASSERT_EQ(stored.Count(), expected.Count());
+    for (std::size_t i = 0; i < expected.Count(); ++i) {
+      EXPECT_EQ(stored.Key(i), expected.Key(i));
+      EXPECT_EQ(stored.ValueAt(i), expected.ValueAt(i));
+    }
+    // The guess ends just after the key's entry.
+    ASSERT_GT(guess, 0u);
+    EXPECT_TRUE(EqualsIgnoringCase(stored.Key(guess - 1), step.key)) << stored.Key(guess - 1);
+    EXPECT_EQ(stored.Value(step.key), Variant(step.text));
+  }
+}
+
+// Keys stored one by one through the index's growth all stay reachable, and
+// storing them again in order with the guess carried along changes nothing.
+TEST(Dictionary, StoreTextThroughGrowthAndAgainInOrder) {
+  constexpr std::size_t kCount = 100'000;
+  Dictionary dictionary;
+  std::size_t guess = 0;
+  for (std::size_t i = 0; i < kCount; ++i)
+    ASSERT_TRUE(dictionary.StoreText("Contents.RA." + std::to_string(i), std::to_string(i % 97), guess));
+  ASSERT_EQ(dictionary.Count(), kCount);
+  guess = 0;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    ASSERT_FALSE(dictionary.StoreText("contents.ra." + std::to_string(i), std::to_string(i % 97), guess)) << i;
+    ASSERT_EQ(guess, i + 1);
+  }
+  for (std::size_t i = 0; i < kCount; i += 997)
+    ASSERT_EQ(dictionary.Value("Contents.RA." + std::to_string(i)), Variant(std::to_string(i % 97))) << i;
 }
 
 // Entries appended and indexed at once end as the same SetValue calls leave

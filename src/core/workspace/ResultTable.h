@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/workspace/CoordinateConverter.h"
-#include "core/workspace/TextEnds.h"
+#include "core/TextEnds.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "core/workspace/TextEnds.h"
+#include "core/TextEnds.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/workspace/TextEnds.h"
+#include "core/TextEnds.h"
 
 namespace orvanta {
 namespace {

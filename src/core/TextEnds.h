@@ -22,6 +22,7 @@ public:
   // Keeps the first `count` ends, or adds ends at `end` up to `count`.
   void resize(std::size_t count, std::uint64_t end);
   void clear();
+  void reserve(std::size_t count) { low.reserve(count); }
 
 private:
   std::uint64_t HighPart(std::size_t index) const;

@@ -110,7 +110,8 @@ std::size_t Dictionary::RemoveWhere(const std::function<bool(std::string_view ke
     if (removing[i]) continue;
     keptTexts.append(KeyOf(i));
     keptEnds.push_back(keptTexts.size());
-    values_[kept++] = std::move(values_[i]);
+    if (kept != i) values_[kept] = std::move(values_[i]);  // a value moved onto itself would be emptied
+    ++kept;
   }
   values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(kept), values_.end());
   keyTexts_ = std::move(keptTexts);

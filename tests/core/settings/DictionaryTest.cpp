@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/TextCase.h"
@@ -105,6 +106,22 @@ TEST(Dictionary, StoreTextThroughGrowthAndAgainInOrder) {
   }
   for (std::size_t i = 0; i < kCount; i += 997)
     ASSERT_EQ(dictionary.Value("Contents.RA." + std::to_string(i)), Variant(std::to_string(i % 97))) << i;
+}
+
+// Removing keys keeps the rest in order with their values, those before the
+// first removed key included.
+TEST(Dictionary, RemoveWhereKeepsTheOthersWithTheirValues) {
+  Dictionary dictionary;
+  for (int i = 0; i < 6; ++i) dictionary.SetValue("Key." + std::to_string(i), Variant("text " + std::to_string(i)));
+  EXPECT_EQ(dictionary.RemoveWhere([](std::string_view key) { return key == "Key.2" || key == "Key.4"; }), 2u);
+  const char* const kept[] = {"0", "1", "3", "5"};
+  ASSERT_EQ(dictionary.Count(), std::size(kept));
+  for (std::size_t i = 0; i < std::size(kept); ++i) {
+    EXPECT_EQ(dictionary.Key(i), std::string("Key.") + kept[i]);
+    EXPECT_EQ(dictionary.ValueAt(i), Variant(std::string("text ") + kept[i]));
+    EXPECT_EQ(dictionary.Value(std::string("KEY.") + kept[i]), Variant(std::string("text ") + kept[i]));
+  }
+  EXPECT_FALSE(dictionary.HasKey("Key.2"));
 }
 
 // Entries appended and indexed at once end as the same SetValue calls leave

@@ -55,12 +55,10 @@ Variant Dictionary::Value(std::string_view key) const {
   return value ? *value : Variant();
 }
 
-void Dictionary::GrowForOneMore() {
-  if (2 * (values_.size() + 1) > slots_.size()) Rehash(std::max(kMinimumSlots, 2 * slots_.size()));
-}
-
 void Dictionary::SetValue(std::string key, Variant value) {
-  GrowForOneMore();
+  if (2 * (values_.size() + 1) > slots_.size()) {
+    Rehash(std::max(kMinimumSlots, 2 * slots_.size()));
+  }
   const std::uint64_t hash = HashIgnoringCase(key);
   const std::size_t slot = SlotFor(key, hash);
   if (slots_[slot].entry) {
@@ -71,27 +69,40 @@ void Dictionary::SetValue(std::string key, Variant value) {
   slots_[slot] = Slot{static_cast<std::uint32_t>(values_.size()), TagOf(hash)};
 }
 
-bool Dictionary::StoreText(std::string_view key, std::string_view text, std::size_t& guess) {
-  const auto replace = [text](Variant& value) {
-    const std::string* stored = value.get<std::string>();
-    if (stored && *stored == text) return false;
-    value = Variant(text);
-    return true;
-  };
-  if (guess < values_.size() && EqualsIgnoringCase(KeyOf(guess), key)) {
-    return replace(values_[guess++]);
-  }
-  GrowForOneMore();
-  const std::uint64_t hash = HashIgnoringCase(key);
-  const std::size_t slot = SlotFor(key, hash);
-  if (slots_[slot].entry) {
-    guess = slots_[slot].entry;
-    return replace(values_[guess - 1]);
-  }
-  AppendEntry(key, Variant(text));
-  slots_[slot] = Slot{static_cast<std::uint32_t>(values_.size()), TagOf(hash)};
-  guess = values_.size();
+bool Dictionary::ReplaceText(Variant& value, std::string_view text) {
+  const std::string* stored = value.get<std::string>();
+  if (stored && *stored == text) return false;
+  value = Variant(text);
   return true;
+}
+
+std::size_t Dictionary::FindIndexed(std::string_view key, std::size_t guess, std::size_t indexed) const {
+  if (guess < indexed && EqualsIgnoringCase(KeyOf(guess), key)) return guess + 1;
+  if (slots_.empty()) return 0;
+  return slots_[SlotFor(key, HashIgnoringCase(key))].entry;
+}
+
+bool Dictionary::StoreTexts(std::size_t count, const TextItem& item) {
+  // Entries from `indexed` on are appended unindexed; a key that comes
+  // twice among them ends as IndexAppended leaves it, as SetValue would.
+  const std::size_t indexed = values_.size();
+  bool changed = false;
+  std::size_t guess = 0;
+  std::string key;
+  std::string_view text;
+  for (std::size_t i = 0; i < count; ++i) {
+    item(i, key, text);
+    const std::size_t found = FindIndexed(key, guess, indexed);
+    if (found) {
+      guess = found;
+      changed = ReplaceText(values_[found - 1], text) || changed;
+    } else {
+      AppendEntry(key, Variant(text));
+      changed = true;
+    }
+  }
+  if (values_.size() > indexed) IndexAppended();
+  return changed;
 }
 
 std::size_t Dictionary::RemoveWhere(const std::function<bool(std::string_view key)>& predicate) {

@@ -30,11 +30,14 @@ public:
   // The value under the key, or nil when the key is absent.
   Variant Value(std::string_view key) const;
   void SetValue(std::string key, Variant value);
-  // Stores the text under the key unless the key holds this very text, with
-  // one look at the hash index at most; true when the dictionary changed.
-  // `guess` works as for FindFrom, so rows stored again one after another
-  // cost no hashing, and a first store of many keys hashes each key once.
-  bool StoreText(std::string_view key, std::string_view text, std::size_t& guess);
+  // Stores `count` texts, the i-th under the key `item` sets with it, as
+  // SetValue of each text in order would, and says whether that changed
+  // anything: a key holding this very text already is left alone. Keys met
+  // in order are found without the hash index, and keys new to the
+  // dictionary are indexed together at the end in slot order, so a first
+  // store of a million keys does not probe a large index at random.
+  using TextItem = std::function<void(std::size_t i, std::string& key, std::string_view& text)>;
+  bool StoreTexts(std::size_t count, const TextItem& item);
   // Removes every entry whose key the predicate accepts, keeping the order
   // of the rest; returns how many went.
   std::size_t RemoveWhere(const std::function<bool(std::string_view key)>& predicate);
@@ -63,13 +66,16 @@ private:
     return std::string_view(keyTexts_).substr(begin, keyEnds_[index] - begin);
   }
   std::size_t IndexChecked(std::size_t index) const;
+  // Sets the value to the text unless it holds this very text; true when it changed.
+  static bool ReplaceText(Variant& value, std::string_view text);
+  // The index after the entry that holds the key, looked up among the
+  // entries before `indexed` (at `guess` first); 0 when none does.
+  std::size_t FindIndexed(std::string_view key, std::size_t guess, std::size_t indexed) const;
   void AppendEntry(std::string_view key, Variant value);
 
   // The slot that holds the key, or the empty slot where it would go.
   std::size_t SlotFor(std::string_view key, std::uint64_t hash) const;
   void Rehash(std::size_t slotCount);
-  // Doubles the index when one more entry would fill it over half.
-  void GrowForOneMore();
   // Indexes every entry in slots of this number; false when two keys are
   // equal.
   bool PlaceAll(std::size_t slotCount);

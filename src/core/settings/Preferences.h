@@ -37,10 +37,9 @@ public:
   // Stores the value unless the key holds an equal one (see Variant's
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
-  // The same for a text, without a copy of the key or the text when they are
-  // stored already; `guess` as for Dictionary::StoreText.
-  void StoreText(std::string_view key, std::string_view text, std::size_t& guess) {
-    if (prefs_.StoreText(key, text, guess)) changed_ = true;
+  // Texts under many keys at once, as Dictionary::StoreTexts stores them.
+  void StoreTexts(std::size_t count, const Dictionary::TextItem& item) {
+    if (prefs_.StoreTexts(count, item)) changed_ = true;
   }
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);

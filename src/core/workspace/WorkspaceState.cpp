@@ -127,20 +127,16 @@ void WritePositions(Preferences& prefs, const Rows& rows) {
 template <typename Rows>
 void WriteRows(Preferences& prefs, const Rows& rows) {
   prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
-  // Rows stored unchanged, one after another, are found without the hash
-  // index and left as they are; the key is built in one buffer throughout.
-  std::size_t guess = 0;
-  std::string key;
-  const auto store = [&prefs, &guess, &key](const std::string& prefix, std::size_t row, std::string_view text) {
+  // Two keys a row, RA then Dec, each built in the one buffer.
+  prefs.StoreTexts(2 * rows.size(), [&rows](std::size_t i, std::string& key, std::string_view& text) {
+    const std::size_t row = i / 2;
+    const bool ra = i % 2 == 0;
     char digits[24];
     const char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), row).ptr;
-    key.assign(prefix).append(digits, static_cast<std::size_t>(digitsEnd - digits));
-    prefs.StoreText(key, text, guess);
-  };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    store(keys::kContentsRA, i, rows.ra(i));
-    store(keys::kContentsDec, i, rows.dec(i));
-  }
+    key.assign(ra ? keys::kContentsRA : keys::kContentsDec)
+        .append(digits, static_cast<std::size_t>(digitsEnd - digits));
+    text = ra ? rows.ra(row) : rows.dec(row);
+  });
   prefs.RemoveKeysWhere([count = rows.size()](std::string_view key) { return IsRowKeyFrom(key, count); });
   WritePositions(prefs, rows);
   WriteStoredLabels(

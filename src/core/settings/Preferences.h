@@ -37,6 +37,10 @@ public:
   // Stores the value unless the key holds an equal one (see Variant's
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
+  // Texts under many keys at once, as Dictionary::StoreTexts stores them.
+  void StoreTexts(std::size_t count, const Dictionary::TextItem& item) {
+    if (prefs_.StoreTexts(count, item)) changed_ = true;
+  }
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);
   // Writes the file, replacing it atomically, when a value changed. After a

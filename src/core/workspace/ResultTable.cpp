@@ -36,7 +36,7 @@ void ResultTable::append(const ResultTable& rows) {
     if (!rows.label(r).empty()) appendLabel(firstRow + r, rows.label(r));
   const std::uint64_t offset = text.size();
   text.append(rows.text);
-  for (const std::uint64_t end : rows.cellEnds) cellEnds.push_back(offset + end);
+  for (std::size_t i = 0; i < rows.cellEnds.size(); ++i) cellEnds.push_back(offset + rows.cellEnds[i]);
   positions.insert(positions.end(), rows.positions.begin(), rows.positions.end());
 }
 

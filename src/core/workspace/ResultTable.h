@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/workspace/CoordinateConverter.h"
+#include "core/TextEnds.h"
 
 namespace orvanta {
 
@@ -39,12 +40,12 @@ public:
 
 private:
   std::string text;
-  std::vector<std::uint64_t> cellEnds;
+  TextEnds cellEnds;
   std::vector<double> positions;  // RA hours and Dec degrees, a pair a row
   // Labels cost nothing until a row has one: labelEnds then reaches as far
   // as the last row with a label.
   std::string labelText;
-  std::vector<std::uint64_t> labelEnds;
+  TextEnds labelEnds;
   void appendLabel(std::size_t row, std::string_view label);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <iterator>
 
 #include "core/formats/RADecFormat.h"
 #include "core/TextCase.h"
@@ -126,19 +127,16 @@ void WritePositions(Preferences& prefs, const Rows& rows) {
 template <typename Rows>
 void WriteRows(Preferences& prefs, const Rows& rows) {
   prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
-  // Rows stored unchanged, one after another, are found without the hash
-  // index and left as they are.
-  std::size_t guess = 0;
-  const auto store = [&prefs, &guess](const std::string& key, std::string_view text) {
-    const Variant* stored = prefs.values().FindFrom(key, guess);
-    const std::string* storedText = stored ? stored->get<std::string>() : nullptr;
-    if (!storedText || *storedText != text) prefs.SetValue(key, std::string(text));
-  };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string index = std::to_string(i);
-    store(keys::kContentsRA + index, rows.ra(i));
-    store(keys::kContentsDec + index, rows.dec(i));
-  }
+  // Two keys a row, RA then Dec, each built in the one buffer.
+  prefs.StoreTexts(2 * rows.size(), [&rows](std::size_t i, std::string& key, std::string_view& text) {
+    const std::size_t row = i / 2;
+    const bool ra = i % 2 == 0;
+    char digits[24];
+    const char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), row).ptr;
+    key.assign(ra ? keys::kContentsRA : keys::kContentsDec)
+        .append(digits, static_cast<std::size_t>(digitsEnd - digits));
+    text = ra ? rows.ra(row) : rows.dec(row);
+  });
   prefs.RemoveKeysWhere([count = rows.size()](std::string_view key) { return IsRowKeyFrom(key, count); });
   WritePositions(prefs, rows);
   WriteStoredLabels(

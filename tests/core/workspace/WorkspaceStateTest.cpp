@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/Platform.h"
+#include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/WorkspaceState.h"
 #include "support/TempFolder.h"
@@ -83,6 +84,52 @@ TEST_F(WorkspaceStateTest, RowsAreLeftAloneWhenNotSetAndADamagedCountIsBounded) 
   EXPECT_LE(rows.size(), prefs->KeyCount());
   EXPECT_EQ(rows[0].ra, "10 06");
   EXPECT_EQ(rows[0].dec, "0");
+}
+
+// Rows written over what a store already holds: a count of any kind or size,
+// row keys in another letter case or holding another kind of value. The rows
+// read back as written, stored keys keep their spelling and place, and rows
+// past the list's end go.
+TEST_F(WorkspaceStateTest, RowsWrittenOverAnyStoredCountReadBackAsWritten) {
+  struct Case {
+    const char* label;
+    Variant count;
+  };
+  const Case cases[] = {
+      {"none", Variant()},          {"fewer", Variant(std::int64_t{1})},
+      {"more", Variant(std::int64_t{4})}, {"negative", Variant(std::int64_t{-7})},
+      {"huge", Variant(std::int64_t{5'000'000'000})}, {"a text", Variant("3")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto prefs = open();
+    prefs->RemoveKeysWhere([](std::string_view) { return true; });
+    if (!c.count.isNil()) prefs->SetValue(workspace_keys::kContentsCount, c.count);
+    prefs->SetValue("CONTENTS.ra.0", std::string("00 01"));
+    prefs->SetValue("Contents.Dec.0", std::int64_t{12});
+    prefs->SetValue("Contents.RA.3", std::string("03 00"));
+    WorkspaceState state;
+    state.rows = std::vector<StoredRow>{{"10 00", "+10 00"}, {"11 00", "-11 00"}, {"12 00", "+12 00"}};
+    state.Write(*prefs);
+    EXPECT_EQ(prefs->IntegerValue(workspace_keys::kContentsCount, 0), 3);
+    EXPECT_EQ(prefs->Find("Contents.RA.3"), nullptr);
+    const auto& values = prefs->values();
+    std::vector<std::string_view> rowKeys;
+    for (std::size_t i = 0; i < values.Count(); ++i) {
+      const std::string_view key = values.Key(i);
+      if (EqualsIgnoringCase(key.substr(0, 12), "Contents.RA.") || EqualsIgnoringCase(key.substr(0, 13), "Contents.Dec."))
+        rowKeys.push_back(key);
+    }
+    const std::vector<std::string_view> expectedKeys = {"CONTENTS.ra.0", "Contents.Dec.0", "Contents.RA.1",
+                                                        "Contents.Dec.1", "Contents.RA.2", "Contents.Dec.2"};
+    EXPECT_EQ(rowKeys, expectedKeys);
+    const auto rows = WorkspaceState::ReadRows(*prefs);
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].ra, (*state.rows)[i].ra) << i;
+      EXPECT_EQ(rows[i].dec, (*state.rows)[i].dec) << i;
+    }
+  }
 }
 
 TEST_F(WorkspaceStateTest, AWindowPlaceStoredAsAnotherKindIsPlacedButNotMoved) {

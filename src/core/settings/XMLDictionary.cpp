@@ -11,23 +11,10 @@
 #include "core/settings/Collection.h"
 #include "core/NumberText.h"
 #include "core/settings/Storage.h"
+#include "core/settings/XMLDictionaryText.h"
 
 namespace orvanta::XMLDictionary {
 namespace {
-
-#if defined(_WIN32)
-constexpr std::string_view kEol = "\r\n";
-#else
-constexpr std::string_view kEol = "\n";
-#endif
-
-constexpr std::size_t kBase64BytesPerLine = 45;
-
-// What follows "<!DOCTYPE " in each format's document type line.
-constexpr const char* kXmlDictDoctype = R"(xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
-                                        R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd")";
-constexpr const char* kPlistDoctype = R"(plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
-                                      R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd")";
 
 // Dictionaries and collections already written, by identity.
 using WrittenStorages = std::unordered_set<const void*>;

@@ -14,25 +14,12 @@
 #include "core/settings/Collection.h"
 #include "core/settings/Storage.h"
 #include "core/settings/XMLDictionary.h"
+#include "core/settings/XMLDictionaryText.h"
 
 namespace orvanta::XMLDictionary {
 namespace {
 
-#if defined(_WIN32)
-constexpr std::string_view kEol = "\r\n";
-#else
-constexpr std::string_view kEol = "\n";
-#endif
-
-constexpr std::size_t kBase64BytesPerLine = 45;
 constexpr std::size_t kBlockBytes = 4096;
-
-constexpr std::string_view kXmlDictHead =
-    R"(<!DOCTYPE xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
-    R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd">)";
-constexpr std::string_view kPlistHead =
-    R"(<!DOCTYPE plist PUBLIC "-//Apple Computer//DTD PLIST 1.0//EN" )"
-    R"("http://www.apple.com/DTDs/PropertyList-1.0.dtd">)";
 
 // Gathers the text in blocks and hands each full block to the sink. The
 // blocks come from pugixml's allocator, as the tree's nodes did, so a limit
@@ -226,7 +213,9 @@ bool WriteXML(const Dictionary& dictionary, bool plist, const ByteSink& sink) {
   BlockWriter out(sink);
   out.put(R"(<?xml version="1.0" encoding="UTF-8"?>)");
   out.put(kEol);
-  out.put(plist ? kPlistHead : kXmlDictHead);
+  out.put("<!DOCTYPE ");
+  out.put(plist ? kPlistDoctype : kXmlDictDoctype);
+  out.put(">");
   out.put(kEol);
   out.put(plist ? R"(<plist version="1.0">)" : R"(<xmldict version="1.1">)");
   const Variant borrowed(

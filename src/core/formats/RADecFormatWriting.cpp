@@ -43,6 +43,10 @@ double RoundNonNegative(double value) {
   return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
+// std::floor for a value in [0, 2^52): the truncation, without the checks
+// for signs and large values that put std::floor on every cell's critical path.
+double FloorNonNegative(double value) { return static_cast<double>(static_cast<std::int64_t>(value)); }
+
 bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& units) {
   if (decimals > kMostDecimalsSplitExactly) return false;
   double scale = fieldCount == 2 ? kSubunitsPerUnit : kSubunitsPerUnit * kSubunitsPerUnit;
@@ -146,7 +150,7 @@ bool RoundedUnits(double last, int decimals, std::uint64_t& units) {
   }
   const double scaled = last * static_cast<double>(kLastDigitUnits[decimals]);
   if (!(scaled < kLargestQuickScaled)) return false;
-  const double floorScaled = std::floor(scaled);
+  const double floorScaled = FloorNonNegative(scaled);
   const double fraction = scaled - floorScaled;
   if (fraction == 0.5) return false;
   units = static_cast<std::uint64_t>(floorScaled) + (fraction > 0.5 ? 1 : 0);
@@ -181,9 +185,9 @@ template <int kDecimals>
 bool AppendFieldsWithDecimals(QuickText& out, const CoordinateLayout& layout, double magnitude,
                               std::string_view separator, double wrapAt) {
   constexpr std::uint64_t kLastUnit = kLastDigitUnits[kDecimals];
-  double first = std::floor(magnitude);
+  double first = FloorNonNegative(magnitude);
   const double minutes = (magnitude - first) * kSubunitsPerUnit;
-  double wholeMinutes = std::floor(minutes);
+  double wholeMinutes = FloorNonNegative(minutes);
   std::uint64_t lastUnits = 0;
   std::int64_t units = 0;
   if (ExactUnits(magnitude, layout.fieldCount, kDecimals, units)) {

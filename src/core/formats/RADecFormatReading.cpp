@@ -78,6 +78,38 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first);
 }
 
+// The text nearly every blank-separated list holds, read in one pass: three
+// numbers with one space between each and nothing else around them. That is
+// exactly where splitting at spaces gives three pieces that each read as one
+// whole number, so the values are theirs; no number runs across a space
+// unless the decimal separator holds a blank, which is left to the full split.
+// False, with `values` meaning nothing, for anything else.
+bool ReadSingleSpacedFields(std::string_view text, std::string_view separator, std::array<double, 3>& values) {
+  if (separator.find_first_of(" \t") != std::string_view::npos) return false;
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    std::size_t length = 0;
+    values[i] = ReadLeadingNumber(text.substr(position), separator, length);
+    if (length == 0) return false;
+    position += length;
+    if (i + 1 == values.size()) return position == text.size();
+    if (position + 1 >= text.size() || text[position] != ' ' || text[position + 1] == ' ') return false;
+    ++position;
+  }
+  return false;
+}
+
+// The values of the fields of a trimmed coordinate text, or false with the
+// problem in `error`.
+bool ReadFields(std::string_view text, const CoordinateLayout& layout, std::string_view separator,
+                std::array<double, 3>& values, std::string& error) {
+  if (layout.method == FieldMethod::SpaceSplit && ReadSingleSpacedFields(text, separator, values)) return true;
+  const FieldTexts fields(text, layout);
+  const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
+                                              TrimBlanks(fields.seconds)};
+  return ReadFieldValues(texts, separator, values, error);
+}
+
 bool IsSubunitInRange(double value) { return value >= 0 && value < kMinutesPerUnit; }
 
 // Fields that are each huge can add up beyond the double range; the value
@@ -108,11 +140,8 @@ double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::st
     return kBadFormatValue;
   }
 
-  const FieldTexts fields(TrimBlanks(text), *layout);
-  const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
-                                              TrimBlanks(fields.seconds)};
   std::array<double, 3> values;
-  if (!ReadFieldValues(texts, separator, values, error)) return 0.0;
+  if (!ReadFields(TrimBlanks(text), *layout, separator, values, error)) return 0.0;
   double first = values[0];
   double minutes = values[1];
   double seconds = values[2];
@@ -157,11 +186,8 @@ double ReadDecText(std::string_view text, const CoordinateLayout* layout, std::s
     rest.remove_prefix(1);
   }
 
-  const FieldTexts fields(rest, *layout);
-  const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
-                                              TrimBlanks(fields.seconds)};
   std::array<double, 3> values;
-  if (!ReadFieldValues(texts, separator, values, error)) return 0.0;
+  if (!ReadFields(rest, *layout, separator, values, error)) return 0.0;
   const double degrees = values[0];
   const double minutes = values[1];
   const double seconds = values[2];

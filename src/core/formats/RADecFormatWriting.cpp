@@ -43,6 +43,10 @@ double RoundNonNegative(double value) {
   return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
+// std::floor for a value in [0, 2^52): the truncation, without the checks
+// for signs and large values that put std::floor on every cell's critical path.
+double FloorNonNegative(double value) { return static_cast<double>(static_cast<std::int64_t>(value)); }
+
 bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& units) {
   if (decimals > kMostDecimalsSplitExactly) return false;
   double scale = fieldCount == 2 ? kSubunitsPerUnit : kSubunitsPerUnit * kSubunitsPerUnit;
@@ -146,11 +150,29 @@ bool RoundedUnits(double last, int decimals, std::uint64_t& units) {
   }
   const double scaled = last * static_cast<double>(kLastDigitUnits[decimals]);
   if (!(scaled < kLargestQuickScaled)) return false;
-  const double floorScaled = std::floor(scaled);
+  const double floorScaled = FloorNonNegative(scaled);
   const double fraction = scaled - floorScaled;
   if (fraction == 0.5) return false;
   units = static_cast<std::uint64_t>(floorScaled) + (fraction > 0.5 ? 1 : 0);
   return true;
+}
+
+// A count of last-digit units split into the first field, whole minutes and
+// the last field's units. The divisors are constants of each instantiation,
+// so the compiler multiplies instead of dividing.
+struct SplitUnits {
+  std::uint64_t first = 0;
+  std::uint64_t wholeMinutes = 0;
+  std::uint64_t lastUnits = 0;
+};
+
+template <std::uint64_t kLastUnit>
+SplitUnits SplitExactUnitCount(std::uint64_t exact, int fieldCount) {
+  constexpr std::uint64_t kPerMinute = 60 * kLastUnit;
+  if (fieldCount == 2) return {exact / kPerMinute, 0, exact % kPerMinute};
+  constexpr std::uint64_t kPerFirst = 60 * kPerMinute;
+  const std::uint64_t rest = exact % kPerFirst;
+  return {exact / kPerFirst, rest / kPerMinute, rest % kPerMinute};
 }
 
 // AppendFields for the values nearly every list holds: two or three fields,
@@ -159,29 +181,24 @@ bool RoundedUnits(double last, int decimals, std::uint64_t& units) {
 // AppendFields; the last field is kept as a count of last-digit units rather
 // than as text, so that no intermediate text is built. False, with nothing
 // written, for any other value.
-bool AppendFieldsFromUnits(QuickText& out, const CoordinateLayout& layout, double magnitude, int decimals,
-                           std::string_view separator, double wrapAt) {
-  if (layout.fieldCount == 1 || decimals > kMostDecimalsSplitExactly ||
-      separator.size() > kLongestQuickSeparator || !(magnitude >= 0 && magnitude < kLargestQuickMagnitude))
-    return false;
-  const std::uint64_t lastUnit = kLastDigitUnits[decimals];
-  double first = std::floor(magnitude);
+template <int kDecimals>
+bool AppendFieldsWithDecimals(QuickText& out, const CoordinateLayout& layout, double magnitude,
+                              std::string_view separator, double wrapAt) {
+  constexpr std::uint64_t kLastUnit = kLastDigitUnits[kDecimals];
+  double first = FloorNonNegative(magnitude);
   const double minutes = (magnitude - first) * kSubunitsPerUnit;
-  double wholeMinutes = std::floor(minutes);
+  double wholeMinutes = FloorNonNegative(minutes);
   std::uint64_t lastUnits = 0;
   std::int64_t units = 0;
-  if (ExactUnits(magnitude, layout.fieldCount, decimals, units)) {
-    const std::uint64_t perMinute = 60 * lastUnit;
-    const std::uint64_t perFirst = layout.fieldCount == 2 ? perMinute : 60 * perMinute;
-    const std::uint64_t exact = static_cast<std::uint64_t>(units);
-    first = static_cast<double>(exact / perFirst);
-    const std::uint64_t rest = exact % perFirst;
-    wholeMinutes = static_cast<double>(rest / perMinute);
-    lastUnits = layout.fieldCount == 2 ? rest : rest % perMinute;
+  if (ExactUnits(magnitude, layout.fieldCount, kDecimals, units)) {
+    const SplitUnits split = SplitExactUnitCount<kLastUnit>(static_cast<std::uint64_t>(units), layout.fieldCount);
+    first = static_cast<double>(split.first);
+    wholeMinutes = static_cast<double>(split.wholeMinutes);
+    lastUnits = split.lastUnits;
   } else {
     const double last = layout.fieldCount == 2 ? minutes : (minutes - wholeMinutes) * kSubunitsPerUnit;
-    if (!RoundedUnits(last, decimals, lastUnits)) return false;
-    if (lastUnits == 60 * lastUnit) {
+    if (!RoundedUnits(last, kDecimals, lastUnits)) return false;
+    if (lastUnits == 60 * kLastUnit) {
       lastUnits = 0;
       if (layout.fieldCount == 2) {
         first += 1;
@@ -198,13 +215,32 @@ bool AppendFieldsFromUnits(QuickText& out, const CoordinateLayout& layout, doubl
     out.AppendDigits(static_cast<std::uint64_t>(wholeMinutes), 2);
     out.Append(layout.secondSeparator);
   }
-  out.AppendDigits(lastUnits / lastUnit, 2);
-  if (decimals > 0) {
+  out.AppendDigits(lastUnits / kLastUnit, 2);
+  if constexpr (kDecimals > 0) {
     out.Append(separator);
-    out.AppendDigits(lastUnits % lastUnit, decimals);
+    out.AppendDigits(lastUnits % kLastUnit, kDecimals);
   }
   out.Append(layout.closingMark);
   return true;
+}
+
+bool AppendFieldsFromUnits(QuickText& out, const CoordinateLayout& layout, double magnitude, int decimals,
+                           std::string_view separator, double wrapAt) {
+  if (layout.fieldCount == 1 || decimals < 0 || decimals > kMostDecimalsSplitExactly ||
+      separator.size() > kLongestQuickSeparator || !(magnitude >= 0 && magnitude < kLargestQuickMagnitude))
+    return false;
+  switch (decimals) {
+    case 0: return AppendFieldsWithDecimals<0>(out, layout, magnitude, separator, wrapAt);
+    case 1: return AppendFieldsWithDecimals<1>(out, layout, magnitude, separator, wrapAt);
+    case 2: return AppendFieldsWithDecimals<2>(out, layout, magnitude, separator, wrapAt);
+    case 3: return AppendFieldsWithDecimals<3>(out, layout, magnitude, separator, wrapAt);
+    case 4: return AppendFieldsWithDecimals<4>(out, layout, magnitude, separator, wrapAt);
+    case 5: return AppendFieldsWithDecimals<5>(out, layout, magnitude, separator, wrapAt);
+    case 6: return AppendFieldsWithDecimals<6>(out, layout, magnitude, separator, wrapAt);
+    case 7: return AppendFieldsWithDecimals<7>(out, layout, magnitude, separator, wrapAt);
+    case 8: return AppendFieldsWithDecimals<8>(out, layout, magnitude, separator, wrapAt);
+    default: return AppendFieldsWithDecimals<9>(out, layout, magnitude, separator, wrapAt);
+  }
 }
 
 // The fields of a non-negative magnitude in the layout, split in the fixed

@@ -117,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"a_heading", "HH MM SS", "Input RA (2000.0)", 0.0, "\"Input\" is not a number"},
         ImportCase{"a_letter_after_the_number", "HH MM", "12 30x", 0.0, "Unexpected \"x\" after a number"},
         ImportCase{"a_fraction_of_the_last_field", "HH MM", "12 30.5", 12.5 + 0.5 / 60, ""},
+        ImportCase{"signs_in_every_field", "HH MM SS", "+12 -30 +00", 11.5, kMinutes},
+        ImportCase{"exponents_in_every_field", "HH MM SS", "1.2e1 3e1 0e0", 12.5, ""},
+        ImportCase{"exponent_without_digits", "HH MM SS", "12 30 1e", 0.0, "Unexpected \"e\" after a number"},
+        ImportCase{"junk_after_the_third_field", "HH MM SS", "12 30 00x", 0.0, "Unexpected \"x\" after a number"},
+        ImportCase{"tab_opening_the_third_field", "HH MM SS", "12 30 \t15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
         ImportCase{"control_bytes", "HH MM", "\x01\x02 \x03", 0.0, "\"\x01\x02\" is not a number"},
         ImportCase{"empty_fields_only", "HH:MM:SS", "::", 0.0, kEmptyField}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
@@ -161,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kSeconds},
         ImportCase{"no_data", "+DD", " ", 0.0, "No data!"},
         ImportCase{"sign_only", "+DD MM SS", "-", 0.0, kEmptyField},
+        ImportCase{"blank_after_sign_of_three_fields", "+DD MM SS", "- 12 30 15", 0.0, kEmptyField},
+        ImportCase{"three_single_spaced_fields", "+DD MM SS", "-12 30 15", -(12.0 + 30.0 / 60 + 15.0 / 3600), ""},
         ImportCase{"bad_format", "HH MM", "12 30", -999.0, "Bad format!"},
         ImportCase{"overflow", "+DD", "-1e999", -std::numeric_limits<double>::max(), kDecDegrees}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
@@ -179,6 +186,19 @@ TEST(Import, LocalisedReadsTheLocaleSeparator) {
   // Localised: a period is junk.
   MakeFormat("HH MM", "+DD", 0, 0, true, ",").ImportRA("12 30.5", error);
   EXPECT_EQ(error, "Unexpected \".5\" after a number");
+}
+
+TEST(Import, ASeparatorHoldingABlankNeverJoinsTwoFields) {
+  // Blanks split the fields before any number is read, so "30 15" is never
+  // one number even where the separator is a blank.
+  std::string error;
+  const RADecFormat format = MakeFormat("HH MM SS", "+DD MM SS", 0, 0, true, " ");
+  const double hours = format.ImportRA("12 30 15 5 0", error);
+  EXPECT_EQ(error, "");
+  EXPECT_NEAR(hours, 12.0 + 30.0 / 60 + 15.0 / 3600, kTolerance);
+  const double degrees = format.ImportDec("-12 30 15 5 0", error);
+  EXPECT_EQ(error, "");
+  EXPECT_NEAR(degrees, -(12.0 + 30.0 / 60 + 15.0 / 3600), kTolerance);
 }
 
 TEST(Import, ArbitraryBytesNeverBreakTheReaders) {

@@ -6,11 +6,12 @@
 # (bench/reference_loop.cpp) over the same file, with the CPU-time ratios;
 # then FK4 to ICRS and the comma layout.
 # Every run is on one thread (--jobs 1).
-# Usage: bench/cli-bench.sh [BUILD_DIR] [LINES]
+# Usage: bench/cli-bench.sh [BUILD_DIR] [LINES] [RUNS]
 # BUILD_DIR needs the targets orvanta-convert and reference_loop built.
 set -euo pipefail
 build=${1:-build-release}
 lines=${2:-1000000}
+runs=${3:-5}
 convert="$build/src/cli/orvanta-convert"
 reference="$build/bench/reference_loop"
 for program in "$convert" "$reference"; do
@@ -28,13 +29,22 @@ awk -v n="$lines" 'BEGIN { srand(1950); for (i = 0; i < n; i++) {
          s, int(d / 36000), int(d / 600) % 60, (d % 600) / 10 } }' > "$work/in.txt"
 
 printf '%-14s %8s %8s %8s %12s %9s\n' job "wall s" "user s" "sys s" "lines/s" "peak MB"
-# measure LABEL COMMAND...: runs the command with its output in out.txt and
-# keeps its CPU seconds in cpu_LABEL.
+# measure LABEL COMMAND...: runs the command RUNS times (the third argument,
+# 5 by default) with its output in out.txt, prints the fastest run (the one
+# least disturbed by the rest of the machine; time(1) counts CPU in 10 ms
+# steps, so one run alone is too coarse for a ratio) and keeps its CPU
+# seconds in cpu_LABEL.
 measure() {
-  local label=$1
+  local label=$1 best="" run
   shift
-  /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" > "$work/out.txt" 2> "$work/err.txt"
-  read -r seconds user system kilobytes < "$work/time"
+  for ((run = 0; run < runs; run++)); do
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" > "$work/out.txt" 2> "$work/err.txt"
+    if [[ -z $best ]] || awk -v a="$(cat "$work/time")" -v b="$best" \
+        'BEGIN { split(a, x, " "); split(b, y, " "); exit !(x[2] + x[3] < y[2] + y[3]) }'; then
+      best=$(cat "$work/time")
+    fi
+  done
+  read -r seconds user system kilobytes <<< "$best"
   awk -v s="$seconds" -v u="$user" -v y="$system" -v k="$kilobytes" -v n="$lines" -v label="$label" \
     'BEGIN { printf "%-14s %8.3f %8.3f %8.3f %12.0f %9.1f\n", label, s, u, y, n / s, k / 1024 }'
   printf -v "cpu_${label//[^a-z]/_}" '%s' "$(awk -v u="$user" -v y="$system" 'BEGIN { print u + y }')"

@@ -13,7 +13,29 @@ namespace {
 
 constexpr std::string_view kMissingField = "No such field";
 
+// The fewest fields a non-blank line splits into; 0 without such a line.
+std::size_t FewestFields(std::span<const std::string> lines, ListLayout layout) {
+  ListLineSplitter splitter(layout);
+  ListFields split;
+  std::size_t fewest = 0;
+  bool any = false;
+  for (const std::string& line : lines) {
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    splitter.split(line, split);
+    fewest = any ? std::min(fewest, split.size()) : split.size();
+    any = true;
+  }
+  return fewest;
+}
+
 }  // namespace
+
+ListLayout PreviewLayout(std::span<const std::string> lines, ListLayout chosen) {
+  if (FewestFields(lines, chosen) != 1 || ListPreview(lines, chosen).columnCount() != 1) return chosen;
+  for (const ListLayout other : {ListLayout::Comma, ListLayout::Tab})
+    if (other != chosen && FewestFields(lines, other) >= 2) return other;
+  return chosen;
+}
 
 ListPreview::ListPreview(std::span<const std::string> lines, ListLayout layout) {
   ListLineSplitter splitter(layout);

@@ -63,6 +63,12 @@ private:
   std::vector<std::vector<std::string>> lineFields;
 };
 
+// The layout a preview reads the lines in: the chosen one, unless it leaves
+// every line a single field while comma or tab (tried in that order) splits
+// every non-blank line into two or more - a catalogue's usual layouts. A
+// space-separated reading is never guessed: blanks also stand inside fields.
+ListLayout PreviewLayout(std::span<const std::string> lines, ListLayout chosen);
+
 // The first maxLines lines of a file as text, as an import reads them;
 // nullopt with error set when the file cannot be read.
 std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file,

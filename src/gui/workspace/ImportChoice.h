@@ -7,11 +7,13 @@
 namespace orvanta {
 
 // How an import reads a list file: which fields are RA, Dec and the label,
-// and whether the first line is a heading. The default is a plain
-// two-column file without a heading.
+// whether the first line is a heading, and the layout when it is not the
+// window's own choice (None). The default is a plain two-column file
+// without a heading, in the window's layout.
 struct ImportChoice {
   ListColumns columns;
   bool headingLine = false;
+  ListLayout layout = ListLayout::None;
   bool operator==(const ImportChoice&) const = default;
 };
 

@@ -30,16 +30,21 @@ std::optional<ImportChoice> ChooseImportColumns(const QString& path, ListLayout 
   std::string error;
   const auto lines = ReadFirstLines(ToStdString(path), kPreviewLines, error);
   if (!lines) return ImportChoice{};
-  const ListPreview preview(*lines, layout);
-  if (!preview.needsChoice(inFormat)) return ImportChoice{};
-  return dialogs.importPreview(parent, path, preview, inFormat, outFormat);
+  if (!ListPreview(*lines, layout).needsChoice(inFormat)) return ImportChoice{};
+  // A catalogue read in the wrong layout would show as one column: the
+  // preview reads it in the layout that splits it, and the import follows.
+  const ListLayout previewLayout = PreviewLayout(*lines, layout);
+  auto choice = dialogs.importPreview(parent, path, ListPreview(*lines, previewLayout), inFormat, outFormat);
+  if (choice && previewLayout != layout) choice->layout = previewLayout;
+  return choice;
 }
 
 ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
                              ResultListModel& model, Dialogs& dialogs, QWidget* parent,
                              const ImportChoice& choice) {
   ImportOutcome outcome;
-  ListImporter importer(ToStdString(path), layout, std::move(converter), choice.columns, choice.headingLine);
+  ListImporter importer(ToStdString(path), choice.layout == ListLayout::None ? layout : choice.layout,
+                        std::move(converter), choice.columns, choice.headingLine);
   if (!importer.open()) {
     outcome.error = QObject::tr("Cannot read %1: %2").arg(Quoted(path), ToQString(importer.error()));
     return outcome;

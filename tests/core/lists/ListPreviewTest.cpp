@@ -81,6 +81,30 @@ TEST(ListPreview, ProposesTheFirstTwoColumnsWithoutKnownHeadings) {
   EXPECT_EQ(ListPreview(lines, ListLayout::Tab).proposedColumns(), ListColumns{});
 }
 
+TEST(ListPreview, ReadsInTheLayoutThatSplitsTheLines) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> lines;
+    ListLayout chosen;
+    ListLayout read;
+  };
+  const Case cases[] = {
+      {"a comma file chosen as tab",
+       {"name,ra,dec", "\"A, b\",12 30,+45 00", ""},
+       ListLayout::Tab,
+       ListLayout::Comma},
+      {"a tab file chosen as comma",
+       {"name\tra\tdec", "A\t12 30\t+45 00"},
+       ListLayout::Comma,
+       ListLayout::Tab},
+      {"the chosen layout splits", {"12 30\t+45 00", "junk"}, ListLayout::Tab, ListLayout::Tab},
+      {"a line no other layout splits", {"name,ra,dec", "single"}, ListLayout::Tab, ListLayout::Tab},
+      {"space is never guessed", {"12 30 +45 00"}, ListLayout::Tab, ListLayout::Tab},
+      {"no lines", {}, ListLayout::Tab, ListLayout::Tab},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PreviewLayout(c.lines, c.chosen), c.read) << c.label;
+}
+
 TEST(ListPreview, ReadsTheFirstLinesOfAFile) {
   testing::TempFolder folder;
   testing::WriteFile(folder / "list.txt", "\xEF\xBB\xBFone\r\ntwo\nthree\n");

@@ -710,6 +710,19 @@ TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
   EXPECT_EQ(exportText(), exported);
 }
 
+// A catalogue imported with the wrong layout chosen is previewed and
+// imported in the layout that splits it, not as one column.
+TEST_F(ImportPreviewTest, ACatalogueInAnotherLayoutIsReadInItsOwn) {
+  start();
+  importText(kCatalogue, "Tab-separated");
+  EXPECT_EQ(dialogs->previewsShown, 1);
+  EXPECT_EQ(dialogs->previewProposal, (ImportChoice{{2, 3, std::nullopt}, true}));
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  ASSERT_EQ(window->model->rowCount(), 3);
+  EXPECT_EQ(shown(0, 0), "14 39.6");
+  EXPECT_EQ(window->importLayout->Value(), "Tab-separated");
+}
+
 TEST_F(ImportPreviewTest, CancelImportsNothing) {
   start();
   window->convertPair("10 06", "+20 12");

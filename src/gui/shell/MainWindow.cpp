@@ -321,6 +321,7 @@ void MainWindow::open() {
   restorePlace(state);
   applied = currentConversion();
   manualEntry->raManual->setFocus();
+  opened = true;
   if (!prefs.loadProblem().empty()) dialogs->message(this, ToQString(prefs.loadProblem()));
 }
 
@@ -408,7 +409,7 @@ void MainWindow::selectNewestRow() {
 }
 
 void MainWindow::convertPair(const QString& raText, const QString& decText) {
-  if (rowRestore) restoreRows();
+  bringInSavedRows();
   model->appendRow(currentConverter().Convert(ToStdString(raText), ToStdString(decText)));
   selectNewestRow();
   clearButton->setEnabled(true);
@@ -455,7 +456,7 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
   if (reverting) return;
-  if (rowRestore) restoreRows();
+  bringInSavedRows();
   if (!reconvertList()) {
     revertConversion();
     return;
@@ -531,7 +532,7 @@ void MainWindow::setEpochReckoning(bool exactEpochs) {
 
 void MainWindow::clearList() {
   if (busy) return;
-  if (rowRestore) restoreRows();
+  bringInSavedRows();
   if (const std::size_t count = edits->clearAll())
     showOutcome(tr("Cleared %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
   clearButton->setEnabled(false);
@@ -539,6 +540,7 @@ void MainWindow::clearList() {
 
 void MainWindow::deleteSelectedRows() {
   if (busy) return;
+  bringInSavedRows();
   if (const std::size_t count = edits->deleteSelection())
     showOutcome(tr("Deleted %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
   clearButton->setEnabled(model->rowCount() > 0);
@@ -589,7 +591,7 @@ void MainWindow::importFile(const QString& path) {
   const auto choice =
       ChooseImportColumns(path, layout, inFormat->format(), outFormat->format(), *dialogs, this);
   if (!choice) return;
-  if (rowRestore) restoreRows();
+  bringInSavedRows();
   const std::size_t first = model->table().rowCount();
   ImportOutcome outcome;
   {
@@ -633,7 +635,7 @@ void MainWindow::chosenFile(const QString& path) { lastFolder = QFileInfo(path).
 void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
   // The input columns are written too.
-  if (rowRestore) restoreRows();
+  bringInSavedRows();
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
                                 LabelsHaveBlanks(model->table())))
     return;
@@ -686,6 +688,14 @@ private:
 // The Edit items follow the focus, the selection and the undo steps; they
 // go before the controls they look at.
 MainWindow::~MainWindow() { delete editMenu; }
+
+// Whatever changes the list waits for the saved rows, also before they
+// began to arrive: a row added first would be cleared away by the restore,
+// and an undo step would point at rows it never made. Until the window is
+// open there is no list to change.
+void MainWindow::bringInSavedRows() {
+  if (opened && !contentsLoaded) restoreRows();
+}
 
 void MainWindow::beginRestore() {
   restoreTimer.stop();

@@ -154,6 +154,7 @@ private:
   void revertConversion();
 
   class RowRestore;
+  void bringInSavedRows();
   void beginRestore();
   void restoreStep();
   void restoreInSteps();
@@ -172,6 +173,7 @@ private:
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;
+  bool opened = false;
   // The saved rows still arriving; every change to the list first takes the
   // rest of them in.
   std::unique_ptr<RowRestore> rowRestore;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 
 #include "core/Platform.h"
@@ -129,6 +130,41 @@ TEST_F(SavedListRestoreTest, ARowAddedPartWayComesAfterEverySavedRow) {
   ASSERT_EQ(again.window->model->rowCount(), kSavedRows + 1);
   EXPECT_EQ(again.window->model->cellText(kSavedRows - 1, 3), expected.back());
   EXPECT_EQ(again.window->model->cellText(kSavedRows, 0), "10 06.0");
+  again.quit();
+}
+
+// Before the saved rows begin to arrive, a typed row must not be cleared
+// away by the restore that follows, nor an undo step point at saved rows.
+TEST_F(SavedListRestoreTest, ARowAddedBeforeTheRestoreBeganIsKept) {
+  Window opened;
+  ASSERT_TRUE(opened.window->restoreTimer.isActive());
+  opened.window->convertPair("10 06", "+20 12");
+  EXPECT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
+  QTest::qWait(50);
+  opened.window->restoreTimer.stop();
+  EXPECT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
+  EXPECT_EQ(opened.window->model->cellText(kSavedRows, 0), "10 06.0");
+  opened.quit();
+}
+
+// A deletion while rows arrive takes the rest in first, so the deleted row
+// stays deleted and what is saved is the list the user sees.
+TEST_F(SavedListRestoreTest, ADeletionPartWayIsKeptAndSaved) {
+  const std::vector<QString> expected = RestoredAtOnce();
+  Window opened;
+  MainWindow& window = *opened.window;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.model->rowCount() > 0; }, 20000));
+  ASSERT_LT(window.model->rowCount(), kSavedRows);
+  window.list->selectRow(0);
+  window.deleteSelectedRows();
+  ASSERT_EQ(window.model->rowCount(), kSavedRows - 1);
+  EXPECT_EQ(window.model->cellText(0, 0), expected[ResultTable::kColumns]);
+  opened.quit();
+
+  Window again;
+  again.window->restoreRows();
+  ASSERT_EQ(again.window->model->rowCount(), kSavedRows - 1);
+  EXPECT_EQ(again.window->model->cellText(0, 0), expected[ResultTable::kColumns]);
   again.quit();
 }
 

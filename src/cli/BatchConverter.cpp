@@ -181,17 +181,14 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::
   if (!options.rejectsFile.empty() && !OpenFile(rejects, options.rejectsFile, errors)) return 1;
   std::FILE* rejectStream = rejects ? rejects->stream() : nullptr;
 
-  if (options.outputFile.empty()) {
-    const StreamResult result = ConvertStream(options, input, standardOutput, errors, rejectStream);
-    if (!CommitRejects(rejects, result, options, errors)) return 1;
-    return result.exitStatus();
-  }
-
   std::optional<AtomicFileWriter> writer;
-  if (!OpenFile(writer, options.outputFile, errors)) return 1;
-  const SignalCleanup cleanup(writer->temporaryFile());
-  const StreamResult result = ConvertStream(options, input, writer->stream(), errors, rejectStream);
+  if (!options.outputFile.empty() && !OpenFile(writer, options.outputFile, errors)) return 1;
+  const SignalCleanup cleanup(writer ? writer->temporaryFile() : std::filesystem::path(),
+                              rejects ? rejects->temporaryFile() : std::filesystem::path());
+  const StreamResult result =
+      ConvertStream(options, input, writer ? writer->stream() : standardOutput, errors, rejectStream);
   if (!CommitRejects(rejects, result, options, errors)) return 1;
+  if (!writer) return result.exitStatus();
   // A failed read or write, or a strict run that stopped early, leaves no
   // file behind; otherwise the rows that converted are kept, as on standard
   // output.

@@ -79,7 +79,7 @@ TEST(ConvertProcess, AClosedStandardOutputIsReported) {
 
 bool HasTemporaryFile(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with(".out.txt.orvanta-tmp-")) return true;
+    if (entry.path().filename().string().find(".orvanta-tmp-") != std::string::npos) return true;
   }
   return false;
 }
@@ -95,36 +95,50 @@ bool CatchesSignal(pid_t process, int signalNumber) {
 }
 
 // A conversion stopped by a signal while it waits for more input removes its
-// temporary file and still ends by that signal.
-TEST(ConvertProcess, ASignalRemovesTheTemporaryFile) {
-  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signalNumber);
-    testing::TempFolder folder;
-    const auto output = folder / "out.txt";
-    int toChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(toChild[0], 0);
+// temporary files (the output's, the rejects') and still ends by that signal.
+TEST(ConvertProcess, ASignalRemovesTheTemporaryFiles) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"-o", "out.txt"}, {"--rejects", "rejects.txt"}, {"-o", "out.txt", "--rejects", "rejects.txt"}};
+  for (const auto& run : runs)
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(run.back() + " " + std::to_string(signalNumber));
+      testing::TempFolder folder;
+      std::vector<std::string> arguments{ORVANTA_CONVERT};
+      for (std::size_t i = 0; i < run.size(); i += 2) {
+        arguments.push_back(run[i]);
+        arguments.push_back((folder / run[i + 1]).string());
+      }
+      std::vector<char*> argv;
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      int toChild[2];
+      ASSERT_EQ(::pipe(toChild), 0);
+      const pid_t child = ::fork();
+      if (child == 0) {
+        ::dup2(toChild[0], 0);
+        ::close(toChild[1]);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, 1);
+        ::execv(ORVANTA_CONVERT, argv.data());
+        ::_exit(127);
+      }
+      ::close(toChild[0]);
+      ASSERT_EQ(::write(toChild[1], "12 30 10\t+45 00 10\n", 19), 19);
+      // Wait for the file and the handler to be there, not for a length of
+      // time; the bound only keeps a broken build from hanging the suite.
+      const auto ready = [&] {
+        return HasTemporaryFile(folder.path()) && CatchesSignal(child, signalNumber);
+      };
+      for (int tries = 0; tries < 3000 && !ready(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ASSERT_TRUE(HasTemporaryFile(folder.path()));
+      ::kill(child, signalNumber);
+      int status = 0;
+      ::waitpid(child, &status, 0);
       ::close(toChild[1]);
-      ::execl(ORVANTA_CONVERT, ORVANTA_CONVERT, "-o", output.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber);
+      EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     }
-    ::close(toChild[0]);
-    ASSERT_EQ(::write(toChild[1], "12 30 10\t+45 00 10\n", 19), 19);
-    // Wait for the file and the handler to be there, not for a length of
-    // time; the bound only keeps a broken build from hanging the suite.
-    const auto ready = [&] { return HasTemporaryFile(folder.path()) && CatchesSignal(child, signalNumber); };
-    for (int tries = 0; tries < 3000 && !ready(); ++tries)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(HasTemporaryFile(folder.path()));
-    ::kill(child, signalNumber);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(toChild[1]);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-  }
 }
 
 }  // namespace

@@ -62,18 +62,20 @@ void ChunkConverter::appendRecord(std::string_view line, const ListLineConverter
   records.append(kLineEnd);
 }
 
+void ChunkConverter::convertLine(std::string_view line, bool cutForLength, std::size_t lineNumber,
+                                  ConvertedChunk& converted) {
+  if (lines.ReadPosition(line, cutForLength, position, problem) == LineOutcome::Converted) {
+    appendRecord(line, position, converted.records);
+    return;
+  }
+  converted.problems.push_back({lineNumber, problem, converted.records.size(), converted.rejects.size()});
+  if (keepRejects) converted.rejects.append(line).append(kLineEnd);
+}
+
 void ChunkConverter::convert(const LineChunk& chunk, ConvertedChunk& converted) {
   converted.clear();
-  for (std::size_t i = 0; i < chunk.size(); ++i) {
-    const std::string_view line = chunk.line(i);
-    if (lines.ReadPosition(line, chunk.cutForLength(i), position, problem) == LineOutcome::Converted) {
-      appendRecord(line, position, converted.records);
-      continue;
-    }
-    converted.problems.push_back(
-        {chunk.lineNumber(i), problem, converted.records.size(), converted.rejects.size()});
-    if (keepRejects) converted.rejects.append(line).append(kLineEnd);
-  }
+  for (std::size_t i = 0; i < chunk.size(); ++i)
+    convertLine(chunk.line(i), chunk.cutForLength(i), chunk.lineNumber(i), converted);
 }
 
 }  // namespace orvanta::cli

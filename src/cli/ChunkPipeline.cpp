@@ -16,17 +16,27 @@ bool ReadChunk(ListLineSource& source, LineChunk& chunk, int& readError) {
   return false;
 }
 
+// The lines go from the reader's block straight to the converter, without
+// the copy a chunk makes for another thread; the records are handed to
+// `write` at the same chunk boundaries as with more threads.
 int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
                         const std::function<bool(const ConvertedChunk&)>& write) {
   ChunkConverter converter(options, columns);
-  LineChunk chunk;
   ConvertedChunk converted;
-  int readError = 0;
-  while (ReadChunk(source, chunk, readError)) {
-    converter.convert(chunk, converted);
-    if (!write(converted)) break;
+  std::string_view line;
+  bool cutForLength = false;
+  while (true) {
+    converted.clear();
+    std::size_t lineCount = 0;
+    std::size_t textBytes = 0;
+    while (lineCount < kChunkLines && textBytes < kChunkBytes && source.nextLine(line, cutForLength)) {
+      converter.convertLine(line, cutForLength, source.lineNumber(), converted);
+      ++lineCount;
+      textBytes += line.size();
+    }
+    if (lineCount == 0) return source.failed() ? errno : 0;
+    if (!write(converted)) return 0;
   }
-  return readError;
 }
 
 }  // namespace

@@ -182,7 +182,9 @@ bool ReadPlainNumber(std::string_view text, std::string_view separator, double& 
   }
   if (digitCount == 0 || digitCount > kMostExactDigits) return false;
   if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) return false;
-  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  // Most fields are whole: they skip the division, whose result by 1 would be the same.
+  const double magnitude = fractionDigits == 0 ? static_cast<double>(digits)
+                                               : static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
   value = negative ? -magnitude : magnitude;
   length = position;
   return true;

@@ -33,4 +33,10 @@ bool ListLineSource::nextChunk(LineChunk& chunk, std::size_t maxLines, std::size
   return !chunk.empty();
 }
 
+bool ListLineSource::nextLine(std::string_view& line, bool& cutForLength) {
+  if (!readHeading() || !reader.next(line)) return false;
+  cutForLength = reader.lineTooLong();
+  return true;
+}
+
 }  // namespace orvanta

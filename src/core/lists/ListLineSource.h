@@ -26,6 +26,9 @@ public:
   // Reads the following lines, unconverted, into chunk: up to maxLines, and
   // no more once maxBytes of text are in; false when no line was left.
   bool nextChunk(LineChunk& chunk, std::size_t maxLines, std::size_t maxBytes);
+  // Reads the following line, unconverted and uncopied (valid until the next
+  // read; lineNumber() is its number); false when no line was left.
+  bool nextLine(std::string_view& line, bool& cutForLength);
   // Reads the heading line now if there is one and it was not read yet;
   // false when the input holds no line at all.
   bool readHeading();

@@ -4,6 +4,7 @@
 
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/LittleEndian.h"
 #include "core/workspace/WorkspaceKeys.h"
 
 namespace orvanta {
@@ -12,16 +13,6 @@ namespace {
 
 constexpr std::size_t kCheckBytes = 8;
 constexpr std::size_t kLengthBytes = 4;
-
-void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-std::uint64_t ReadLittleEndian(const std::uint8_t* bytes, std::size_t count) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-  return value;
-}
 
 // The labels of a block that fits the rows exactly, or none.
 std::vector<std::string> DecodeLabels(const std::vector<std::uint8_t>& bytes, std::size_t rowCount,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/settings/Preferences.h"
+#include "core/workspace/LittleEndian.h"
 #include "core/workspace/StoredLabels.h"
 
 namespace orvanta {
@@ -13,12 +14,6 @@ namespace {
 
 // Looking at a text for the check costs about a quarter of reading a row.
 constexpr std::size_t kChecksPerRow = 4;
-
-std::uint64_t ReadLittleEndian(const std::uint8_t* bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-  return value;
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "core/TextCase.h"
 #include "core/lists/ListLayout.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/LittleEndian.h"
 #include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/StoredLabels.h"
 #include "core/workspace/StoredRowReader.h"
@@ -97,10 +98,6 @@ std::uint64_t TextsCheck(const Rows& rows) {
   RowTextsCheck check;
   for (std::size_t i = 0; i < rows.size(); ++i) check.add(rows.ra(i), rows.dec(i));
   return check.value();
-}
-
-void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint64_t value) {
-  for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 template <typename Rows>

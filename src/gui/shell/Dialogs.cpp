@@ -1,6 +1,7 @@
 #include "gui/shell/Dialogs.h"
 
 #include "core/AtomicFileWriter.h"
+#include "gui/DisplayText.h"
 #include "gui/QtText.h"
 #include "gui/workspace/ImportPreviewDialog.h"
 
@@ -96,7 +97,7 @@ std::optional<ImportChoice> Dialogs::importPreview(QWidget* parent, const QStrin
                                                    const ListPreview& preview, const RADecFormat& inFormat,
                                                    const RADecFormat& outFormat) {
   ImportPreviewDialog dialog(preview, inFormat, outFormat, parent);
-  dialog.setWindowTitle(QObject::tr("Import \u201C%1\u201D").arg(QFileInfo(path).fileName()));
+  dialog.setWindowTitle(QObject::tr("Import %1").arg(QuotedFileName(path)));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.choice();
 }

@@ -29,6 +29,7 @@
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
+#include "gui/DisplayText.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
 #include "gui/shell/Dialogs.h"
@@ -44,11 +45,6 @@
 namespace orvanta {
 namespace layout = window_layout;
 namespace {
-
-QString RowsText(std::size_t count) {
-  return count == 1 ? QObject::tr("1 row")
-                    : QObject::tr("%1 rows").arg(QLocale().toString(static_cast<qulonglong>(count)));
-}
 
 QString UndoKeyText() { return QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText); }
 
@@ -149,8 +145,7 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::showRowCount() {
-  const int rows = model->rowCount();
-  rowCountLabel->setText(rows == 1 ? tr("1 row") : tr("%1 rows").arg(QLocale().toString(rows)));
+  rowCountLabel->setText(RowCountText(static_cast<qulonglong>(model->rowCount())));
 }
 
 // The menu bar and the status bar around the content area.
@@ -534,7 +529,7 @@ void MainWindow::clearList() {
   if (busy) return;
   bringInSavedRows();
   if (const std::size_t count = edits->clearAll())
-    showOutcome(tr("Cleared %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
+    showOutcome(tr("Cleared %1 - %2 undoes it").arg(RowCountText(count), UndoKeyText()));
   clearButton->setEnabled(false);
 }
 
@@ -542,12 +537,12 @@ void MainWindow::deleteSelectedRows() {
   if (busy) return;
   bringInSavedRows();
   if (const std::size_t count = edits->deleteSelection())
-    showOutcome(tr("Deleted %1 - %2 undoes it").arg(RowsText(count), UndoKeyText()));
+    showOutcome(tr("Deleted %1 - %2 undoes it").arg(RowCountText(count), UndoKeyText()));
   clearButton->setEnabled(model->rowCount() > 0);
 }
 
 void MainWindow::copySelectedRows() {
-  if (const std::size_t count = edits->copySelection()) showOutcome(tr("Copied %1").arg(RowsText(count)));
+  if (const std::size_t count = edits->copySelection()) showOutcome(tr("Copied %1").arg(RowCountText(count)));
 }
 
 void MainWindow::showOutcome(const QString& text, const QString& details) {
@@ -617,15 +612,12 @@ void MainWindow::reportImport(const QString& path, const ImportOutcome& outcome)
     showOutcome(tr("Import of %1 cancelled; the list is as it was").arg(name));
     return;
   }
-  const QString imported = tr("Imported %1 from %2").arg(RowsText(outcome.rowsAdded), name);
+  const QString imported = tr("Imported %1 from %2").arg(RowCountText(outcome.rowsAdded), name);
   if (outcome.problems.isEmpty()) {
     showOutcome(imported);
     return;
   }
-  const QString lines =
-      outcome.linesNotRead == 1
-          ? tr("1 line")
-          : tr("%1 lines").arg(QLocale().toString(static_cast<qulonglong>(outcome.linesNotRead)));
+  const QString lines = LineCountText(outcome.linesNotRead);
   showOutcome(tr("%1; %2 could not be read").arg(imported, lines), outcome.details);
   dialogs->report(this, outcome.problems, outcome.details);
 }
@@ -653,7 +645,7 @@ void MainWindow::exportList() {
     dialogs->message(this, error);
     return;
   }
-  showOutcome(tr("Exported %1 to %2").arg(RowsText(model->table().rowCount()), QFileInfo(path).fileName()));
+  showOutcome(tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
 // The saved rows, converted as the list stood when they began to arrive.

@@ -8,6 +8,7 @@
 
 #include "core/workspace/ResultHeadings.h"
 #include "gui/QtText.h"
+#include "gui/DisplayText.h"
 #include "gui/workspace/ResultListModel.h"
 #include "gui/workspace/RowsCommand.h"
 
@@ -23,10 +24,6 @@ void AppendRow(ResultTable& to, const ResultTable& from, std::size_t row) {
                    std::string(cells[3]), from.raHours(row), from.decDegrees(row)};
   copied.label = from.label(row);
   to.append(copied);
-}
-
-QString RowCountText(std::size_t count) {
-  return count == 1 ? QObject::tr("1 row") : QObject::tr("%1 rows").arg(count);
 }
 
 }  // namespace
@@ -93,8 +90,6 @@ void ListEdits::rowsAdded(std::size_t first, std::size_t count) {
                              std::move(rows), *this));
 }
 
-void ListEdits::selectAll() { view.selectAll(); }
-
 ResultTable ListEdits::takeRows(const std::vector<std::size_t>& indices) {
   const ResultTable& table = model.table();
   ResultTable kept;
@@ -148,7 +143,7 @@ void ListEdits::select(const std::vector<std::size_t>& indices) {
     std::size_t last = i;
     while (last + 1 < indices.size() && indices[last + 1] == indices[last] + 1) ++last;
     selection.select(model.index(static_cast<int>(indices[i]), 0),
-                     model.index(static_cast<int>(indices[last]), ResultTable::kColumns - 1));
+                     model.index(static_cast<int>(indices[last]), model.columnCount() - 1));
     i = last + 1;
   }
   if (selection.isEmpty()) return;

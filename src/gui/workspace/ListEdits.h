@@ -39,7 +39,6 @@ public:
   std::size_t clearAll();
   // Records count rows just added at first (an import) as one step.
   void rowsAdded(std::size_t first, std::size_t count);
-  void selectAll();
 
   // The list was converted again: rows kept by a step are converted again too
   // when they come back.

@@ -6,6 +6,7 @@
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
 #include "gui/QtText.h"
+#include "gui/DisplayText.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/workspace/ResultListModel.h"
 
@@ -17,10 +18,6 @@ namespace {
 constexpr std::size_t kStepLines = 20000;
 // Lines the import preview shows.
 constexpr std::size_t kPreviewLines = 20;
-
-QString Quoted(const QString& path) {
-  return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
-}
 
 }  // namespace
 
@@ -46,10 +43,10 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   ListImporter importer(ToStdString(path), choice.layout == ListLayout::None ? layout : choice.layout,
                         std::move(converter), choice.columns, choice.headingLine);
   if (!importer.open()) {
-    outcome.error = QObject::tr("Cannot read %1: %2").arg(Quoted(path), ToQString(importer.error()));
+    outcome.error = QObject::tr("Cannot read %1: %2").arg(QuotedFileName(path), ToQString(importer.error()));
     return outcome;
   }
-  const auto progress = dialogs.progress(parent, QObject::tr("Importing %1…").arg(Quoted(path)),
+  const auto progress = dialogs.progress(parent, QObject::tr("Importing %1…").arg(QuotedFileName(path)),
                                          static_cast<qint64>(importer.fileSize()));
   // The rows join the list only once the whole file has been read, so a
   // cancelled or failed import leaves the list as it was.
@@ -61,7 +58,7 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
     }
   }
   if (importer.failed()) {
-    outcome.error = QObject::tr("Reading %1 stopped: %2").arg(Quoted(path), ToQString(importer.error()));
+    outcome.error = QObject::tr("Reading %1 stopped: %2").arg(QuotedFileName(path), ToQString(importer.error()));
     return outcome;
   }
   outcome.rowsAdded = rows.rowCount();
@@ -84,11 +81,11 @@ QString ExportListFile(const QString& path, ListLayout layout, const ResultListM
                        QWidget* parent) {
   ListExporter exporter(ToStdString(path), layout, model.table().hasLabels());
   auto failure = [&] {
-    return QObject::tr("Cannot write %1: %2").arg(Quoted(path), ToQString(exporter.error()));
+    return QObject::tr("Cannot write %1: %2").arg(QuotedFileName(path), ToQString(exporter.error()));
   };
   if (!exporter.open() || !exporter.writeHeadings(model.headings())) return failure();
   const ResultTable& table = model.table();
-  const auto progress = dialogs.progress(parent, QObject::tr("Exporting to %1…").arg(Quoted(path)),
+  const auto progress = dialogs.progress(parent, QObject::tr("Exporting to %1…").arg(QuotedFileName(path)),
                                          static_cast<qint64>(table.rowCount()));
   for (std::size_t first = 0; first < table.rowCount(); first += kStepLines) {
     const std::size_t last = std::min(table.rowCount(), first + kStepLines);

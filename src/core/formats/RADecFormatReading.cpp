@@ -5,6 +5,7 @@
 #include <string>
 #include <limits>
 
+#include "core/TrimBlanks.h"
 #include "core/formats/CoordinateText.h"
 #include "core/formats/FieldTexts.h"
 #include "core/formats/FormatCatalogue.h"
@@ -68,23 +69,14 @@ bool ReadFieldValues(const std::array<std::string_view, 3>& fields, std::string_
   return true;
 }
 
-bool IsTabOrSpace(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsTabOrSpace(text[first])) ++first;
-  while (last > first && IsTabOrSpace(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 // The text nearly every blank-separated list holds, read in one pass: three
 // numbers with one space between each and nothing else around them. That is
 // exactly where splitting at spaces gives three pieces that each read as one
 // whole number, so the values are theirs; no number runs across a space
 // unless the decimal separator holds a blank, which is left to the full split.
 // False, with `values` meaning nothing, for anything else.
-bool ReadSingleSpacedFields(std::string_view text, std::string_view separator, std::array<double, 3>& values) {
+bool ReadSingleSpacedFields(std::string_view text, std::string_view separator,
+                            std::array<double, 3>& values) {
   if (separator.find_first_of(" \t") != std::string_view::npos) return false;
   std::size_t position = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -103,7 +95,8 @@ bool ReadSingleSpacedFields(std::string_view text, std::string_view separator, s
 // problem in `error`.
 bool ReadFields(std::string_view text, const CoordinateLayout& layout, std::string_view separator,
                 std::array<double, 3>& values, std::string& error) {
-  if (layout.method == FieldMethod::SpaceSplit && ReadSingleSpacedFields(text, separator, values)) return true;
+  if (layout.method == FieldMethod::SpaceSplit && ReadSingleSpacedFields(text, separator, values))
+    return true;
   const FieldTexts fields(text, layout);
   const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
                                               TrimBlanks(fields.seconds)};

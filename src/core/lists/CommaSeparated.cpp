@@ -3,16 +3,10 @@
 
 #include <algorithm>
 
+#include "core/TrimBlanks.h"
+
 namespace orvanta {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Reads a quoted field from rest, which starts just after the opening quote:
 // a view of rest up to the closing quote when no doubled quote comes before
@@ -42,8 +36,8 @@ std::string_view ReadQuotedField(std::string_view& rest, std::string& storage) {
   }
   // rest now starts at the closing quote, or is empty when there is none.
   if (!rest.empty()) {
-    rest = Trimmed(rest.substr(1));
-    if (!rest.empty() && rest.front() == ',') rest = Trimmed(rest.substr(1));
+    rest = TrimBlanks(rest.substr(1));
+    if (!rest.empty() && rest.front() == ',') rest = TrimBlanks(rest.substr(1));
   }
   return field;
 }
@@ -51,19 +45,19 @@ std::string_view ReadQuotedField(std::string_view& rest, std::string& storage) {
 std::string_view ReadUnquotedField(std::string_view& rest) {
   const auto comma = rest.find(',');
   if (comma == std::string_view::npos) {
-    const std::string_view field = Trimmed(rest);
+    const std::string_view field = TrimBlanks(rest);
     rest = {};
     return field;
   }
-  const std::string_view field = Trimmed(rest.substr(0, comma));
-  rest = Trimmed(rest.substr(comma + 1));
+  const std::string_view field = TrimBlanks(rest.substr(0, comma));
+  rest = TrimBlanks(rest.substr(comma + 1));
   return field;
 }
 
 bool NeedsQuotes(std::string_view field, bool isLast) {
   if (field.find_first_of(",\"") != std::string_view::npos) return true;
   if (field.empty()) return isLast;
-  return IsBlank(field.front()) || IsBlank(field.back());
+  return IsTabOrSpace(field.front()) || IsTabOrSpace(field.back());
 }
 
 template <typename Field>
@@ -85,7 +79,7 @@ std::string Join(std::span<const Field> fields, bool quoteAll) {
 
 }  // namespace
 
-std::string_view TrimmedCommaRecord(std::string_view line) { return Trimmed(line); }
+std::string_view TrimmedCommaRecord(std::string_view line) { return TrimBlanks(line); }
 
 bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field) {
   if (rest.empty()) return false;
@@ -99,7 +93,7 @@ bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_v
 }
 
 void ForEachCommaField(std::string_view line, const std::function<void(std::string&&)>& take) {
-  std::string_view rest = Trimmed(line);
+  std::string_view rest = TrimBlanks(line);
   std::string unquoted;
   std::string_view field;
   while (NextCommaField(rest, unquoted, field)) take(std::string(field));
@@ -117,7 +111,7 @@ void AppendQuotedCommaField(std::string& out, std::string_view field) {
 }
 
 bool EndsWithEmptyCommaField(std::string_view line) {
-  line = Trimmed(line);
+  line = TrimBlanks(line);
   // With the quotes paired, a last comma stands outside every quoted field.
   return !line.empty() && line.back() == ',' && std::count(line.begin(), line.end(), '"') % 2 == 0;
 }

@@ -3,17 +3,9 @@
 #include <algorithm>
 
 #include "core/TextCase.h"
+#include "core/TrimBlanks.h"
 
 namespace orvanta {
-namespace {
-
-std::string_view TrimmedBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 std::size_t ListColumns::fieldsNeeded() const {
   std::size_t last = std::max(raColumn, decColumn);
@@ -24,7 +16,7 @@ std::size_t ListColumns::fieldsNeeded() const {
 HeadingMatch FindHeading(std::span<const std::string> headings, std::span<const std::string_view> names) {
   HeadingMatch match;
   for (std::size_t i = 0; i < headings.size(); ++i) {
-    const std::string_view heading = TrimmedBlanks(headings[i]);
+    const std::string_view heading = TrimBlanks(headings[i]);
     const bool fits = std::any_of(names.begin(), names.end(),
                                   [&](std::string_view name) { return EqualsIgnoringCase(heading, name); });
     if (!fits) continue;

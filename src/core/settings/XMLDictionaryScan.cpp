@@ -6,14 +6,12 @@
 
 #include "core/NumberText.h"
 #include "core/settings/Base64.h"
+#include "core/settings/XMLDictionaryText.h"
 
 namespace orvanta::XMLDictionary {
 namespace {
 
 constexpr std::string_view kHead = R"(<?xml version="1.0" encoding="UTF-8"?>)";
-constexpr std::string_view kDoctype =
-    R"(<!DOCTYPE xmldict PUBLIC "-//Tessarine//DTD XMLDICT 1.1//EN" )"
-    R"("http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd">)";
 constexpr std::string_view kRoot = R"(<xmldict version="1.1">)";
 constexpr std::string_view kRootEnd = "</xmldict>";
 
@@ -21,7 +19,8 @@ struct Entity {
   std::string_view name;
   char value;
 };
-constexpr Entity kEntities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+constexpr Entity kEntities[] = {
+    {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -137,7 +136,8 @@ bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
   Scanner scanner(text);
   if (!scanner.literal(kHead)) return false;
   scanner.skipBlanks();
-  if (!scanner.literal(kDoctype)) return false;
+  if (!scanner.literal("<!DOCTYPE ") || !scanner.literal(kXmlDictDoctype) || !scanner.literal(">"))
+    return false;
   scanner.skipBlanks();
   if (!scanner.literal(kRoot)) return false;
   ReserveForKeys(dictionary, text);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <iterator>
+#include <optional>
 
 #include "core/formats/RADecFormat.h"
 #include "core/TextCase.h"
@@ -101,17 +102,18 @@ std::uint64_t TextsCheck(const Rows& rows) {
 }
 
 template <typename Rows>
-void WritePositions(Preferences& prefs, const Rows& rows) {
+void WritePositions(Preferences& prefs, const Rows& rows, const TextsCheckFunction& textsCheck) {
   bool positioned = rows.size() > 0;
   for (std::size_t i = 0; positioned && i < rows.size(); ++i) positioned = rows.positioned(i);
   if (!positioned) {
-    prefs.RemoveKeysWhere(
-        [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
+    if (prefs.Find(keys::kContentsPositions))
+      prefs.RemoveKeysWhere(
+          [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
     return;
   }
   MemoryBlock block;
   block.bytes.reserve(8 + 16 * rows.size());
-  AppendLittleEndian(block.bytes, TextsCheck(rows));
+  AppendLittleEndian(block.bytes, textsCheck());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(rows.raHours(i)));
     AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(rows.decDegrees(i)));
@@ -135,10 +137,16 @@ void WriteRows(Preferences& prefs, const Rows& rows) {
     text = ra ? rows.ra(row) : rows.dec(row);
   });
   prefs.RemoveKeysWhere([count = rows.size()](std::string_view key) { return IsRowKeyFrom(key, count); });
-  WritePositions(prefs, rows);
+  // Both blocks carry the same check of the texts: worked out once, when
+  // the first of them needs it.
+  std::optional<std::uint64_t> check;
+  const TextsCheckFunction textsCheck = [&rows, &check] {
+    if (!check) check = TextsCheck(rows);
+    return *check;
+  };
+  WritePositions(prefs, rows, textsCheck);
   WriteStoredLabels(
-      prefs, rows.size(), [&rows](std::size_t i) { return rows.label(i); },
-      [&rows] { return TextsCheck(rows); });
+      prefs, rows.size(), [&rows](std::size_t i) { return rows.label(i); }, textsCheck);
 }
 
 }  // namespace

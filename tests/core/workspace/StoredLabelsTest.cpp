@@ -6,20 +6,14 @@
 #include "core/settings/Preferences.h"
 #include "core/workspace/StoredLabels.h"
 #include "core/workspace/WorkspaceState.h"
+#include "support/SettingsFolderTest.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {
 namespace {
 
-class StoredLabelsTest : public ::testing::Test {
+class StoredLabelsTest : public testing::SettingsFolderTest {
 protected:
-  void SetUp() override { platform::setApplicationDataFolder(folder.path()); }
-  void TearDown() override { platform::setApplicationDataFolder({}); }
-  std::unique_ptr<Preferences> open() { return std::make_unique<Preferences>("Orvanta", "Preferences.xml"); }
-  std::string fileText() const {
-    std::ifstream in(folder / "Orvanta" / "Preferences.xml", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   // Writes the rows the way the window does at exit and closes the file.
   void save(const std::vector<StoredRow>& rows) {
     auto prefs = open();
@@ -28,7 +22,6 @@ protected:
     state.Write(*prefs);
     ASSERT_TRUE(prefs->Close());
   }
-  testing::TempFolder folder;
 };
 
 std::vector<StoredRow> LabelledRows() {

@@ -9,19 +9,13 @@
 #include "core/settings/Preferences.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
+#include "support/SettingsFolderTest.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {
 namespace {
 
-class StoredRowReaderTest : public ::testing::Test {
-protected:
-  void SetUp() override { platform::setApplicationDataFolder(folder.path()); }
-  void TearDown() override { platform::setApplicationDataFolder({}); }
-  std::unique_ptr<Preferences> open() { return std::make_unique<Preferences>("Orvanta", "Preferences.xml"); }
-  std::string fileText() const { return testing::ReadFile(folder / "Orvanta" / "Preferences.xml"); }
-  testing::TempFolder folder;
-};
+class StoredRowReaderTest : public testing::SettingsFolderTest {};
 
 std::vector<StoredRow> SomeRows(int count) {
   std::vector<StoredRow> rows;

@@ -6,22 +6,13 @@
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/WorkspaceState.h"
+#include "support/SettingsFolderTest.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {
 namespace {
 
-class WorkspaceStateTest : public ::testing::Test {
-protected:
-  void SetUp() override { platform::setApplicationDataFolder(folder.path()); }
-  void TearDown() override { platform::setApplicationDataFolder({}); }
-  std::unique_ptr<Preferences> open() { return std::make_unique<Preferences>("Orvanta", "Preferences.xml"); }
-  std::string fileText() const {
-    std::ifstream in(folder / "Orvanta" / "Preferences.xml", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  testing::TempFolder folder;
-};
+class WorkspaceStateTest : public testing::SettingsFolderTest {};
 
 TEST_F(WorkspaceStateTest, AnEmptyStoreGivesTheDefaults) {
   const auto prefs = open();

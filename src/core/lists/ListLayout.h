@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/LineEnd.h"
 #include "core/lists/CommaSeparated.h"
 
 namespace orvanta {
@@ -80,13 +81,6 @@ bool AppendListRecord(std::string& out, std::span<const std::string_view> fields
 // A heading as a field of the layout: in a space-separated file its blanks
 // become "_", so that the headings line reads back as one field a heading.
 std::string HeadingField(std::string_view heading, ListLayout layout);
-
-// The line end the platform's text files use.
-#if defined(_WIN32)
-inline constexpr std::string_view kLineEnd = "\r\n";
-#else
-inline constexpr std::string_view kLineEnd = "\n";
-#endif
 
 // "The file format is incompatible ..." applies when a space-separated file
 // meets coordinates whose layout names contain blanks.

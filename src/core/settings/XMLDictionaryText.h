@@ -3,15 +3,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/LineEnd.h"
+
 // The fixed pieces of a settings file's text, shared by the tree writer and
 // the streamed one so that both write the same bytes.
 namespace orvanta::XMLDictionary {
 
-#if defined(_WIN32)
-inline constexpr std::string_view kEol = "\r\n";
-#else
-inline constexpr std::string_view kEol = "\n";
-#endif
+inline constexpr std::string_view kEol = kLineEnd;
 
 inline constexpr std::size_t kBase64BytesPerLine = 45;
 

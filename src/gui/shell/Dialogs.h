@@ -44,6 +44,9 @@ public:
   // a text file.
   virtual void report(QWidget* parent, const QString& summary, const QString& details);
   virtual SaveFailureChoice saveFailed(QWidget* parent, const QString& text);
+  // A question with two answers: true for `yes`, false for `no` (also when
+  // the box is closed).
+  virtual bool question(QWidget* parent, const QString& text, const QString& yes, const QString& no);
   virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
   // The import preview of the file at path (its first lines in preview):
   // the columns and heading line chosen, or nullopt when the user cancels.

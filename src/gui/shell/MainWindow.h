@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace orvanta {
 
 class Dialogs;
 class EditMenu;
+class InstanceLock;
 class EpochSelector;
 class FormatSelector;
 class ListEdits;
@@ -64,9 +66,17 @@ public:
   void clearList();
   void deleteSelectedRows();
   void copySelectedRows();
-  // Another window holds the settings: this one says so and will not save
-  // the workspace when it closes.
-  void settingsHeldElsewhere(const QString& holder);
+  // Says what the settings' lock found: nothing when this window holds it;
+  // when another window does, that this one will not save the workspace
+  // when it closes; for a lock that may be left over, asks whether to take
+  // it over; for one that cannot be made, why.
+  void checkSettingsLock(InstanceLock& lock);
+  // Another window holds the settings (the lock file lockFile): this one
+  // says so and will not save the workspace when it closes.
+  void settingsHeldElsewhere(const QString& holder, const QString& lockFile);
+  // The user chose to quit without saving after a failed save: the program
+  // then ends with a status that says so.
+  bool quitUnsaved() const { return unsavedQuit; }
   // Shrinks the window to the screen it is on when it does not fit; the
   // content then scrolls.
   void fitScreen();
@@ -133,6 +143,12 @@ private:
   void selectNewestRow();
   void updateHeadings();
   bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
+  bool labelsFit(ListLayout layout);
+  void tellStoredProblems(const std::vector<std::string>& problems);
+  bool onAScreen() const;
+  void offerLockTakeOver(InstanceLock& lock);
+  void stopSaving(const QString& note, const QString& why);
+  bool storeWorkspace(std::string& error);
 
   // What the rows were last converted with, so a cancelled conversion can
   // put it back.
@@ -183,6 +199,10 @@ private:
   bool busy = false;
   bool presetsExplained = false;
   bool savesWorkspace = true;
+  bool unsavedQuit = false;
+  // The list is as it was restored, and stored labels could not all be put
+  // back: the stored positions and labels are left as they are.
+  bool keepStoredBlocks = false;
   QString outcomeSummary;  // the status bar's outcome and what its "Details…" shows
   QString outcomeDetails;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QObject>
+#include <new>
 
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
@@ -25,7 +26,12 @@ std::optional<ImportChoice> ChooseImportColumns(const QString& path, ListLayout 
                                                 const RADecFormat& inFormat, const RADecFormat& outFormat,
                                                 Dialogs& dialogs, QWidget* parent) {
   std::string error;
-  const auto lines = ReadFirstLines(ToStdString(path), kPreviewLines, error);
+  std::optional<std::vector<std::string>> lines;
+  try {
+    lines = ReadFirstLines(ToStdString(path), kPreviewLines, error);
+  } catch (const std::bad_alloc&) {
+    return ImportChoice{};  // the import runs out of memory too, and says so
+  }
   if (!lines) return ImportChoice{};
   if (!ListPreview(*lines, layout).needsChoice(inFormat)) return ImportChoice{};
   // A catalogue read in the wrong layout would show as one column: the
@@ -36,9 +42,11 @@ std::optional<ImportChoice> ChooseImportColumns(const QString& path, ListLayout 
   return choice;
 }
 
-ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
-                             ResultListModel& model, Dialogs& dialogs, QWidget* parent,
-                             const ImportChoice& choice) {
+namespace {
+
+ImportOutcome ReadListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
+                           ResultListModel& model, Dialogs& dialogs, QWidget* parent,
+                           const ImportChoice& choice) {
   ImportOutcome outcome;
   ListImporter importer(ToStdString(path), choice.layout == ListLayout::None ? layout : choice.layout,
                         std::move(converter), choice.columns, choice.headingLine);
@@ -69,12 +77,27 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   return outcome;
 }
 
-bool LabelsHaveBlanks(const ResultTable& rows) {
-  if (!rows.hasLabels()) return false;
-  for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-    if (rows.label(row).find(' ') != std::string_view::npos) return true;
+}  // namespace
+
+ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
+                             ResultListModel& model, Dialogs& dialogs, QWidget* parent,
+                             const ImportChoice& choice) {
+  try {
+    return ReadListFile(path, layout, std::move(converter), model, dialogs, parent, choice);
+  } catch (const std::bad_alloc&) {
+    ImportOutcome outcome;
+    outcome.error = QObject::tr("There is not enough memory to import %1; the list is as it was.")
+                        .arg(QuotedFileName(path));
+    return outcome;
   }
-  return false;
+}
+
+std::optional<std::size_t> FirstLabelHolding(const ResultTable& rows, std::string_view characters) {
+  if (!rows.hasLabels()) return std::nullopt;
+  for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+    if (rows.label(row).find_first_of(characters) != std::string_view::npos) return row;
+  }
+  return std::nullopt;
 }
 
 QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model, Dialogs& dialogs,

@@ -63,6 +63,15 @@ public:
     saveFailureAnswers.erase(saveFailureAnswers.begin());
     return answer;
   }
+  QStringList questions;
+  std::vector<bool> questionAnswers;  // taken in turn; then no
+  bool question(QWidget*, const QString& text, const QString&, const QString&) override {
+    questions << text;
+    if (questionAnswers.empty()) return false;
+    const bool answer = questionAnswers.front();
+    questionAnswers.erase(questionAnswers.begin());
+    return answer;
+  }
   std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
     struct Counting : Progress {
       int left;

@@ -255,6 +255,12 @@ TEST_F(ListFileDialogTest, AnImportThatRunsOutOfMemoryLeavesTheListAsItWas) {
   };
   window->importFile(ToQString(large.string()));
   ASSERT_EQ(window->model->rowCount(), 100'000);
+  // An insertion the list announces to its view must also end, or the view
+  // and the list part ways.
+  int announced = 0;
+  int inserted = 0;
+  QObject::connect(window->model, &QAbstractItemModel::rowsAboutToBeInserted, [&announced] { ++announced; });
+  QObject::connect(window->model, &QAbstractItemModel::rowsInserted, [&inserted] { ++inserted; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     dialogs->messages.clear();
@@ -264,6 +270,7 @@ TEST_F(ListFileDialogTest, AnImportThatRunsOutOfMemoryLeavesTheListAsItWas) {
       EXPECT_GT(testing::AllocationLimit::refused(), 0u);
     }
     EXPECT_EQ(window->model->rowCount(), 100'000);
+    EXPECT_EQ(announced, inserted);
     EXPECT_EQ(cell(99'999, 0), "15 59.0");
     ASSERT_EQ(dialogs->messages.size(), 1);
     EXPECT_EQ(dialogs->messages[0], QString("There is not enough memory to import %1; the list is as it was.")

@@ -9,6 +9,7 @@
 #include "core/settings/XMLDictionary.h"
 #include "core/settings/XMLDictionaryScan.h"
 #include "support/AllocationLimit.h"
+#include "support/SettingsFolderTest.h"
 
 namespace orvanta {
 namespace {
@@ -28,18 +29,14 @@ std::string Repeated(std::string_view piece, std::size_t times) {
   return text;
 }
 
-class LoadMemoryTest : public ::testing::Test {
+class LoadMemoryTest : public testing::SettingsFolderTest {
 protected:
   void SetUp() override {
-    platform::setApplicationDataFolder(appData_.path());
+    SettingsFolderTest::SetUp();
     fs::create_directories(Folder());
   }
-  void TearDown() override { platform::setApplicationDataFolder({}); }
-
-  fs::path Folder() const { return appData_.path() / "Orvanta"; }
+  fs::path Folder() const { return folder / "Orvanta"; }
   fs::path File() const { return Folder() / "Preferences.xml"; }
-
-  testing::TemporaryFolder appData_;
 };
 
 // Half entries cost the reader nothing ahead: room for the entries is made

@@ -746,24 +746,48 @@ MainWindow::~MainWindow() { delete editMenu; }
 // and an undo step would point at rows it never made. Until the window is
 // open there is no list to change.
 void MainWindow::bringInSavedRows() {
-  if (opened && !contentsLoaded) restoreRows();
+  if (opened && !contentsLoaded && !restoreGaveUp) restoreRows();
 }
 
 void MainWindow::beginRestore() {
   restoreTimer.stop();
   model->clear();
-  rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+  try {
+    rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+  } catch (const std::bad_alloc&) {
+    giveUpRestore();
+  }
 }
 
 void MainWindow::restoreStep() {
   if (!rowRestore) return;
-  if (!rowRestore->step(*model)) {
+  bool more = false;
+  try {
+    more = rowRestore->step(*model);
+  } catch (const std::bad_alloc&) {
+    giveUpRestore();
+    return;
+  }
+  if (!more) {
     finishRestore();
     return;
   }
   statusBar()->showMessage(tr("Restoring the saved list: %1 of %2 rows")
                                .arg(QLocale().toString(static_cast<qint64>(rowRestore->reader.rowsRead())),
                                     QLocale().toString(static_cast<qint64>(rowRestore->reader.rowCount()))));
+}
+
+// Memory ran out while the saved list came back: it stays in the settings
+// file as it is, and this window saves no list over it.
+void MainWindow::giveUpRestore() {
+  rowRestore.reset();
+  model->clear();
+  statusBar()->clearMessage();
+  restoreGaveUp = true;
+  edits->forget();
+  updateHeadings();
+  dialogs->message(this, tr("There is not enough memory to restore the saved list. It stays in the settings file "
+                            "as it is; rows added in this window are not saved."));
 }
 
 void MainWindow::restoreInSteps() {

@@ -175,6 +175,7 @@ private:
   void restoreStep();
   void restoreInSteps();
   void finishRestore();
+  void giveUpRestore();
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);
   WorkspaceState currentState() const;
@@ -189,6 +190,7 @@ private:
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;
+  bool restoreGaveUp = false;
   bool opened = false;
   // The saved rows still arriving; every change to the list first takes the
   // rest of them in.

@@ -8,6 +8,7 @@
 
 #include "core/workspace/WorkspaceState.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "support/AllocationLimit.h"
 
 namespace orvanta {
 namespace {
@@ -76,6 +77,44 @@ TEST_F(UntrustedSettingsTest, LabelsThatNoLongerMatchAreToldAndKeptUntilTheListC
   EXPECT_EQ(shown(0, 0), "Alpha");
   EXPECT_EQ(shown(1, 0), "");
   EXPECT_EQ(shown(2, 0), "Gamma");
+}
+
+// Memory that runs out while a long saved list comes back ends the restore:
+// the user is told, and the list stays in the file as it was.
+TEST_F(UntrustedSettingsTest, ASavedListTooLargeForTheMemoryStaysInTheFile) {
+  {
+    Preferences prefs("Orvanta", "Preferences.xml");
+    WorkspaceState saved;
+    saved.rows.emplace();
+    for (int i = 0; i < 60'000; ++i)
+      saved.rows->push_back({"10 06." + std::to_string(i % 10), "+20 12.0", true, 10.1, 20.2});
+    saved.Write(prefs);
+    ASSERT_TRUE(prefs.Close());
+  }
+  prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  window = std::make_unique<MainWindow>(*prefs);
+  auto fake = std::make_unique<FakeDialogs>();
+  dialogs = fake.get();
+  window->setDialogs(std::move(fake));
+  window->open();
+  window->restoreTimer.stop();
+  {
+    const testing::AllocationLimit limit(512 * 1024);
+    window->restoreRows();
+    EXPECT_GT(testing::AllocationLimit::refused(), 0u);
+  }
+  EXPECT_EQ(window->model->rowCount(), 0);
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_EQ(dialogs->messages[0],
+            "There is not enough memory to restore the saved list. It stays in the settings "
+            "file as it is; rows added in this window are not saved.");
+  window->convertPair("05 35", "-05 23");
+  EXPECT_EQ(window->model->rowCount(), 1);
+  quit();
+  Preferences saved("Orvanta", "Preferences.xml");
+  EXPECT_EQ(saved.IntegerValue("nContents", 0), 60'000);
+  EXPECT_EQ(saved.TextValue("Contents.RA.59999", ""), "10 06.9");
+  EXPECT_EQ(saved.TextValue("Contents.RA.0", ""), "10 06.0");
 }
 
 // An input format naming a layout this version does not know gives way to

@@ -41,6 +41,11 @@ public:
   }
 
   bool atEnd() const { return at == text.size(); }
+  std::size_t position() const { return at; }
+
+  // Texts are then only stepped over, not checked or decoded: for a first
+  // look at the layout of the entries.
+  void skipTexts() { decoding = false; }
 
   // The text up to the next "<", its entities replaced; false for a control
   // character, a NUL or any other entity or character reference than the
@@ -48,6 +53,10 @@ public:
   bool plainText(std::string& out) {
     const std::size_t end = text.find('<', at);
     if (end == std::string_view::npos) return false;
+    if (!decoding) {
+      at = end;
+      return true;
+    }
     out.clear();
     std::size_t plain = at;
     for (std::size_t i = at; i < end;) {
@@ -89,6 +98,7 @@ private:
 
   std::string_view text;
   std::size_t at = 0;
+  bool decoding = true;
 };
 
 enum class PlainValue { True, False, String, Integer, Data };
@@ -98,11 +108,17 @@ enum class PlainValue { True, False, String, Integer, Data };
 std::optional<PlainValue> ScanValue(Scanner& scanner, std::string& contents) {
   if (scanner.literal("<true/>")) return PlainValue::True;
   if (scanner.literal("<false/>")) return PlainValue::False;
-  constexpr std::pair<std::string_view, PlainValue> kElements[] = {
-      {"string", PlainValue::String}, {"integer", PlainValue::Integer}, {"data", PlainValue::Data}};
-  for (const auto& [name, kind] : kElements) {
-    if (!scanner.literal("<" + std::string(name) + ">")) continue;
-    if (!scanner.plainText(contents) || !scanner.literal("</" + std::string(name) + ">")) return std::nullopt;
+  struct Element {
+    std::string_view start;
+    std::string_view end;
+    PlainValue kind;
+  };
+  constexpr Element kElements[] = {{"<string>", "</string>", PlainValue::String},
+                                   {"<integer>", "</integer>", PlainValue::Integer},
+                                   {"<data>", "</data>", PlainValue::Data}};
+  for (const auto& [start, end, kind] : kElements) {
+    if (!scanner.literal(start)) continue;
+    if (!scanner.plainText(contents) || !scanner.literal(end)) return std::nullopt;
     return kind;
   }
   return std::nullopt;
@@ -128,23 +144,26 @@ std::optional<Variant> MakeValue(PlainValue kind, std::string& contents) {
 
 struct EntryCount {
   std::size_t entries = 0;
-  std::size_t keyBytes = 0;
+  std::size_t keyBytes = 0;  // as written
 };
 
 // The entries up to the root's end tag, appended to the dictionary; without
-// one, they are only checked and counted.
+// one, they are only counted (and checked as far as the scanner checks).
 bool ScanEntries(Scanner& scanner, Dictionary* dictionary, EntryCount& count) {
   std::string key;
   std::string contents;
   for (;;) {
     scanner.skipBlanks();
     if (scanner.literal(kRootEnd)) break;
-    if (!scanner.literal("<key>") || !scanner.plainText(key) || !scanner.literal("</key>")) return false;
+    if (!scanner.literal("<key>")) return false;
+    const std::size_t keyStart = scanner.position();
+    if (!scanner.plainText(key)) return false;
+    count.keyBytes += scanner.position() - keyStart;  // entities not yet replaced: at most the key's length
+    if (!scanner.literal("</key>")) return false;
     scanner.skipBlanks();
     const std::optional<PlainValue> kind = ScanValue(scanner, contents);
     if (!kind) return false;
     ++count.entries;
-    count.keyBytes += key.size();
     if (!dictionary) continue;
     if (std::optional<Variant> value = MakeValue(*kind, contents)) dictionary->Append(key, std::move(*value));
   }
@@ -153,8 +172,9 @@ bool ScanEntries(Scanner& scanner, Dictionary* dictionary, EntryCount& count) {
 }
 
 // Leaves the entries appended but not yet indexed. Room for them is made
-// only once a first pass has found every one of them well formed, so that a
-// file of half entries cannot ask for memory it does not describe.
+// only once a first, quick pass has found every one of them laid out whole
+// (its texts only stepped over), so that a file of half entries cannot ask
+// for memory it does not describe.
 bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
   if (dictionary.Count() != 0) return false;
   Scanner scanner(text);
@@ -165,6 +185,7 @@ bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
   scanner.skipBlanks();
   if (!scanner.literal(kRoot)) return false;
   Scanner counting = scanner;
+  counting.skipTexts();
   EntryCount count;
   if (!ScanEntries(counting, nullptr, count)) return false;
   dictionary.Reserve(count.entries, count.keyBytes);

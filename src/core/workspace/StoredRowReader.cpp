@@ -27,18 +27,31 @@ struct RowKey {
   std::size_t index;
 };
 
-// "Contents.RA." or "Contents.Dec." (letter case ignored) and an index as
-// the program writes it, in decimal without a leading zero.
+// The index of a row key, written as the program writes it: in decimal
+// without a leading zero.
+std::optional<std::size_t> IndexOf(std::string_view digits) {
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+  return index;
+}
+
+// "Contents.RA." or "Contents.Dec." (letter case ignored) and an index.
+// Nearly every key is spelled as the program writes it, so both exact
+// spellings are tried before letter case is ignored.
 std::optional<RowKey> RowKeyOf(std::string_view key) {
-  for (const bool ra : {true, false}) {
-    const std::string& prefix = ra ? keys::kContentsRA : keys::kContentsDec;
-    if (key.size() <= prefix.size() || !EqualsIgnoringCase(key.substr(0, prefix.size()), prefix)) continue;
-    const std::string_view digits = key.substr(prefix.size());
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
-    return RowKey{ra, index};
+  for (const bool exact : {true, false}) {
+    for (const bool ra : {true, false}) {
+      const std::string& prefix = ra ? keys::kContentsRA : keys::kContentsDec;
+      if (key.size() <= prefix.size()) continue;
+      const bool matches =
+          exact ? key.starts_with(prefix) : EqualsIgnoringCase(key.substr(0, prefix.size()), prefix);
+      if (!matches) continue;
+      const auto index = IndexOf(key.substr(prefix.size()));
+      if (!index) return std::nullopt;
+      return RowKey{ra, *index};
+    }
   }
   return std::nullopt;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace orvanta {
+
+// A 3 x 3 rotation matrix between two sets of celestial axes, held by value
+// so that a conversion can keep the ones it works out. ERFA's matrix
+// functions do the arithmetic.
+struct Rotation {
+  double matrix[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+  // The vector in the target axes.
+  void apply(const double vector[3], double rotated[3]) const;
+  // The rotation back.
+  Rotation transposed() const;
+  // This rotation after `first`: first's axes to this one's target axes.
+  Rotation after(const Rotation& first) const;
+};
+
+}  // namespace orvanta

@@ -88,7 +88,8 @@ EpochSelector::EpochSelector(QWidget* parent)
   // FK4's epoch of observation takes the date's row: FK4 has no date to pick.
   observedLabel = new QLabel(QStringLiteral("Observed:"), gbox);
   observedLabel->setObjectName(QStringLiteral("observedLabel"));
-  observedLabel->setGeometry(12, 68, 60, 20);
+  observedLabel->setGeometry(6, 68, 64, 20);
+  observedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   observedField = new QLineEdit(observedText, gbox);
   observedField->setObjectName(QStringLiteral("observedField"));
   observedField->setGeometry(74, 67, 134, 23);
@@ -101,7 +102,7 @@ EpochSelector::EpochSelector(QWidget* parent)
   // so the frame sits at the title's right.
   frameLabel = new QLabel(QStringLiteral("Frame:"), gbox);
   frameLabel->setObjectName(QStringLiteral("frameLabel"));
-  frameLabel->setGeometry(84, 12, 40, 20);
+  frameLabel->setGeometry(78, 12, 46, 20);
   frameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   framePopup = new Popup(gbox);
   framePopup->setObjectName(QStringLiteral("framePopup"));

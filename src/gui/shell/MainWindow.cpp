@@ -362,13 +362,13 @@ void MainWindow::restoreControls(const WorkspaceState& state) {
 // A stored Galactic or ecliptic side whose format writes hours (a file
 // edited by hand) goes back to FK5 rather than show longitudes as hours.
 void MainWindow::keepLongitudesInDegrees() {
-  const std::pair<EpochSelector*, const FormatSelector*> sides[] = {{fromEpoch, inFormat},
-                                                                    {toEpoch, outFormat}};
-  for (const auto& [epoch, format] : sides) {
-    const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat);
-    if (!problem) continue;
+  for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
+    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
+    if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
+    showOutcome(tr("%1 longitudes need an RA degree layout (DDD …): the %2 frame is FK5 again")
+                    .arg(ToQString(std::string(FrameName(epoch->frame()))),
+                         epoch == fromEpoch ? tr("input") : tr("output")));
     epoch->setFrame(ReferenceFrame::FK5);
-    showOutcome(ToQString(*problem) + tr("; the frame is FK5 again"));
   }
   setEpochReckoning(exactEpochsItem->isChecked());
   updateHeadings();
@@ -504,11 +504,11 @@ void MainWindow::conversionChanged() {
 // Galactic and ecliptic longitudes are degrees: a panel on such a frame
 // needs its format's RA field in a degree layout.
 std::optional<QString> MainWindow::longitudeLayoutProblem() const {
-  const std::pair<const EpochSelector*, const FormatSelector*> sides[] = {{fromEpoch, inFormat},
-                                                                          {toEpoch, outFormat}};
-  for (const auto& [epoch, format] : sides)
+  for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
+    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
     if (const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat))
       return ToQString(*problem) + QLatin1Char('.');
+  }
   return std::nullopt;
 }
 

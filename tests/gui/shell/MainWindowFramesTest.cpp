@@ -112,6 +112,24 @@ TEST_F(FramesTest, TypedExactEpochsConvertAndComeBack) {
   EXPECT_EQ(window->toEpoch->epochJulian(), 2457389.0);
 }
 
+// FK4's epoch of observation: its field shows whole, and a new epoch
+// converts the rows again and is named in the heading's tooltip.
+TEST_F(FramesTest, Fk4HasItsEpochOfObservation) {
+  start();
+  setOutFormat("HH MM SS\t+DD MM SS\tN\t4\t3");  // fine enough for a few mas
+  window->convertPair("10 06", "+20 12");
+  chooseFrame(window->fromEpoch, "FK4");
+  auto* label = window->fromEpoch->findChild<QLabel*>("observedLabel");
+  auto* field = window->fromEpoch->findChild<QLineEdit*>("observedField");
+  ASSERT_TRUE(label && field);
+  ASSERT_TRUE(label->isVisible() && field->isVisible());
+  EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
+  const QString atB1950 = cell(0, 2);
+  type(field, "B1975.5");
+  EXPECT_NE(cell(0, 2), atB1950);
+  EXPECT_EQ(headingTip(0), "FK4, equinox B1950.0 (JD 2433282.42346), observed B1975.5");
+}
+
 // The same epoch and frame on both sides give every row back as it was read.
 TEST_F(FramesTest, TheSameEpochAndFrameAreTheIdentity) {
   start();
@@ -189,7 +207,8 @@ TEST_F(FramesTest, AStoredGalacticSideWithAnHourLayoutComesBackAsFk5) {
   start();
   EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::FK5);
   EXPECT_EQ(heading(2), "Output RA (2000.0)");
-  EXPECT_TRUE(outcome().contains("the frame is FK5 again"));
+  EXPECT_EQ(outcome(),
+            "Galactic longitudes need an RA degree layout (DDD \u2026): the output frame is FK5 again");
 }
 
 }  // namespace

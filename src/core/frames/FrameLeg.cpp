@@ -12,15 +12,6 @@
 namespace orvanta {
 namespace {
 
-// Exact unit conversions: ERFA works to the last bit, unlike the truncated
-// constants the FK5-to-FK5 precession keeps for its own results.
-constexpr double kRadiansPerHour = ERFA_D2PI / 24;
-constexpr double kHoursPerRadian = 24 / ERFA_D2PI;
-
-Pair ToHoursAndDegrees(double longitudeRadians, double latitudeRadians) {
-  return {eraAnp(longitudeRadians) * kHoursPerRadian, latitudeRadians * ERFA_DR2D};
-}
-
 // FK5 J2000.0 to ICRS: the frame tie, without spin.
 Rotation Fk5J2000ToIcrs() {
   Rotation tie;
@@ -85,30 +76,19 @@ Rotation AxesToIcrs(const FramedEpoch& side) {
 FrameLeg::FrameLeg(const FramedEpoch& side)
     : frame(side.frame), observedBesselianYear(side.observedBesselianYear), rotation(AxesToIcrs(side)) {}
 
-void FrameLeg::ToVector(const Pair& position, double vector[3]) const {
-  double longitudeRadians = position.Left * kRadiansPerHour;
-  double latitudeRadians = position.Right * ERFA_DD2R;
-  if (frame == ReferenceFrame::FK4) {
-    const double fk4Ra = longitudeRadians;
-    const double fk4Dec = latitudeRadians;
-    eraFk45z(fk4Ra, fk4Dec, observedBesselianYear, &longitudeRadians, &latitudeRadians);
-  }
-  eraS2c(longitudeRadians, latitudeRadians, vector);
+void FrameLeg::Fk4ToFk5J2000(double& raRadians, double& decRadians) const {
+  const double fk4Ra = raRadians;
+  const double fk4Dec = decRadians;
+  eraFk45z(fk4Ra, fk4Dec, observedBesselianYear, &raRadians, &decRadians);
 }
 
-Pair FrameLeg::FromVector(const double vector[3]) const {
-  double longitudeRadians = 0;
-  double latitudeRadians = 0;
-  eraC2s(const_cast<double*>(vector), &longitudeRadians, &latitudeRadians);
-  if (frame == ReferenceFrame::FK4) {
-    const double fk5Ra = longitudeRadians;
-    const double fk5Dec = latitudeRadians;
-    double raRateRadiansPerYear = 0;
-    double decRateRadiansPerYear = 0;
-    eraFk54z(fk5Ra, fk5Dec, observedBesselianYear, &longitudeRadians, &latitudeRadians, &raRateRadiansPerYear,
-             &decRateRadiansPerYear);
-  }
-  return ToHoursAndDegrees(longitudeRadians, latitudeRadians);
+void FrameLeg::Fk5J2000ToFk4(double& raRadians, double& decRadians) const {
+  const double fk5Ra = raRadians;
+  const double fk5Dec = decRadians;
+  double raRateRadiansPerYear = 0;
+  double decRateRadiansPerYear = 0;
+  eraFk54z(fk5Ra, fk5Dec, observedBesselianYear, &raRadians, &decRadians, &raRateRadiansPerYear,
+           &decRateRadiansPerYear);
 }
 
 }  // namespace orvanta

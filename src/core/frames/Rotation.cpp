@@ -5,10 +5,6 @@
 namespace orvanta {
 
 // ERFA's prototypes take no const; it only reads these arguments.
-void Rotation::apply(const double vector[3], double rotated[3]) const {
-  eraRxp(const_cast<double(*)[3]>(matrix), const_cast<double*>(vector), rotated);
-}
-
 Rotation Rotation::transposed() const {
   Rotation result;
   eraTr(const_cast<double(*)[3]>(matrix), result.matrix);

@@ -7,6 +7,8 @@
 #include <erfa.h>
 #include <erfam.h>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -209,7 +211,9 @@ TEST(FrameConversion, AgreesWithErfaOnEveryChain) {
       worstChain = chain.label;
     }
   }
-  RecordProperty("worstSeparationMas", std::to_string(worstMas));
+  std::ostringstream worst;
+  worst << std::setprecision(2) << worstMas;
+  RecordProperty("worstSeparationMas", worst.str());
   RecordProperty("worstChain", worstChain);
 }
 

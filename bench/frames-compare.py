@@ -56,7 +56,7 @@ def read_position(line, frame):
     return np.radians(read_angle(lon) * scale), np.radians(read_angle(lat))
 
 
-# Each frame's step to ICRS and back, with ERFA alone.
+# The frames' steps to ICRS and back, with ERFA alone.
 def fk5_to_icrs(lon, lat, jd):
     p = erfa.pmat76(jd, 0)
     v = np.einsum("ji,...j->...i", p, erfa.s2c(lon, lat))
@@ -70,31 +70,25 @@ def icrs_to_fk5(lon, lat, jd):
     return erfa.c2s(v)
 
 
-def to_icrs(frame, jd, lon, lat):
-    if frame == "FK5":
-        return fk5_to_icrs(lon, lat, jd)
-    if frame == "FK4":
-        r, d = erfa.fk45z(lon, lat, 1950.0)
-        return erfa.fk5hz(r, d, J2000, 0)
-    if frame == "ICRS":
-        return lon, lat
-    if frame == "GALACTIC":
-        return erfa.g2icrs(lon, lat)
-    return erfa.eceq06(jd, 0, lon, lat)
+def fk4_to_icrs(lon, lat, _):
+    r, d = erfa.fk45z(lon, lat, 1950.0)
+    return erfa.fk5hz(r, d, J2000, 0)
 
 
-def from_icrs(frame, jd, lon, lat):
-    if frame == "FK5":
-        return icrs_to_fk5(lon, lat, jd)
-    if frame == "FK4":
-        r, d, _, _ = erfa.hfk5z(lon, lat, J2000, 0)
-        r4, d4, _, _ = erfa.fk54z(r, d, 1950.0)
-        return r4, d4
-    if frame == "ICRS":
-        return lon, lat
-    if frame == "GALACTIC":
-        return erfa.icrs2g(lon, lat)
-    return erfa.eqec06(jd, 0, lon, lat)
+def icrs_to_fk4(lon, lat, _):
+    r, d, _, _ = erfa.hfk5z(lon, lat, J2000, 0)
+    r4, d4, _, _ = erfa.fk54z(r, d, 1950.0)
+    return r4, d4
+
+
+# Each frame's step to ICRS and back, given the equinox's Julian date.
+STEPS = {
+    "FK5": (fk5_to_icrs, icrs_to_fk5),
+    "FK4": (fk4_to_icrs, icrs_to_fk4),
+    "ICRS": (lambda lon, lat, _: (lon, lat), lambda lon, lat, _: (lon, lat)),
+    "GALACTIC": (lambda lon, lat, _: erfa.g2icrs(lon, lat), lambda lon, lat, _: erfa.icrs2g(lon, lat)),
+    "ECLIPTIC": (lambda lon, lat, jd: erfa.eceq06(jd, 0, lon, lat), lambda lon, lat, jd: erfa.eqec06(jd, 0, lon, lat)),
+}
 
 
 def separation_mas(lon1, lat1, lon2, lat2):
@@ -138,8 +132,8 @@ def main():
         text = "".join(write_position(a, b, frame_from) + "\n" for a, b in zip(lon, lat))
         read = np.array([read_position(line, frame_from) for line in text.splitlines()])
         ours = np.array([read_position(line, frame_to) for line in run(frame_from, epoch_from, frame_to, epoch_to, text)])
-        icrs = to_icrs(frame_from, EPOCHS[epoch_from], read[:, 0], read[:, 1])
-        expected = from_icrs(frame_to, EPOCHS[epoch_to], *icrs)
+        icrs = STEPS[frame_from][0](read[:, 0], read[:, 1], EPOCHS[epoch_from])
+        expected = STEPS[frame_to][1](*icrs, EPOCHS[epoch_to])
         worst = separation_mas(ours[:, 0], ours[:, 1], *expected).max()
         worst_over_goal |= worst > GOAL_MAS
         label = "%s %s -> %s %s" % (frame_from, epoch_from if frame_from in ("FK5", "ECLIPTIC") else "",

@@ -292,7 +292,8 @@ void MainWindow::buildOptionsMenu() {
   exactEpochsItem->setCheckable(true);
   exactEpochsItem->setToolTip(
       tr("B and J presets are the Besselian and Julian epochs "
-         "(J2000.0 = JD 2451545.0), not January 1, 0 h"));
+         "(J2000.0 = JD 2451545.0), not January 1, 0 h; the epoch box also takes "
+         "B1975.5, J2016.0 or JD2460000.5, and JNow is the current instant"));
 }
 
 void MainWindow::connectHandlers() {

@@ -13,7 +13,6 @@
 #include "cli/ColumnChoice.h"
 #include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
-#include "core/epochs/JulianDate.h"
 #include "core/lists/ListLineSource.h"
 #include "core/lists/ListRecordWriter.h"
 #include "core/workspace/ResultHeadings.h"
@@ -27,11 +26,13 @@ std::span<const std::string_view> RowCells(const std::array<std::string_view, 4>
   return outputOnly ? std::span(cells).subspan(2) : std::span(cells);
 }
 
-double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDate(julianDate)); }
-
 CoordinateConverter ConverterOf(const ConvertOptions& options) {
-  return CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to(),
-                             options.observedBesselianYear);
+  return CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to());
+}
+
+// How the headings and notes name each side's epoch.
+std::string EpochName(const std::string& epochText, double julianDate, const ConvertOptions& options) {
+  return EpochHeadingText(epochText, julianDate, options.reckoning, platform::decimalSeparator());
 }
 
 unsigned JobsOf(const ConvertOptions& options) {
@@ -52,9 +53,9 @@ std::vector<std::string_view> FieldViews(const std::vector<std::string>& fields)
 }
 
 void WriteResultHeadings(const ConvertOptions& options, ListRecordWriter& writer) {
-  auto headings =
-      FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate), options.toFrame,
-                           EpochYearOfJulianDate(options.toJulianDate), platform::decimalSeparator());
+  auto headings = FramedResultHeadings(
+      {options.fromFrame, EpochName(options.fromEpochText, options.fromJulianDate, options)},
+      {options.toFrame, EpochName(options.toEpochText, options.toJulianDate, options)});
   for (auto& heading : headings) heading = HeadingField(heading, options.layout);
   writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
 }
@@ -86,11 +87,19 @@ bool WriteConverted(const ConvertedChunk& converted, bool strict, ListRecordWrit
 // Which frames and instants a run beyond plain FK5 uses, so the user can
 // check them; on standard error, apart from the rows.
 void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
-  std::string report = "from " + FrameInstantText(options.fromFrame, options.fromJulianDate, ".") + " to " +
-                       FrameInstantText(options.toFrame, options.toJulianDate, ".");
-  if (options.fromFrame == ReferenceFrame::FK4 || options.toFrame == ReferenceFrame::FK4)
-    report += "; FK4 observed at B" + EpochYearText(options.observedBesselianYear, ".");
+  const std::string report =
+      "from " + FrameInstantText(options.from(), ".") + " to " + FrameInstantText(options.to(), ".");
   std::fprintf(errors, "orvanta-convert: %s\n", report.c_str());
+}
+
+// An equinox far from J2000.0 is converted all the same, with a word that
+// the precession is not meant for it.
+void ReportEpochRange(const ConvertOptions& options, std::FILE* errors) {
+  if (SameFramedEpoch(options.from(), options.to())) return;
+  const auto fromNote = EpochRangeNote(options.from(), "--from " + options.fromEpochText);
+  const auto toNote = EpochRangeNote(options.to(), "--to " + options.toEpochText);
+  for (const auto& note : {fromNote, toNote})
+    if (note) std::fprintf(errors, "orvanta-convert: note: %s\n", note->c_str());
 }
 
 bool OpenFile(std::optional<AtomicFileWriter>& file, const std::string& name, std::FILE* errors) {
@@ -133,6 +142,7 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
     return result;
   }
   if (options.framed()) ReportFrames(options, errors);
+  ReportEpochRange(options, errors);
   if (options.header) WriteResultHeadings(options, writer);
   if (haveHeading && options.keep) writer.write(FieldViews(headings));
   if (haveHeading && rejectWriter) rejectWriter->writeRecords(source.heading() + std::string(kLineEnd));

@@ -13,9 +13,7 @@ void ConvertedChunk::clear() {
 
 ChunkConverter::ChunkConverter(const ConvertOptions& options, const ListColumns& columns)
     : lines(options.layout,
-            CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to(),
-                                options.observedBesselianYear),
-            columns),
+            CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to()), columns),
       layout(options.layout),
       outputOnly(options.outputOnly),
       keep(options.keep),

@@ -7,6 +7,7 @@
 
 #include "core/epochs/EpochPresets.h"
 #include "core/TextCase.h"
+#include "core/workspace/LongitudeLayouts.h"
 
 namespace orvanta::cli {
 namespace {
@@ -57,7 +58,8 @@ using OptionError = std::optional<std::string>;
 constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Julian years
 constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
 
-OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckoning reckoning) {
+OptionError ReadEpoch(double& julianDate, std::string& epochText, const std::string& text,
+                      EpochReckoning reckoning) {
   const auto parsed = ParseEpochJulianDate(text, reckoning);
   if (!parsed && reckoning == EpochReckoning::ExactEpochs)
     return "unknown epoch \"" + text +
@@ -69,6 +71,7 @@ OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckonin
     return "epoch \"" + text +
            "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
   julianDate = *parsed;
+  epochText = text;
   return std::nullopt;
 }
 
@@ -87,7 +90,8 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
 
 OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
   double julianDate = 0;
-  if (auto error = ReadEpoch(julianDate, text, options.reckoning)) return error;
+  std::string epochText;
+  if (auto error = ReadEpoch(julianDate, epochText, text, options.reckoning)) return error;
   options.observedBesselianYear = BesselianEpochOf(julianDate);
   options.observedGiven = true;
   return std::nullopt;
@@ -95,7 +99,7 @@ OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
 
 OptionError ReadFrame(ReferenceFrame& frame, const std::string& text) {
   const auto parsed = FrameNamed(text);
-  if (!parsed) return "unknown frame \"" + text + "\" (use FK5, FK4 or ICRS)";
+  if (!parsed) return "unknown frame \"" + text + "\" (use " + FrameNameList() + ")";
   frame = *parsed;
   return std::nullopt;
 }
@@ -168,17 +172,19 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
      [](O o, N, V v) {
        o.fromEpochGiven = true;
-       return ReadEpoch(o.fromJulianDate, v, o.reckoning);
+       return ReadEpoch(o.fromJulianDate, o.fromEpochText, v, o.reckoning);
      }},
     {"", "--to", "EPOCH", "an epoch",
      "epoch wanted\n"
      "EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,\n"
      "a date YYYY-MM-DD, or a Julian date JD2451545.0,\n"
-     "within 1,000,000 years of J2000.0",
+     "within 1,000,000 years of J2000.0 (one more than\n"
+     "2,000 years away is taken with a note: the\n"
+     "precession models are not meant for it)",
      "J2000.0",
      [](O o, N, V v) {
        o.toEpochGiven = true;
-       return ReadEpoch(o.toJulianDate, v, o.reckoning);
+       return ReadEpoch(o.toJulianDate, o.toEpochText, v, o.reckoning);
      }},
     {"", "--from-frame", "FRAME", "a frame", "reference frame of the input positions", "FK5",
      [](O o, N, V v) { return ReadFrame(o.fromFrame, v); }},
@@ -186,8 +192,16 @@ constexpr OptionRow kOptionTable[] = {
      "reference frame wanted\n"
      "FRAME: FK5 (equinox from --from or --to), FK4\n"
      "(equinox B1950.0, which --from or --to may name\n"
-     "or leave out) or ICRS (no equinox: --from or --to\n"
-     "is not needed); letter case is ignored",
+     "or leave out), ICRS (no equinox: --from or --to\n"
+     "is not needed), GALACTIC (IAU 1958 l and b, tied\n"
+     "to ICRS as ERFA's eraIcrs2g defines it; astropy\n"
+     "ties it to FK4/FK5 instead, about 20 mas away)\n"
+     "or ECLIPTIC (lambda and beta, mean ecliptic and\n"
+     "equinox of --from or --to, IAU 2006); letter case\n"
+     "is ignored. Galactic and ecliptic longitudes are\n"
+     "read and written in the DDD layouts, latitudes in\n"
+     "the Dec layouts. A frame other than FK5 makes B\n"
+     "and J epochs exact, as --exact-epochs does",
      "FK5", [](O o, N, V v) { return ReadFrame(o.toFrame, v); }},
     {"", "--observed", "EPOCH", "an epoch", "epoch of observation of FK4 positions", "B1950.0",
      [](O o, N, V v) { return ReadObserved(o, v); }},
@@ -195,7 +209,8 @@ constexpr OptionRow kOptionTable[] = {
      "B and J epochs are Besselian and Julian epochs\n"
      "(B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),\n"
      "not January 1, 0 h; any B or J epoch number is\n"
-     "then accepted (B1975.5, J2016.0)",
+     "then accepted (B1975.5, J2016.0), and JNow is the\n"
+     "current instant",
      "",
      [](O o, N, V) -> OptionError {
        o.reckoning = EpochReckoning::ExactEpochs;
@@ -314,22 +329,34 @@ OptionError ApplyOption(const OptionRow& row, const std::vector<std::string>& ar
   return error;
 }
 
-// --exact-epochs changes how every epoch is read, wherever it stands, so it
-// is looked for before any option is applied.
+bool NamesFrameOtherThanFk5(const OptionRow& row, const std::vector<std::string>& arguments,
+                            std::size_t value) {
+  if (row.longName != "--from-frame" && row.longName != "--to-frame") return false;
+  if (value >= arguments.size()) return false;
+  const auto frame = FrameNamed(arguments[value]);
+  return frame && *frame != ReferenceFrame::FK5;
+}
+
+// --exact-epochs changes how every epoch is read, wherever it stands, and so
+// does a frame other than FK5 on either side, since FK4, ICRS and the rest
+// are defined at the exact epochs; both are looked for before any option is
+// applied.
 EpochReckoning ReckoningOf(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const OptionRow* row = FindOption(arguments[i]);
     if (!row) continue;
     if (row->longName == "--exact-epochs") return EpochReckoning::ExactEpochs;
-    if (!row->valueName.empty()) ++i;
+    if (row->valueName.empty()) continue;
+    if (NamesFrameOtherThanFk5(*row, arguments, i + 1)) return EpochReckoning::ExactEpochs;
+    ++i;
   }
   return EpochReckoning::CalendarDates;
 }
 
 // An FK4 side has the equinox B1950.0 whichever way the presets are read; an
 // epoch given for it must name that instant.
-OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string_view option,
-                            EpochReckoning reckoning) {
+OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string& epochText,
+                            std::string_view option, EpochReckoning reckoning) {
   if (frame != ReferenceFrame::FK4) return std::nullopt;
   const double calendar = *PresetEpochJulianDate("B1950.0", EpochReckoning::CalendarDates);
   const double exact = *PresetEpochJulianDate("B1950.0", EpochReckoning::ExactEpochs);
@@ -337,6 +364,17 @@ OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate
     return "FK4 positions have the equinox B1950.0 only: give " + std::string(option) +
            " B1950.0 or leave it out";
   julianDate = *PresetEpochJulianDate("B1950.0", reckoning);
+  epochText = "B1950.0";
+  return std::nullopt;
+}
+
+// Galactic and ecliptic longitudes are degrees, which only the RA field's
+// degree layouts write.
+OptionError CheckLongitudeLayouts(const ConvertOptions& options) {
+  if (auto problem = LongitudeLayoutProblem(options.fromFrame, options.inFormat.raFormat))
+    return "--in-format: " + *problem;
+  if (auto problem = LongitudeLayoutProblem(options.toFrame, options.outFormat.raFormat))
+    return "--out-format: " + *problem;
   return std::nullopt;
 }
 
@@ -370,22 +408,24 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
 OptionError CheckFrames(ConvertOptions& options) {
   ApplyReckoningToDefaults(options);
   if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
-                                   "--from", options.reckoning))
+                                   options.fromEpochText, "--from", options.reckoning))
     return error;
-  if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate, "--to",
-                                   options.reckoning))
+  if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate,
+                                   options.toEpochText, "--to", options.reckoning))
     return error;
   if (options.observedGiven && options.fromFrame != ReferenceFrame::FK4 &&
       options.toFrame != ReferenceFrame::FK4)
     return std::string("--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)");
-  return std::nullopt;
+  return CheckLongitudeLayouts(options);
 }
 
 constexpr std::string_view kUsageHead = R"(Usage: orvanta-convert [options] [FILE]
 
 Precesses every line of a list file (or standard input when FILE is "-" or
-missing) from one epoch to another and writes the result rows: input RA,
-input Dec, output RA, output Dec.
+missing) from one epoch to another, or converts it between frames, and
+writes the result rows: input RA, input Dec, output RA, output Dec (or the
+frame's longitude and latitude). The same epoch and frame on both sides
+writes every position back unchanged.
 
 Options (defaults in brackets):
 )";

@@ -27,11 +27,13 @@ struct ColumnOption {
 // the option is not given.
 struct ConvertOptions {
   Action action = Action::Convert;
-  std::string inputFile = "-";        // "-" is standard input
-  std::string outputFile;             // "" is standard output
-  double fromJulianDate = 2451544.5;  // J2000.0
-  double toJulianDate = 2451544.5;    // J2000.0
-  RADecFormat inFormat;               // the default descriptor
+  std::string inputFile = "-";            // "-" is standard input
+  std::string outputFile;                 // "" is standard output
+  double fromJulianDate = 2451544.5;      // J2000.0
+  double toJulianDate = 2451544.5;        // J2000.0
+  std::string fromEpochText = "J2000.0";  // as given, for the headings and notes
+  std::string toEpochText = "J2000.0";
+  RADecFormat inFormat;  // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
   bool header = false;
@@ -40,8 +42,9 @@ struct ConvertOptions {
   std::string decimalSeparator;                       // "" takes the environment's locale
   ReferenceFrame fromFrame = kDefaultReferenceFrame;  // FK5
   ReferenceFrame toFrame = kDefaultReferenceFrame;
-  EpochReckoning reckoning = EpochReckoning::CalendarDates;  // --exact-epochs: ExactEpochs
-  double observedBesselianYear = kB1950BesselianYear;        // FK4 epoch of observation
+  // ExactEpochs with --exact-epochs, or when a frame other than FK5 is in play.
+  EpochReckoning reckoning = EpochReckoning::CalendarDates;
+  double observedBesselianYear = kB1950BesselianYear;  // FK4 epoch of observation
   bool fromEpochGiven = false;
   bool toEpochGiven = false;
   bool observedGiven = false;
@@ -53,8 +56,8 @@ struct ConvertOptions {
   unsigned jobs = 0;        // 0: one per processor core
 
   // The two sides as the conversion takes them.
-  FramedEpoch from() const { return {fromFrame, fromJulianDate}; }
-  FramedEpoch to() const { return {toFrame, toJulianDate}; }
+  FramedEpoch from() const { return {fromFrame, fromJulianDate, observedBesselianYear}; }
+  FramedEpoch to() const { return {toFrame, toJulianDate, observedBesselianYear}; }
   // True when the run asks for anything beyond FK5 with calendar-date presets.
   bool framed() const;
 };

@@ -81,26 +81,39 @@ TEST(ConvertOptions, UsageTextIsPinned) {
   EXPECT_EQ(UsageText(), R"(Usage: orvanta-convert [options] [FILE]
 
 Precesses every line of a list file (or standard input when FILE is "-" or
-missing) from one epoch to another and writes the result rows: input RA,
-input Dec, output RA, output Dec.
+missing) from one epoch to another, or converts it between frames, and
+writes the result rows: input RA, input Dec, output RA, output Dec (or the
+frame's longitude and latitude). The same epoch and frame on both sides
+writes every position back unchanged.
 
 Options (defaults in brackets):
   --from EPOCH          epoch of the input positions [J2000.0]
   --to EPOCH            epoch wanted [J2000.0]
                         EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
                         a date YYYY-MM-DD, or a Julian date JD2451545.0,
-                        within 1,000,000 years of J2000.0
+                        within 1,000,000 years of J2000.0 (one more than
+                        2,000 years away is taken with a note: the
+                        precession models are not meant for it)
   --from-frame FRAME    reference frame of the input positions [FK5]
   --to-frame FRAME      reference frame wanted [FK5]
                         FRAME: FK5 (equinox from --from or --to), FK4
                         (equinox B1950.0, which --from or --to may name
-                        or leave out) or ICRS (no equinox: --from or --to
-                        is not needed); letter case is ignored
+                        or leave out), ICRS (no equinox: --from or --to
+                        is not needed), GALACTIC (IAU 1958 l and b, tied
+                        to ICRS as ERFA's eraIcrs2g defines it; astropy
+                        ties it to FK4/FK5 instead, about 20 mas away)
+                        or ECLIPTIC (lambda and beta, mean ecliptic and
+                        equinox of --from or --to, IAU 2006); letter case
+                        is ignored. Galactic and ecliptic longitudes are
+                        read and written in the DDD layouts, latitudes in
+                        the Dec layouts. A frame other than FK5 makes B
+                        and J epochs exact, as --exact-epochs does
   --observed EPOCH      epoch of observation of FK4 positions [B1950.0]
   --exact-epochs        B and J epochs are Besselian and Julian epochs
                         (B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),
                         not January 1, 0 h; any B or J epoch number is
-                        then accepted (B1975.5, J2016.0)
+                        then accepted (B1975.5, J2016.0), and JNow is the
+                        current instant
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
   --out-format FORMAT   how the output is written [same]
                         FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec

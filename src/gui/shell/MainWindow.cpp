@@ -24,7 +24,9 @@
 #include <functional>
 
 #include "core/Platform.h"
+#include "core/epochs/EpochPresets.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/LongitudeLayouts.h"
 #include "core/workspace/ResultHeadings.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
@@ -267,12 +269,19 @@ void MainWindow::showAbout() {
       tr("<p><b>Orvanta %1</b></p>"
          "<p>Converts equatorial coordinates (right ascension and declination) from the mean equator "
          "and equinox of one epoch to those of another.</p>"
-         "<p><b>Precession:</b> the IAU 1976 model (Lieske et al. 1977).<br>"
-         "<b>Frames:</b> FK5, FK4 and ICRS; FK4 and ICRS are converted through FK5 at J2000.0 "
-         "(JD 2451545.0) with ERFA.<br>"
+         "<p><b>Precession:</b> the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the "
+         "program's own constants, between frames with ERFA's. Neither it nor the IAU 2006 "
+         "ecliptic is meant for epochs more than 2,000 years from J2000.0.<br>"
+         "<b>Frames:</b> FK5, FK4, ICRS, Galactic and Ecliptic, converted through ICRS with ERFA. "
+         "Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA's eraIcrs2g defines it "
+         "(Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about "
+         "20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). "
+         "Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).<br>"
          "<b>Epochs:</b> B1900.0, B1950.0, J2000.0, J2050.0, today's date (JNow) or any date. The "
-         "presets stand for January 1, 0 h of their year, or for the exact Besselian and Julian "
-         "epochs with Options &gt; Exact Epochs.</p>")
+         "presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact "
+         "Besselian and Julian epochs with Options &gt; Exact Epochs or when another frame is in "
+         "play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and "
+         "makes JNow the current instant.</p>")
           .arg(ToQString(kVersion)));
 }
 
@@ -283,7 +292,8 @@ void MainWindow::buildOptionsMenu() {
   exactEpochsItem->setCheckable(true);
   exactEpochsItem->setToolTip(
       tr("B and J presets are the Besselian and Julian epochs "
-         "(J2000.0 = JD 2451545.0), not January 1, 0 h"));
+         "(J2000.0 = JD 2451545.0), not January 1, 0 h; the epoch box also takes "
+         "B1975.5, J2016.0 or JD2460000.5, and JNow is the current instant"));
 }
 
 void MainWindow::connectHandlers() {
@@ -315,14 +325,19 @@ void MainWindow::open() {
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
+  showEpochRangeNotes();
   manualEntry->raManual->setFocus();
   opened = true;
   if (!prefs.loadProblem().empty()) dialogs->message(this, ToQString(prefs.loadProblem()));
 }
 
 // Each panel first opens its own controls, then takes its saved value.
+// The frames come first: they decide, with the switch, how the saved
+// epochs are read.
 void MainWindow::restoreControls(const WorkspaceState& state) {
   exactEpochsItem->setChecked(state.exactEpochs);
+  fromEpoch->setFrame(state.fromFrame);
+  toEpoch->setFrame(state.toFrame);
   setEpochReckoning(state.exactEpochs);
   fromEpoch->open();
   fromEpoch->setSerialised(ToQString(state.fromEpoch));
@@ -337,11 +352,27 @@ void MainWindow::restoreControls(const WorkspaceState& state) {
   manualEntry->setInputFormat(inFormat->format());
   outFormat->open();
   outFormat->setFormat(RADecFormat(state.outFormat));
+  keepLongitudesInDegrees();
   importLayout->setValue(ToQString(state.importLayout));
   lastFolder = ToQString(state.lastFolder);
   manualEntry->clearFields();
   manualEntry->maskBox->setChecked(state.dataEntryMask);
   exportLayout->setValue(ToQString(state.exportLayout));
+}
+
+// A stored Galactic or ecliptic side whose format writes hours (a file
+// edited by hand) goes back to FK5 rather than show longitudes as hours.
+void MainWindow::keepLongitudesInDegrees() {
+  for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
+    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
+    if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
+    showOutcome(tr("%1 longitudes need an RA degree layout (DDD …): the %2 frame is FK5 again")
+                    .arg(ToQString(std::string(FrameName(epoch->frame()))),
+                         epoch == fromEpoch ? tr("input") : tr("output")));
+    epoch->setFrame(ReferenceFrame::FK5);
+  }
+  setEpochReckoning(exactEpochsItem->isChecked());
+  updateHeadings();
 }
 
 // A place that was never stored leaves the window where the system put it.
@@ -390,7 +421,11 @@ void MainWindow::layoutForHeight() {
                         placement.heightFor(height));
 }
 
-CoordinateConverter MainWindow::currentConverter() const {
+CoordinateConverter MainWindow::currentConverter() {
+  const double now = CurrentJulianDate();
+  fromEpoch->fixNow(now);
+  toEpoch->fixNow(now);
+  updateHeadings();
   return CoordinateConverter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
                              toEpoch->framedEpoch());
 }
@@ -414,10 +449,10 @@ void MainWindow::convertPair(const QString& raText, const QString& decText) {
 
 void MainWindow::updateHeadings() {
   const std::string& separator = platform::decimalSeparator();
-  model->setHeadings(FramedResultHeadings(fromEpoch->frame(), fromEpoch->epochYear(), toEpoch->frame(),
-                                          toEpoch->epochYear(), separator));
-  const std::string from = FrameInstantText(fromEpoch->frame(), fromEpoch->epochJulian(), separator);
-  const std::string to = FrameInstantText(toEpoch->frame(), toEpoch->epochJulian(), separator);
+  model->setHeadings(FramedResultHeadings({fromEpoch->frame(), fromEpoch->epochHeading()},
+                                          {toEpoch->frame(), toEpoch->epochHeading()}));
+  const std::string from = FrameInstantText(fromEpoch->framedEpoch(), separator);
+  const std::string to = FrameInstantText(toEpoch->framedEpoch(), separator);
   model->setHeadingToolTips({from, from, to, to});
   clearButton->setEnabled(model->rowCount() > 0);
 }
@@ -451,6 +486,11 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
   if (reverting) return;
+  if (const auto problem = longitudeLayoutProblem()) {
+    dialogs->message(this, *problem);
+    revertConversion();
+    return;
+  }
   bringInSavedRows();
   if (!reconvertList()) {
     revertConversion();
@@ -459,6 +499,32 @@ void MainWindow::conversionChanged() {
   applied = currentConversion();
   edits->conversionChanged();
   updateHeadings();
+  showEpochRangeNotes();
+}
+
+// Galactic and ecliptic longitudes are degrees: a panel on such a frame
+// needs its format's RA field in a degree layout.
+std::optional<QString> MainWindow::longitudeLayoutProblem() const {
+  for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
+    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
+    if (const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat))
+      return ToQString(*problem) + QLatin1Char('.');
+  }
+  return std::nullopt;
+}
+
+// An equinox far from J2000.0 is converted all the same; the status bar
+// says that the precession is not meant for it.
+void MainWindow::showEpochRangeNotes() {
+  const FramedEpoch from = fromEpoch->framedEpoch();
+  const FramedEpoch to = toEpoch->framedEpoch();
+  if (SameFramedEpoch(from, to)) return;
+  QStringList notes;
+  if (const auto note = EpochRangeNote(from, "The input epoch " + fromEpoch->epochHeading()))
+    notes << ToQString(*note);
+  if (const auto note = EpochRangeNote(to, "The output epoch " + toEpoch->epochHeading()))
+    notes << ToQString(*note);
+  if (!notes.isEmpty()) showOutcome(notes.join(QStringLiteral("; ")));
 }
 
 bool MainWindow::reconvertList() {
@@ -487,9 +553,9 @@ bool MainWindow::reconvertList() {
 void MainWindow::revertConversion() {
   reverting = true;
   exactEpochsItem->setChecked(applied.exactEpochs);
-  setEpochReckoning(applied.exactEpochs);
   fromEpoch->setFrame(applied.fromFrame);
   toEpoch->setFrame(applied.toFrame);
+  setEpochReckoning(applied.exactEpochs);
   fromEpoch->setSerialised(applied.fromEpoch);
   toEpoch->setSerialised(applied.toEpoch);
   inFormat->setFormat(applied.inFormat);
@@ -499,17 +565,17 @@ void MainWindow::revertConversion() {
   updateHeadings();
 }
 
-// The hub of a frame conversion is the exact FK5 J2000.0, while the presets
-// still name January 1, 0 h until the switch is on: the first time another
-// frame is chosen that way, the user is told so, once.
-void MainWindow::frameChanged(ReferenceFrame frame) {
-  if (!reverting && frame != ReferenceFrame::FK5 && !exactEpochsItem->isChecked() && !presetsExplained) {
-    presetsExplained = true;
-    dialogs->message(this, tr("FK4 and ICRS positions are converted through FK5 at the Julian epoch "
-                              "J2000.0 (JD 2451545.0). The epoch presets still stand for January 1, 0 h "
-                              "of their year (J2000.0 is JD 2451544.5 there); choose Options > Exact "
-                              "Epochs to have them stand for the Besselian and Julian epochs."));
-  }
+// Frames other than FK5 are defined at the Besselian and Julian epochs
+// themselves, so with one of them in play the presets are those epochs,
+// whatever the switch says; the status bar tells when that begins.
+void MainWindow::frameChanged(ReferenceFrame) {
+  if (reverting) return;
+  const EpochReckoning before = fromEpoch->epochReckoning();
+  setEpochReckoning(exactEpochsItem->isChecked());
+  if (before != fromEpoch->epochReckoning() && fromEpoch->epochReckoning() == EpochReckoning::ExactEpochs)
+    showOutcome(
+        tr("With another frame than FK5 in play, the B and J presets stand for the Besselian "
+           "and Julian epochs (J2000.0 = JD 2451545.0)"));
   conversionChanged();
 }
 
@@ -519,8 +585,14 @@ void MainWindow::exactEpochsChanged() {
   conversionChanged();
 }
 
+EpochReckoning MainWindow::effectiveReckoning(bool exactEpochs) const {
+  const bool framesInPlay =
+      fromEpoch->frame() != ReferenceFrame::FK5 || toEpoch->frame() != ReferenceFrame::FK5;
+  return exactEpochs || framesInPlay ? EpochReckoning::ExactEpochs : EpochReckoning::CalendarDates;
+}
+
 void MainWindow::setEpochReckoning(bool exactEpochs) {
-  const EpochReckoning reckoning = exactEpochs ? EpochReckoning::ExactEpochs : EpochReckoning::CalendarDates;
+  const EpochReckoning reckoning = effectiveReckoning(exactEpochs);
   fromEpoch->setEpochReckoning(reckoning);
   toEpoch->setEpochReckoning(reckoning);
 }

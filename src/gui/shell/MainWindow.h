@@ -3,9 +3,11 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "core/epochs/EpochPresets.h"
 #include "core/lists/ListLayout.h"
 #include "core/workspace/CoordinateConverter.h"
 #include "gui/shell/WindowLayout.h"
@@ -129,7 +131,9 @@ private:
   void connectHandlers();
   void place(QWidget* widget, window_layout::Placement placement);
   void layoutForHeight();
-  CoordinateConverter currentConverter() const;
+  // The conversion the panels and formats stand for, with "JNow" fixed at
+  // this instant for both panels (and the headings following it).
+  CoordinateConverter currentConverter();
   void selectNewestRow();
   void updateHeadings();
   bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
@@ -150,6 +154,10 @@ private:
   void frameChanged(ReferenceFrame frame);
   void exactEpochsChanged();
   void setEpochReckoning(bool exactEpochs);
+  EpochReckoning effectiveReckoning(bool exactEpochs) const;
+  std::optional<QString> longitudeLayoutProblem() const;
+  void showEpochRangeNotes();
+  void keepLongitudesInDegrees();
   bool reconvertList();
   void revertConversion();
 
@@ -181,7 +189,6 @@ private:
   bool reverting = false;
   bool closed = false;
   bool busy = false;
-  bool presetsExplained = false;
   bool savesWorkspace = true;
   QString outcomeSummary;  // the status bar's outcome and what its "Details…" shows
   QString outcomeDetails;

@@ -407,17 +407,6 @@ TEST_F(MainWindowTest, AFrameChangeConvertsTheRowsAgainAndHeadsThem) {
   EXPECT_NE(cell(0, 2), fk5);
 }
 
-// The presets keep their calendar dates unless the switch is on; the first
-// choice of another frame says so, once.
-TEST_F(MainWindowTest, ChoosingAnotherFrameExplainsThePresetsOnce) {
-  start();
-  window->toEpoch->findChild<Popup*>("framePopup")->setValue("ICRS");
-  ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(dialogs->messages[0].contains("Options > Exact Epochs"));
-  window->fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
-  EXPECT_EQ(dialogs->messages.size(), 1);
-}
-
 TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
   start();
   window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
@@ -433,7 +422,7 @@ TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
             "FK5, equinox JD 2433282.42346");
   EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK5, equinox JD 2451545.0");
-  EXPECT_EQ(heading(0), "Input RA (1950.0)");  // FK5 headings stay as they were
+  EXPECT_EQ(heading(0), "Input RA (B1950.0)");  // named as the exact epoch it now is
   EXPECT_NE(cell(0, 2), calendar);
 }
 

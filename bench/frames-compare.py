@@ -3,7 +3,10 @@
 for each chain, the largest difference from ERFA called directly (python3-erfa:
 eraFk45z/eraFk54z, eraFk5hz/eraHfk5z, eraPmat76, eraIcrs2g/eraG2icrs,
 eraEqec06/eraEceq06), and for Galactic also from astropy, which ties the
-Galactic system to FK4/FK5 rather than to ICRS.
+Galactic system to FK4/FK5 rather than to ICRS. Chains through an FK5
+equinox other than J2000.0 show the program's own IAU 1976 precession, whose
+truncated arcsecond constant differs from eraPmat76 by up to about 0.01 mas
+over two centuries.
 
 Positions are written and read with eight decimals of seconds (1e-5 mas in
 latitude, 1.5e-4 mas in RA), and the reference starts from the text written,

@@ -3,6 +3,6 @@
 namespace orvanta {
 
 FrameConversion::FrameConversion(const FramedEpoch& from, const FramedEpoch& to)
-    : fromLeg(from), toLeg(to), rotation(toLeg.toIcrs().transposed().after(fromLeg.toIcrs())) {}
+    : fromLeg(from), toLeg(to), rotation(toLeg.fromIcrs().after(fromLeg.toIcrs())) {}
 
 }  // namespace orvanta

@@ -1,10 +1,12 @@
 // Frames through ERFA (the IAU SOFA algorithms): FK4 to FK5 after Standish
 // (1982) and Aoki et al. (1983); the FK5 to Hipparcos/ICRS frame tie after
-// Feissel & Mignard (1998); the IAU 1976 precession (Lieske et al. 1977) for
-// FK5 equinoxes; the Galactic system of Blaauw et al. (1960) in the ICRS
+// Feissel & Mignard (1998); the Galactic system of Blaauw et al. (1960) in the ICRS
 // realisation of the Hipparcos catalogue (ESA 1997); the mean ecliptic and
-// equinox of date of the IAU 2006 precession (Capitaine et al. 2003).
+// equinox of date of the IAU 2006 precession (Capitaine et al. 2003). FK5
+// equinoxes precess with the program's own IAU 1976 angles (Precession).
 #include "core/frames/FrameLeg.h"
+
+#include "core/epochs/ExactEpochs.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -20,14 +22,14 @@ Rotation Fk5J2000ToIcrs() {
   return tie;
 }
 
-// FK5 at an equinox to ICRS: back to J2000.0 with ERFA's IAU 1976
-// precession (its full constants, so that a chain through several frames
-// agrees with ERFA), then the frame tie. At J2000.0 itself the precession is
-// the identity, exactly.
-Rotation Fk5ToIcrs(double equinoxJulianDate) {
+// FK5 between an equinox and J2000.0 with the program's own IAU 1976
+// precession, each way with its own angles as FK5 to FK5 does, so that a
+// chain through another frame lands where the precession alone would put
+// it. At J2000.0 itself the rotation is the identity, exactly.
+Rotation Fk5Precession(double fromJulianDate, double toJulianDate) {
   Rotation precession;
-  eraPmat76(equinoxJulianDate, 0, precession.matrix);
-  return Fk5J2000ToIcrs().after(precession.transposed());
+  if (fromJulianDate != toJulianDate) Precession(fromJulianDate, toJulianDate).rotationMatrix(precession.matrix);
+  return precession;
 }
 
 // The rotation eraG2icrs applies, read off once from the images of the
@@ -58,7 +60,7 @@ Rotation EclipticToIcrs(double equinoxJulianDate) {
 Rotation AxesToIcrs(const FramedEpoch& side) {
   switch (side.frame) {
     case ReferenceFrame::FK5:
-      return Fk5ToIcrs(side.julianDate);
+      return Fk5J2000ToIcrs().after(Fk5Precession(side.julianDate, kJ2000JulianDate));
     case ReferenceFrame::FK4:
       return Fk5J2000ToIcrs();
     case ReferenceFrame::ICRS:
@@ -71,10 +73,19 @@ Rotation AxesToIcrs(const FramedEpoch& side) {
   return {};
 }
 
+Rotation IcrsToAxes(const FramedEpoch& side) {
+  if (side.frame == ReferenceFrame::FK5)
+    return Fk5Precession(kJ2000JulianDate, side.julianDate).after(Fk5J2000ToIcrs().transposed());
+  return AxesToIcrs(side).transposed();
+}
+
 }  // namespace
 
 FrameLeg::FrameLeg(const FramedEpoch& side)
-    : frame(side.frame), observedBesselianYear(side.observedBesselianYear), rotation(AxesToIcrs(side)) {}
+    : frame(side.frame),
+      observedBesselianYear(side.observedBesselianYear),
+      toIcrsRotation(AxesToIcrs(side)),
+      fromIcrsRotation(IcrsToAxes(side)) {}
 
 void FrameLeg::Fk4ToFk5J2000(double& raRadians, double& decRadians) const {
   const double fk4Ra = raRadians;

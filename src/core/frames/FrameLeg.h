@@ -8,8 +8,8 @@
 namespace orvanta {
 
 // One side of a conversion between frames: how its positions become unit
-// vectors and back, and the fixed rotation from those vectors' axes to ICRS,
-// the hub every conversion between frames passes through. Whatever does not
+// vectors and back, and the fixed rotations between those vectors' axes and
+// ICRS, the hub every conversion between frames passes through. Whatever does not
 // depend on the position is worked out once, here.
 //
 // Every frame but FK4 is a plain rotation of ICRS: its vectors are in its
@@ -38,7 +38,8 @@ public:
     return {NormalisedLongitude(longitudeRadians) * kHoursPerRadian, latitudeRadians * kDegreesPerRadian};
   }
 
-  const Rotation& toIcrs() const { return rotation; }
+  const Rotation& toIcrs() const { return toIcrsRotation; }
+  const Rotation& fromIcrs() const { return fromIcrsRotation; }
 
 private:
   // Exact unit conversions: ERFA works to the last bit, unlike the truncated
@@ -53,7 +54,8 @@ private:
 
   ReferenceFrame frame;
   double observedBesselianYear;
-  Rotation rotation;
+  Rotation toIcrsRotation;
+  Rotation fromIcrsRotation;
 };
 
 }  // namespace orvanta

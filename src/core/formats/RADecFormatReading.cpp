@@ -25,6 +25,8 @@ constexpr std::string_view kMinutesRange = "Minutes must be non-negative and les
 constexpr std::string_view kSecondsRange = "Seconds must be non-negative and less than 60";
 constexpr std::string_view kRAValueRange = "Value must be non-negative and less than 24";
 constexpr std::string_view kDecValueRange = "Value must be between -90 and +90 degrees";
+constexpr std::string_view kHoursName = "hours";
+constexpr std::string_view kDegreesName = "degrees";
 
 constexpr double kBadFormatValue = -999.0;
 constexpr double kArcDegreesPerHour = 15.0;
@@ -157,8 +159,8 @@ double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::st
   }
 
   std::array<double, 3> values;
-  if (!ReadFields(TrimBlanks(text), *layout, separator, layout->arcDegrees ? "degrees" : "hours", values,
-                  error))
+  if (!ReadFields(TrimBlanks(text), *layout, separator, layout->arcDegrees ? kDegreesName : kHoursName,
+                  values, error))
     return 0.0;
   double first = values[0];
   double minutes = values[1];
@@ -205,7 +207,7 @@ double ReadDecText(std::string_view text, const CoordinateLayout* layout, std::s
   }
 
   std::array<double, 3> values;
-  if (!ReadFields(rest, *layout, separator, "degrees", values, error)) return 0.0;
+  if (!ReadFields(rest, *layout, separator, kDegreesName, values, error)) return 0.0;
   const double degrees = values[0];
   const double minutes = values[1];
   const double seconds = values[2];

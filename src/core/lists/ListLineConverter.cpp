@@ -1,14 +1,8 @@
 #include "core/lists/ListLineConverter.h"
 
-#include "core/TrimBlanks.h"
 #include "core/formats/NotationGuess.h"
 
 namespace orvanta {
-
-bool IsNotDataLine(std::string_view line) {
-  const std::string_view text = TrimBlanks(line);
-  return text.empty() || text.front() == '#';
-}
 
 std::string FewerFieldsText(std::size_t fieldsNeeded) {
   if (fieldsNeeded == 2) return "fewer than two fields";
@@ -44,18 +38,11 @@ ListLineConverter::ListLineConverter(ListLayout layout, CoordinateConverter conv
                            std::string(input.ReadingSeparator())});
 }
 
-std::string_view ListLineConverter::ValueText(std::size_t column, std::size_t count,
-                                              std::string& joined) const {
-  if (count < 2) return fields[column];
+std::string_view ListLineConverter::JoinedText(std::size_t column, std::size_t count,
+                                               std::string& joined) const {
   joined.assign(fields[column]);
   for (std::size_t i = column + 1; i < column + count; ++i) joined.append(spanSeparator).append(fields[i]);
   return joined;
-}
-
-Pair ListLineConverter::ReadChosen() {
-  raText = ValueText(columns.raColumn, columns.raFields, joinedRA);
-  decText = ValueText(columns.decColumn, columns.decFields, joinedDec);
-  return coordinates.Read(raText, decText, messages);
 }
 
 LineOutcome ListLineConverter::ConvertRead(std::string_view line, bool cutForLength, ResultRow& row,

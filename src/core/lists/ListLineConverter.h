@@ -20,7 +20,13 @@ enum class LineOutcome {
 };
 
 // Whether a line holds no data: nothing but blanks, or "#" first after them.
-bool IsNotDataLine(std::string_view line);
+// Every line is asked, so only its leading blanks are looked at.
+inline bool IsNotDataLine(std::string_view line) {
+  for (const char c : line) {
+    if (c != ' ' && c != '\t') return c == '#';
+  }
+  return true;
+}
 
 // "fewer than two fields", or the count the chosen columns need.
 std::string FewerFieldsText(std::size_t fieldsNeeded);
@@ -73,8 +79,15 @@ private:
   // Splits the line; false, with problem set, when the chosen fields are not there.
   bool SplitFields(std::string_view line, std::string& problem);
   // The text of the value in `count` fields from `column` on.
-  std::string_view ValueText(std::size_t column, std::size_t count, std::string& joined) const;
-  Pair ReadChosen();
+  std::string_view ValueText(std::size_t column, std::size_t count, std::string& joined) const {
+    return count < 2 ? fields[column] : JoinedText(column, count, joined);
+  }
+  std::string_view JoinedText(std::size_t column, std::size_t count, std::string& joined) const;
+  Pair ReadChosen() {
+    raText = ValueText(columns.raColumn, columns.raFields, joinedRA);
+    decText = ValueText(columns.decColumn, columns.decFields, joinedDec);
+    return coordinates.Read(raText, decText, messages);
+  }
   LineOutcome Outcome(std::string& problem) const;
 
   ListLineSplitter splitter;

@@ -17,17 +17,11 @@ const std::vector<std::string>& ListLineSource::sample(std::size_t maxLines, std
   return sampled;
 }
 
-bool ListLineSource::readLine(std::string_view& line, bool& cutForLength) {
-  if (replayed < sampled.size()) {
-    line = sampled[replayed];
-    cutForLength = sampledCut[replayed];
-    ++replayed;
-    ++number;
-    return true;
-  }
-  if (!reader.next(line)) return false;
-  cutForLength = reader.lineTooLong();
-  number = reader.lineNumber();
+bool ListLineSource::replaySampled(std::string_view& line, bool& cutForLength) {
+  line = sampled[replayed];
+  cutForLength = sampledCut[replayed];
+  ++replayed;
+  ++number;
   return true;
 }
 

@@ -54,7 +54,14 @@ public:
   const ListLineConverter& converter() const { return lines; }
 
 private:
-  bool readLine(std::string_view& line, bool& cutForLength);
+  bool readLine(std::string_view& line, bool& cutForLength) {
+    if (replayed < sampled.size()) return replaySampled(line, cutForLength);
+    if (!reader.next(line)) return false;
+    cutForLength = reader.lineTooLong();
+    number = reader.lineNumber();
+    return true;
+  }
+  bool replaySampled(std::string_view& line, bool& cutForLength);
 
   LineReader reader;
   ListLineConverter lines;

@@ -33,16 +33,22 @@ ListPreview::ListPreview(std::vector<std::string> lines, ListLayout layout)
     : text(std::move(lines)), splitIn(layout) {
   ListLineSplitter splitter(layout);
   ListFields split;
+  // A blank or comment line is not split: it is one text, as it stands.
   for (const std::string& line : text) {
-    splitter.split(line, split);
     auto& fields = lineFields.emplace_back();
+    if (IsNotDataLine(line)) {
+      fields.push_back(line);
+      continue;
+    }
+    splitter.split(line, split);
     for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
   }
 }
 
 std::size_t ListPreview::columnCount() const {
   std::size_t most = 0;
-  for (const auto& fields : lineFields) most = std::max(most, fields.size());
+  for (std::size_t line = 0; line < text.size(); ++line)
+    if (!IsNotDataLine(text[line])) most = std::max(most, lineFields[line].size());
   return most;
 }
 

@@ -39,7 +39,8 @@ public:
   ListLayout layout() const { return splitIn; }
   std::size_t lineCount() const { return lineFields.size(); }
   const std::vector<std::string>& fields(std::size_t line) const { return lineFields[line]; }
-  // The most fields any previewed line has.
+  // The most fields any previewed line but a blank or comment one has (such
+  // a line is one field, as it stands).
   std::size_t columnCount() const;
   // The line a heading would be: the first that is not blank or a comment.
   std::optional<std::size_t> firstDataLine() const;

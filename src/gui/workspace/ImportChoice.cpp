@@ -33,6 +33,20 @@ std::size_t ReadableLines(const std::vector<std::string>& lines, const ImportCho
   return readable;
 }
 
+namespace {
+
+// Whether the window's format writes the layouts the lines were found in;
+// an RA whose unit the lines leave open is settled by the window's.
+bool SameLayouts(const RADecFormat& window, const ListGuess& found) {
+  if (window.decFormat != found.format.decFormat) return false;
+  if (window.raFormat == found.format.raFormat) return true;
+  const CoordinateLayout* layout = FindLayout(RALayouts(), found.format.raFormat);
+  const CoordinateLayout* other = layout ? OtherRAUnit(*layout) : nullptr;
+  return found.raUnitOpen && other && window.raFormat == other->name;
+}
+
+}  // namespace
+
 ImportProposal ProposeImport(std::vector<std::string> lines, ListLayout windowLayout,
                              const RADecFormat& inFormat) {
   ImportProposal proposal;
@@ -43,13 +57,27 @@ ImportProposal ProposeImport(std::vector<std::string> lines, ListLayout windowLa
   ListFacts open;
   open.localSeparator = inFormat.decimalSeparator;
   proposal.found = GuessListReading(lines, open);
+  const ListGuess& found = proposal.found;
   ImportChoice setChoice = ChoiceOf(set);
   setChoice.format.reset();
-  const ImportChoice foundChoice = ChoiceOf(proposal.found);
+  const ImportChoice foundChoice = ChoiceOf(found);
   const std::size_t readAsSet = set.columnsProblem.empty() ? ReadableLines(lines, setChoice, inFormat) : 0;
   const std::size_t readAsFound = ReadableLines(lines, foundChoice, inFormat);
-  const bool keepSet = set.columnsProblem.empty() && readAsSet > 0 && readAsSet >= readAsFound;
+  // What was found is proposed, unless the window's layouts are those, or
+  // nothing was found that reads the lines better.
+  const bool foundNothing = !found.columnsProblem.empty() || !found.notationProblem.empty();
+  const bool sameLayouts = SameLayouts(inFormat, found);
+  const bool keepSet = set.columnsProblem.empty() && readAsSet > 0 && readAsSet >= readAsFound &&
+                       (foundNothing || sameLayouts);
   proposal.choice = keepSet ? setChoice : foundChoice;
+  proposal.askRAUnit = !keepSet && found.raUnitOpen;
+  if (keepSet && sameLayouts &&
+      (found.format.RADecimals > inFormat.RADecimals || found.format.DecDecimals > inFormat.DecDecimals)) {
+    RADecFormat more = inFormat;
+    more.RADecimals = std::max(inFormat.RADecimals, found.format.RADecimals);
+    more.DecDecimals = std::max(inFormat.DecDecimals, found.format.DecDecimals);
+    proposal.choice.format = more;
+  }
   const std::size_t dataLines = static_cast<std::size_t>(std::count_if(
       lines.begin(), lines.end(), [](const std::string& line) { return !IsNotDataLine(line); }));
   proposal.plain = dataLines == 0 || (keepSet && !set.headingLine && set.columns == ListColumns{} &&

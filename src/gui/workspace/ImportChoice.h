@@ -36,6 +36,7 @@ struct ImportProposal {
   ImportChoice choice;
   ListGuess found;
   bool plain = false;
+  bool askRAUnit = false;  // the choice's RA could be hours or degrees: ask
 };
 
 // The window's layout and input format where they read the first lines as

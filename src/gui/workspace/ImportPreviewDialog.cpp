@@ -86,7 +86,7 @@ ImportPreviewDialog::ImportPreviewDialog(ImportProposal proposal, RADecFormat in
   layout->addWidget(buttons);
   resize(900, 520);
 
-  showProposal(proposal.choice, found);
+  showProposal(proposal.choice, found, proposal.askRAUnit);
   for (QComboBox* chooser : {raLayout, decLayout, raColumn, decColumn, labelColumn})
     connect(chooser, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::choiceChanged);
   for (QSpinBox* count : {raFields, decFields})
@@ -160,7 +160,7 @@ void ImportPreviewDialog::buildTable() {
 
 // The controls show a proposal: a guess's columns, layouts and notation,
 // the RA layout left unchosen while the guess leaves its unit open.
-void ImportPreviewDialog::showProposal(const ImportChoice& proposed, const ListGuess& guess) {
+void ImportPreviewDialog::showProposal(const ImportChoice& proposed, const ListGuess& guess, bool askRAUnit) {
   updating = true;
   listLayout->setCurrentIndex(listLayout->findData(static_cast<int>(proposed.layout)));
   preview = ListPreview(lines, proposed.layout);
@@ -175,7 +175,7 @@ void ImportPreviewDialog::showProposal(const ImportChoice& proposed, const ListG
   proposedFormat = proposed.format.value_or(inFormat);
   proposedNotation = proposed.notation;
   ChooseText(raLayout, proposedFormat.raFormat);
-  if (guess.raUnitOpen && proposed.format) raLayout->setCurrentIndex(-1);
+  if (askRAUnit) raLayout->setCurrentIndex(-1);
   ChooseText(decLayout, proposedFormat.decFormat);
   const std::string separator = proposedNotation.decimalSeparator.empty()
                                     ? std::string(proposedFormat.NumberSeparator())
@@ -203,7 +203,7 @@ void ImportPreviewDialog::listLayoutChanged() {
   facts.layout = static_cast<ListLayout>(listLayout->currentData().toInt());
   facts.localSeparator = inFormat.decimalSeparator;
   found = GuessListReading(lines, facts);
-  showProposal(ChoiceOf(found), found);
+  showProposal(ChoiceOf(found), found, found.raUnitOpen);
 }
 
 ImportChoice ImportPreviewDialog::choice() const {

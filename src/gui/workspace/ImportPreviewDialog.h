@@ -61,7 +61,7 @@ private:
   void buildChoosers();
   void buildTable();
   QLayout* chooserRows();
-  void showProposal(const ImportChoice& proposed, const ListGuess& guess);
+  void showProposal(const ImportChoice& proposed, const ListGuess& guess, bool askRAUnit);
   void fillColumnChoosers();
   void listLayoutChanged();
   void choiceChanged();

@@ -507,11 +507,11 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
 }
 
 // The most common plain text of all: RA and Dec with blanks inside, one
-// star a line, blank-separated. Read over six fields, whatever the input
-// format, never as 05:00:00 +35:00:00.
+// star a line, blank-separated. Read over six fields, never as 05:00:00
+// +35:00:00, and shown in the layouts they were written in.
 TEST_F(ListFileTest, SixBlankSeparatedFieldsReadAsRAAndDec) {
   start();
-  window->inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t1\t0"));
+  window->inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   window->importLayout->setValue("Space-separated");
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "05 35 17.3 -05 23 28\n05 35 15.8  -05 23 14\n");
@@ -521,8 +521,17 @@ TEST_F(ListFileTest, SixBlankSeparatedFieldsReadAsRAAndDec) {
   EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{0, 3, std::nullopt, 3, 3}));
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
   ASSERT_EQ(window->model->rowCount(), 2);
-  EXPECT_EQ(window->model->index(0, 0).data().toString(), "05:35:17.3");
-  EXPECT_EQ(window->model->index(0, 1).data().toString(), "-05:23:28");
+  EXPECT_EQ(window->model->index(0, 0).data().toString(), "05 35 17.3");
+  EXPECT_EQ(window->model->index(0, 1).data().toString(), "-05 23 28");
+  EXPECT_EQ(window->inFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
+  // Chosen in the preview, the window's own layouts read the same fields.
+  window->clearButton->click();
+  ImportChoice colons = dialogs->previewProposal;
+  colons.format = RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t1\t0");
+  dialogs->previewChoice = colons;
+  window->importButton->click();
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(window->model->index(1, 0).data().toString(), "05:35:15.8");
 }
 
 // Where the window's format does not read a file, the layouts it is found

@@ -134,7 +134,8 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   if (options.framed()) ReportFrames(options, errors);
   if (options.header) WriteResultHeadings(options, reading.writeLayout, writer);
   // The heading line, like every line --keep copies, goes out as it came in.
-  if (haveHeading && options.keep) writer.writeRecords(source.heading() + std::string(kLineEnd));
+  if (haveHeading && options.keep)
+    writer.writeRecords(source.textBeforeHeading() + source.heading() + std::string(kLineEnd));
   if (haveHeading && rejectWriter) rejectWriter->writeRecords(source.heading() + std::string(kLineEnd));
 
   const auto write = [&](const ConvertedChunk& converted) {

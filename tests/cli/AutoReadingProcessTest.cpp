@@ -166,6 +166,11 @@ TEST(AutoReading, KeepIsByteTrue) {
             "# kept\n"
             "  padded  , \"12:30:00,0\" ,+45:00:00,\"x, \"\"y\"\"\" ,\n"
             "\"\",\"12:30:00,0\",+45:00:00,z\n");
+  // Blank and comment lines before a heading line too.
+  const ProcessResult headed = RunConvert({"--layout", "comma", "--heading", "--keep"},
+                                          "# note\n\nname,ra,dec\nVega,18 36 56,+38 47 01\n");
+  EXPECT_EQ(headed.status, 0) << headed.err;
+  EXPECT_EQ(headed.out, "# note\n\nname,ra,dec\nVega,18 36 56,+38 47 01\n");
 }
 
 }  // namespace

@@ -30,9 +30,12 @@ bool ListLineSource::readHeading() {
   headingPending = false;
   std::string_view line;
   bool cut = false;
-  do {
+  while (true) {
     if (!readLine(line, cut)) return false;
-  } while (IsNotDataLine(line) && ++beforeHeading);
+    if (!IsNotDataLine(line)) break;
+    ++beforeHeading;
+    beforeHeadingText.append(line).append(kLineEnd);
+  }
   headingText.assign(line);
   return true;
 }

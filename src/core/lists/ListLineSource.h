@@ -45,8 +45,10 @@ public:
   bool readHeading();
   // The heading line as read ("" before it is read or without one).
   const std::string& heading() const { return headingText; }
-  // Blank and comment lines read before the heading line.
+  // Blank and comment lines read before the heading line: how many, and
+  // their text, each ended by the platform's line end.
   std::size_t linesBeforeHeading() const { return beforeHeading; }
+  const std::string& textBeforeHeading() const { return beforeHeadingText; }
 
   std::size_t lineNumber() const { return number; }
   std::size_t bytesRead() const { return reader.bytesRead(); }
@@ -68,6 +70,7 @@ private:
   bool headingPending;
   std::string headingText;
   std::size_t beforeHeading = 0;
+  std::string beforeHeadingText;
   std::size_t number = 0;
   std::string_view current;
   std::vector<std::string> sampled;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/ChunkPipeline.h"
-#include "cli/ColumnChoice.h"
+#include "cli/RunReading.h"
 #include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
 #include "core/lists/ListLineSource.h"
@@ -26,6 +26,10 @@ std::span<const std::string_view> RowCells(const std::array<std::string_view, 4>
   return outputOnly ? std::span(cells).subspan(2) : std::span(cells);
 }
 
+// The first lines a run looks at to settle what its options leave open.
+constexpr std::size_t kSampleLines = 200;
+constexpr std::size_t kSampleBytes = 1 << 20;
+
 CoordinateConverter ConverterOf(const ConvertOptions& options) {
   return CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to());
 }
@@ -40,23 +44,11 @@ unsigned JobsOf(const ConvertOptions& options) {
   return std::max(1U, std::thread::hardware_concurrency());
 }
 
-std::vector<std::string> SplitFields(std::string_view line, ListLayout layout) {
-  ListFields split;
-  ListLineSplitter(layout).split(line, split);
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
-  return fields;
-}
-
-std::vector<std::string_view> FieldViews(const std::vector<std::string>& fields) {
-  return std::vector<std::string_view>(fields.begin(), fields.end());
-}
-
-void WriteResultHeadings(const ConvertOptions& options, ListRecordWriter& writer) {
+void WriteResultHeadings(const ConvertOptions& options, ListLayout layout, ListRecordWriter& writer) {
   auto headings = FramedResultHeadings(
       {options.fromFrame, EpochName(options.fromEpochText, options.fromJulianDate, options)},
       {options.toFrame, EpochName(options.toEpochText, options.toJulianDate, options)});
-  for (auto& heading : headings) heading = HeadingField(heading, options.layout);
+  for (auto& heading : headings) heading = HeadingField(heading, layout);
   writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
 }
 
@@ -120,39 +112,47 @@ bool CommitRejects(std::optional<AtomicFileWriter>& rejects, const StreamResult&
   return false;
 }
 
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
+  return joined;
+}
+
 }  // namespace
 
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
                            std::FILE* errors, std::FILE* rejects) {
-  ListLineSource source(input, options.layout, ConverterOf(options), {}, options.heading);
-  ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
-  std::optional<ListRecordWriter> rejectWriter;
-  if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), options.layout);
+  ListLineSource source(input, options.layout, ConverterOf(options));
   StreamResult result;
-
-  const bool haveHeading = options.heading && source.readHeading();
-  const std::vector<std::string> headings =
-      haveHeading ? SplitFields(source.heading(), options.layout) : std::vector<std::string>{};
-  // Without a heading line to choose by, nothing is converted either.
-  const ColumnChoice choice =
-      options.heading && !haveHeading ? ColumnChoice{ListColumns{}, {}} : ChooseColumns(options, headings);
-  if (!choice.columns) {
+  // Read with what the options leave open settled from the first lines.
+  const RunReadingChoice choice = ChooseRunReading(options, source.sample(kSampleLines, kSampleBytes));
+  if (!choice.reading) {
     std::fprintf(errors, "orvanta-convert: %s\n", choice.error.c_str());
     result.columnsUnknown = true;
     return result;
   }
+  const RunReading& reading = *choice.reading;
+  if (choice.worthSaying)
+    std::fprintf(errors, "orvanta-convert: read with %s\n", Joined(choice.found).c_str());
+  source.expectHeading(reading.headingLine);
+  ListRecordWriter writer(ListRecordWriter::StreamSink(output), reading.writeLayout);
+  std::optional<ListRecordWriter> rejectWriter;
+  if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), reading.readLayout);
+
+  const bool haveHeading = reading.headingLine && source.readHeading();
   if (options.framed()) ReportFrames(options, errors);
   ReportEpochRange(options, errors);
-  if (options.header) WriteResultHeadings(options, writer);
-  if (haveHeading && options.keep) writer.write(FieldViews(headings));
+  if (options.header) WriteResultHeadings(options, reading.writeLayout, writer);
+  // The heading line, like every line --keep copies, goes out as it came in.
+  if (haveHeading && options.keep)
+    writer.writeRecords(source.textBeforeHeading() + source.heading() + std::string(kLineEnd));
   if (haveHeading && rejectWriter) rejectWriter->writeRecords(source.heading() + std::string(kLineEnd));
 
   const auto write = [&](const ConvertedChunk& converted) {
     return WriteConverted(converted, options.strict, writer, rejectWriter ? &*rejectWriter : nullptr, errors,
                           result);
   };
-  const int readError =
-      writer.ok() ? ConvertChunks(source, options, *choice.columns, JobsOf(options), write) : 0;
+  const int readError = writer.ok() ? ConvertChunks(source, options, reading, JobsOf(options), write) : 0;
   if (readError != 0) {
     std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(readError));
     result.failed = true;

@@ -19,9 +19,9 @@ bool ReadChunk(ListLineSource& source, LineChunk& chunk, int& readError) {
 // The lines go from the reader's block straight to the converter, without
 // the copy a chunk makes for another thread; the records are handed to
 // `write` at the same chunk boundaries as with more threads.
-int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
+int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, const RunReading& reading,
                         const std::function<bool(const ConvertedChunk&)>& write) {
-  ChunkConverter converter(options, columns);
+  ChunkConverter converter(options, reading);
   ConvertedChunk converted;
   std::string_view line;
   bool cutForLength = false;
@@ -41,15 +41,15 @@ int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, c
 
 }  // namespace
 
-int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
+int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const RunReading& reading,
                   unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write) {
-  if (jobs <= 1) return ConvertOnThisThread(source, options, columns, write);
+  if (jobs <= 1) return ConvertOnThisThread(source, options, reading, write);
   // Two slots a thread: one being converted while the other waits its turn
   // to be written.
   const std::size_t slots = 2 * static_cast<std::size_t>(jobs);
   std::vector<LineChunk> chunks(slots);
   std::vector<ConvertedChunk> converted(slots);
-  std::vector<ChunkConverter> converters(jobs, ChunkConverter(options, columns));
+  std::vector<ChunkConverter> converters(jobs, ChunkConverter(options, reading));
   // Declared last, so its threads are joined before the slots go away.
   ChunkWorkers workers(jobs, slots, [&](std::size_t worker, std::size_t slot) {
     converters[worker].convert(chunks[slot], converted[slot]);
@@ -57,12 +57,12 @@ int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const L
   int readError = 0;
   std::size_t started = 0;
   std::size_t written = 0;
-  bool reading = true;
+  bool moreInput = true;
   while (true) {
-    while (reading && started - written < slots) {
+    while (moreInput && started - written < slots) {
       const std::size_t slot = started % slots;
-      reading = ReadChunk(source, chunks[slot], readError);
-      if (!reading) break;
+      moreInput = ReadChunk(source, chunks[slot], readError);
+      if (!moreInput) break;
       workers.start(slot);
       ++started;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "cli/ChunkConverter.h"
+#include "cli/RunReading.h"
 #include "core/lists/ListLineSource.h"
 
 namespace orvanta::cli {
@@ -17,7 +18,7 @@ inline constexpr std::size_t kChunkBytes = 1 << 20;
 // threads (on the caller's thread for 1) and hands each converted chunk to
 // `write` in input order, until the input ends or `write` returns false.
 // Returns the errno of a failed read, 0 otherwise.
-int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
+int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const RunReading& reading,
                   unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write);
 
 }  // namespace orvanta::cli

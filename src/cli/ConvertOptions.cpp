@@ -8,6 +8,7 @@
 #include "core/epochs/EpochPresets.h"
 #include "core/TextCase.h"
 #include "core/workspace/LongitudeLayouts.h"
+#include "core/lists/ListColumns.h"
 
 namespace orvanta::cli {
 namespace {
@@ -45,9 +46,7 @@ std::optional<ListLayout> LayoutOption(const std::string& text) {
   return layout;
 }
 
-bool HasBlankInLayoutNames(const RADecFormat& format) {
-  return format.raFormat.find(' ') != std::string::npos || format.decFormat.find(' ') != std::string::npos;
-}
+bool HasBlank(const std::string& layoutName) { return layoutName.find(' ') != std::string::npos; }
 
 // An error message when an option's value is refused, nothing when it is
 // taken; an empty message when the value counts as missing.
@@ -106,34 +105,54 @@ OptionError ReadFrame(ReferenceFrame& frame, const std::string& text) {
 
 OptionError ReadFormat(RADecFormat& format, std::string_view option, const std::string& text) {
   std::string error;
+  if (option == "--in-format" && EqualsIgnoringCase(text, "auto")) return std::string("auto");
   const auto parsed = ParseFormatOption(text, error);
   if (!parsed) return std::string(option) + ": " + error;
   format = *parsed;
   return std::nullopt;
 }
 
-OptionError ReadLayout(ListLayout& layout, const std::string& text) {
+OptionError ReadLayout(ConvertOptions& options, const std::string& text) {
+  options.layoutAuto = EqualsIgnoringCase(text, "auto");
+  if (options.layoutAuto) return std::nullopt;
   const auto parsed = LayoutOption(text);
-  if (!parsed) return "unknown layout \"" + text + "\" (use tab, comma or space)";
-  layout = *parsed;
+  if (!parsed) return "unknown layout \"" + text + "\" (use tab, comma, space or auto)";
+  options.layout = *parsed;
   return std::nullopt;
 }
 
-// A number of digits alone is a column number; any other text a heading.
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::size_t> ColumnNumber(std::string_view digits) {
+  std::size_t number = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (result.ec != std::errc() || number == 0) return std::nullopt;
+  return number;
+}
+
+// Digits alone are a column number, two numbers joined by "-" a span of
+// columns ("1-3"); any other text a heading.
 OptionError ReadColumn(ColumnOption& column, std::string_view option, const std::string& text) {
   if (text.empty()) return "";
   column.given = true;
-  const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) {
+  const auto dash = text.find('-');
+  const bool span = dash != std::string::npos && AllDigits(std::string_view(text).substr(0, dash)) &&
+                    AllDigits(std::string_view(text).substr(dash + 1));
+  if (!AllDigits(text) && !span) {
     column.number = 0;
+    column.fields = 1;
     column.name = text;
     return std::nullopt;
   }
-  std::size_t number = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (result.ec != std::errc() || number == 0)
-    return std::string(option) + ": columns are numbered from 1, not \"" + text + "\"";
-  column.number = number;
+  const auto first = ColumnNumber(std::string_view(text).substr(0, span ? dash : text.size()));
+  const auto last = span ? ColumnNumber(std::string_view(text).substr(dash + 1)) : first;
+  if (!first || !last) return std::string(option) + ": columns are numbered from 1, not \"" + text + "\"";
+  if (*last < *first || *last - *first >= 3)
+    return std::string(option) + ": a value spans one to three columns, not \"" + text + "\"";
+  column.number = *first;
+  column.fields = *last - *first + 1;
   column.name.clear();
   return std::nullopt;
 }
@@ -216,19 +235,35 @@ constexpr OptionRow kOptionTable[] = {
        o.reckoning = EpochReckoning::ExactEpochs;
        return std::nullopt;
      }},
-    {"", "--in-format", "FORMAT", "a format", "how the input is written", "\"HH MM SS|+DD MM SS|N|0|0\"",
-     [](O o, N n, V v) { return ReadFormat(o.inFormat, n, v); }},
+    {"", "--in-format", "FORMAT", "a format",
+     "how the input is written\n"
+     "auto: found from the first lines, as said on\n"
+     "standard error",
+     "\"HH MM SS|+DD MM SS|N|0|0\"",
+     [](O o, N n, V v) -> OptionError {
+       auto error = ReadFormat(o.inFormat, n, v);
+       o.inFormatAuto = error == "auto";
+       if (o.inFormatAuto) return std::nullopt;
+       return error;
+     }},
     {"", "--out-format", "FORMAT", "a format",
      "how the output is written\n"
      "FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec\n"
      "decimals; fields may be separated by TAB instead of\n"
      "\"|\", and missing trailing fields keep the defaults",
      "same", [](O o, N n, V v) { return ReadFormat(o.outFormat, n, v); }},
-    {"", "--layout", "LAYOUT", "tab, comma or space", "tab, comma or space, for reading and writing", "tab",
-     [](O o, N, V v) { return ReadLayout(o.layout, v); }},
+    {"", "--layout", "LAYOUT", "tab, comma, space or auto",
+     "tab, comma or space, for reading and writing;\n"
+     "auto: the one that splits the first lines alike\n"
+     "(written tab-separated where blanks would split\n"
+     "the cells); with auto a first line that is not\n"
+     "data is taken as the heading",
+     "tab", [](O o, N, V v) { return ReadLayout(o, v); }},
     {"", "--ra-column", "C", "a column",
-     "the RA column: its number, or its heading\n(with --heading; letter case is ignored)", "1",
-     [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
+     "the RA column: its number, numbers such as 1-3\n"
+     "for a value written over several fields, or its\n"
+     "heading (with --heading; letter case is ignored)",
+     "1", [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
     {"", "--dec-column", "C", "a column", "the Dec column, as --ra-column", "2",
      [](O o, N n, V v) { return ReadColumn(o.decColumn, n, v); }},
     {"", "--heading", "", "",
@@ -394,8 +429,13 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
              "\" names a heading: give --heading, or a column number";
   // With --heading a column not given is guessed, so only two given ones can clash here.
   const bool bothNumbered = !options.heading || (options.raColumn.given && options.decColumn.given);
-  if (bothNumbered && options.raColumn.number != 0 && options.raColumn.number == options.decColumn.number)
+  const ColumnOption& ra = options.raColumn;
+  const ColumnOption& dec = options.decColumn;
+  if (bothNumbered && ra.number != 0 && ra.number == dec.number)
     return std::string("--ra-column and --dec-column name the same column");
+  const ListColumns columns{ra.number, dec.number, std::nullopt, ra.fields, dec.fields};
+  if (bothNumbered && ra.number != 0 && dec.number != 0 && columns.overlap())
+    return std::string("--ra-column and --dec-column overlap");
   if (options.keep && options.outputOnly)
     return std::string("--keep writes every input field; it cannot be used with --output-only");
   if (options.keep && options.header)
@@ -431,10 +471,15 @@ Options (defaults in brackets):
 )";
 
 constexpr std::string_view kUsageTail = R"(
+Blank lines and lines starting with "#" are passed over. Where the options
+leave them open (no columns given, auto), the layout, the columns and the
+notations are found once from the first lines and every line is then read
+strictly in them.
+
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong or the heading line does not settle the RA and Dec
-columns.
+command line is wrong, or the heading line or the first lines do not settle
+the layouts and the RA and Dec columns (the choices are named).
 )";
 
 constexpr std::size_t kHelpColumn = 24;
@@ -528,14 +573,35 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
       haveInput = true;
     }
   }
-  if (options.action == Action::Convert && options.layout == ListLayout::Space &&
-      (HasBlankInLayoutNames(options.inFormat) || HasBlankInLayoutNames(options.outFormat)))
-    return usage(std::string(kSpaceLayoutIncompatible));
+  if (options.action == Action::Convert && !options.anyAuto())
+    if (auto problem =
+            SpaceLayoutProblem(options, options.inFormat, options.raColumn.fields, options.decColumn.fields);
+        !problem.empty())
+      return usage(std::move(problem));
   if (options.action == Action::Convert)
     if (auto error = CheckFrames(options)) return usage(std::move(*error));
   if (options.action == Action::Convert)
     if (auto error = CheckCatalogueOptions(options)) return usage(std::move(*error));
   return {options, {}};
+}
+
+std::string SpaceLayoutProblem(const ConvertOptions& options, const RADecFormat& inFormat,
+                               std::size_t raFields, std::size_t decFields) {
+  if (options.layout != ListLayout::Space) return {};
+  const RADecFormat& out = options.outFormat;
+  bool blanks = false;
+  if (options.keep) {
+    blanks = (HasBlank(out.raFormat) && raFields < 2) || (HasBlank(out.decFormat) && decFields < 2);
+  } else {
+    blanks = HasBlank(out.raFormat) || HasBlank(out.decFormat) ||
+             (!options.outputOnly && (HasBlank(inFormat.raFormat) || HasBlank(inFormat.decFormat)));
+  }
+  return blanks ? std::string(kSpaceLayoutIncompatible) : std::string();
+}
+
+std::string FormatOptionText(const RADecFormat& format) {
+  return format.raFormat + "|" + format.decFormat + "|" + (format.localised ? "Y" : "N") + "|" +
+         std::to_string(format.RADecimals) + "|" + std::to_string(format.DecDecimals);
 }
 
 bool ConvertOptions::framed() const {

@@ -14,11 +14,13 @@ namespace orvanta::cli {
 
 enum class Action { Convert, Help, Version, ListFormats };
 
-// A column named on the command line: by its 1-based number, or (with a
+// A column named on the command line: by its 1-based number (or a span of
+// numbers, "1-3", for a value written over several fields), or (with a
 // heading line) by its heading; given is false for a column left to its
 // default.
 struct ColumnOption {
   std::size_t number = 0;  // 0 when named
+  std::size_t fields = 1;  // how many fields from number on
   std::string name;
   bool given = false;
 };
@@ -36,6 +38,8 @@ struct ConvertOptions {
   RADecFormat inFormat;  // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
+  bool layoutAuto = false;    // --layout auto: found from the first lines
+  bool inFormatAuto = false;  // --in-format auto: found from the first lines
   bool header = false;
   bool outputOnly = false;
   bool strict = false;
@@ -48,8 +52,8 @@ struct ConvertOptions {
   bool fromEpochGiven = false;
   bool toEpochGiven = false;
   bool observedGiven = false;
-  ColumnOption raColumn{1, "", false};
-  ColumnOption decColumn{2, "", false};
+  ColumnOption raColumn{1, 1, "", false};
+  ColumnOption decColumn{2, 1, "", false};
   bool heading = false;     // the first input line is a heading
   bool keep = false;        // every input field written, RA and Dec replaced
   std::string rejectsFile;  // "" for none
@@ -60,7 +64,17 @@ struct ConvertOptions {
   FramedEpoch to() const { return {toFrame, toJulianDate, observedBesselianYear}; }
   // True when the run asks for anything beyond FK5 with calendar-date presets.
   bool framed() const;
+  bool anyAuto() const { return layoutAuto || inFormatAuto; }
 };
+
+// Why writing a run in the space layout would lose fields, or "": a cell
+// written with blanks reads back as several fields. With --keep a value read
+// from several fields may go back as several (raFields, decFields).
+std::string SpaceLayoutProblem(const ConvertOptions& options, const RADecFormat& inFormat,
+                               std::size_t raFields, std::size_t decFields);
+
+// A format as --in-format and --out-format take it: "HH MM SS|+DD MM SS|N|1|0".
+std::string FormatOptionText(const RADecFormat& format);
 
 struct ParsedOptions {
   std::optional<ConvertOptions> options;  // set when the command line is usable

@@ -48,9 +48,8 @@ TEST(BatchConverter, ConvertsGoodLinesAndReportsTheRest) {
   EXPECT_EQ(run.out,
             "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n"
             "06 00 10\t-10 00 10\t06 00 10\t-10 00 10\n");
-  EXPECT_EQ(run.err,
-            "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n"
-            "orvanta-convert: line 3: fewer than two fields\n");
+  // The blank line is no data, and no problem.
+  EXPECT_EQ(run.err, "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n");
 }
 
 TEST(BatchConverter, StrictStopsAtTheFirstBadLine) {

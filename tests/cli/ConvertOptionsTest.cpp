@@ -115,13 +115,20 @@ Options (defaults in brackets):
                         then accepted (B1975.5, J2016.0), and JNow is the
                         current instant
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
+                        auto: found from the first lines, as said on
+                        standard error
   --out-format FORMAT   how the output is written [same]
                         FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec
                         decimals; fields may be separated by TAB instead of
                         "|", and missing trailing fields keep the defaults
-  --layout LAYOUT       tab, comma or space, for reading and writing [tab]
-  --ra-column C         the RA column: its number, or its heading [1]
-                        (with --heading; letter case is ignored)
+  --layout LAYOUT       tab, comma or space, for reading and writing; [tab]
+                        auto: the one that splits the first lines alike
+                        (written tab-separated where blanks would split
+                        the cells); with auto a first line that is not
+                        data is taken as the heading
+  --ra-column C         the RA column: its number, numbers such as 1-3 [1]
+                        for a value written over several fields, or its
+                        heading (with --heading; letter case is ignored)
   --dec-column C        the Dec column, as --ra-column [2]
   --heading             the first input line is a heading; a column not
                         chosen is found by its heading: RA by ra, raj2000,
@@ -147,11 +154,35 @@ Options (defaults in brackets):
   --version             print the version
   -h, --help            print this text
 
+Blank lines and lines starting with "#" are passed over. Where the options
+leave them open (no columns given, auto), the layout, the columns and the
+notations are found once from the first lines and every line is then read
+strictly in them.
+
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong or the heading line does not settle the RA and Dec
-columns.
+command line is wrong, or the heading line or the first lines do not settle
+the layouts and the RA and Dec columns (the choices are named).
 )");
+}
+
+// Spans of columns and the layouts found from the input.
+TEST(ConvertOptions, ReadsSpansAndAuto) {
+  auto parsed =
+      Parse({"--ra-column", "1-3", "--dec-column", "4-6", "--layout", "auto", "--in-format", "AUTO"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const ConvertOptions& o = *parsed.options;
+  EXPECT_EQ(o.raColumn.number, 1u);
+  EXPECT_EQ(o.raColumn.fields, 3u);
+  EXPECT_EQ(o.decColumn.number, 4u);
+  EXPECT_EQ(o.decColumn.fields, 3u);
+  EXPECT_TRUE(o.layoutAuto && o.inFormatAuto && o.anyAuto());
+  // The last --in-format counts; a span goes back into a layout of blanks.
+  parsed = Parse({"--in-format", "auto", "--in-format", "HH:MM|+DD:MM", "--layout", "space", "--keep",
+                  "--ra-column", "1-2", "--dec-column", "3-4", "--out-format", "HH MM|+DD MM"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_FALSE(parsed.options->inFormatAuto);
+  EXPECT_EQ(parsed.options->inFormat.raFormat, "HH:MM");
 }
 
 TEST(ConvertOptions, ReadsCatalogueOptions) {
@@ -234,8 +265,8 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--in-format", "HH MM|+DD|N|1|x"},
        "--in-format: decimals must be a whole number from 0 to 8, not \"x\""},
       {{"--in-format", "HH MM|+DD|N|1|1|1"}, "--in-format: a format has at most five fields"},
-      {{"--layout"}, "--layout needs tab, comma or space"},
-      {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma or space)"},
+      {{"--layout"}, "--layout needs tab, comma, space or auto"},
+      {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma, space or auto)"},
       {{"--decimal-separator"}, "--decimal-separator needs a character"},
       {{"--decimal-separator", ""}, "--decimal-separator needs a character"},
       {{"a.txt", "b.txt"}, "only one input file may be given"},
@@ -251,6 +282,12 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--dec-column", "3x"}, "--dec-column \"3x\" names a heading: give --heading, or a column number"},
       {{"--ra-column", "2", "--dec-column", "2"}, "--ra-column and --dec-column name the same column"},
       {{"--dec-column", "1"}, "--ra-column and --dec-column name the same column"},
+      {{"--ra-column", "1-3", "--dec-column", "3-4"}, "--ra-column and --dec-column overlap"},
+      {{"--ra-column", "1-4"}, "--ra-column: a value spans one to three columns, not \"1-4\""},
+      {{"--dec-column", "3-2"}, "--dec-column: a value spans one to three columns, not \"3-2\""},
+      {{"--ra-column", "0-2"}, "--ra-column: columns are numbered from 1, not \"0-2\""},
+      {{"--layout", "space", "--in-format", "HH MM SS|+DD:MM:SS", "--out-format", "HH:MM:SS|+DD:MM:SS"},
+       "The file format is incompatible with the data format (i.e. the data contain spaces)!"},
       {{"--keep", "--output-only"}, "--keep writes every input field; it cannot be used with --output-only"},
       {{"--keep", "--header"}, "--keep writes the input's own heading line (see --heading), not --header"},
       {{"--rejects"}, "--rejects needs a file name"},

@@ -67,6 +67,8 @@ public:
     return frames ? frames->apply(position) : precession.apply(position);
   }
   const PreparedFormat& inputFormat() const { return inFormat; }
+  // Read reads the texts in these notations from now on (see PreparedFormat::ReadIn).
+  void ReadInputIn(const InputNotation& notation) { inFormat.ReadIn(notation); }
   const PreparedFormat& outputFormat() const { return outFormat; }
 
 private:

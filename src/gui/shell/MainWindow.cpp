@@ -136,8 +136,7 @@ void MainWindow::buildStatusBar() {
   outcomeLabel = new QLabel(statusBar());
   outcomeLabel->setObjectName(QStringLiteral("outcome"));
   outcomeLabel->setTextFormat(Qt::RichText);
-  connect(outcomeLabel, &QLabel::linkActivated, this,
-          [this] { dialogs->report(this, outcomeSummary, outcomeDetails); });
+  connect(outcomeLabel, &QLabel::linkActivated, this, [this] { showReport(outcomeSummary, outcomeDetails); });
   statusBar()->addWidget(outcomeLabel, 1);
   statusBar()->addPermanentWidget(rowCountLabel);
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -641,10 +640,12 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
   return true;
 }
 
+// Values written with blanks are read over several fields of a
+// space-separated file, so any input format goes with any layout.
 void MainWindow::importList() {
   if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
+  if (!layoutUsable(layout, false)) return;
   const QString path = dialogs->openFile(this, {tr("Import list"), lastFolder, ListFileFilter(layout), {}});
   if (path.isEmpty()) return;
   chosenFile(path);
@@ -654,16 +655,21 @@ void MainWindow::importList() {
 void MainWindow::importFile(const QString& path) {
   if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
-  const auto choice =
-      ChooseImportColumns(path, layout, inFormat->format(), outFormat->format(), *dialogs, this);
+  if (!layoutUsable(layout, false)) return;
+  const auto choice = ChooseImportReading(path, layout, inFormat->format(), *dialogs, this);
   if (!choice) return;
   bringInSavedRows();
+  if (!takeInputLayouts(*choice)) return;
+  CoordinateConverter converter = currentConverter();
+  InputNotation notation = choice->notation;
+  if (notation.decimalSeparator.empty() && choice->format)
+    notation.decimalSeparator = choice->format->NumberSeparator();
+  converter.ReadInputIn(notation);
   const std::size_t first = model->table().rowCount();
   ImportOutcome outcome;
   {
     const BusyGuard busyGuard(*this);
-    outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this, *choice);
+    outcome = ImportListFile(path, layout, std::move(converter), *model, *dialogs, this, *choice);
   }
   if (outcome.rowsAdded > 0) {
     edits->rowsAdded(first, outcome.rowsAdded);
@@ -691,7 +697,32 @@ void MainWindow::reportImport(const QString& path, const ImportOutcome& outcome)
   }
   const QString lines = LineCountText(outcome.linesNotRead);
   showOutcome(tr("%1; %2 could not be read").arg(imported, lines), outcome.details);
-  dialogs->report(this, outcome.problems, outcome.details);
+  showReport(outcome.problems, outcome.details);
+}
+
+// The report's Save opens in the folder last used, and a file saved there
+// makes its folder the last used.
+void MainWindow::showReport(const QString& summary, const QString& details) {
+  const QString saved = dialogs->report(this, summary, details, lastFolder);
+  if (!saved.isEmpty()) chosenFile(saved);
+}
+
+// The layouts (and the decimals, where more) a file was chosen to be read in
+// become the input format's, so that the rows show their input as it was
+// written; converting the list to them may be cancelled, and so the import.
+bool MainWindow::takeInputLayouts(const ImportChoice& choice) {
+  if (!choice.format) return true;
+  const RADecFormat current = inFormat->format();
+  RADecFormat taken = current;
+  taken.raFormat = choice.format->raFormat;
+  taken.decFormat = choice.format->decFormat;
+  taken.RADecimals = std::max(current.RADecimals, choice.format->RADecimals);
+  taken.DecDecimals = std::max(current.DecDecimals, choice.format->DecDecimals);
+  if (taken.AsString() == current.AsString()) return true;
+  inFormat->setFormat(taken);
+  manualEntry->setInputFormat(inFormat->format());
+  conversionChanged();
+  return inFormat->format().AsString() == taken.AsString();
 }
 
 void MainWindow::chosenFile(const QString& path) { lastFolder = QFileInfo(path).absolutePath(); }
@@ -703,6 +734,11 @@ void MainWindow::exportList() {
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
                                 LabelsHaveBlanks(model->table())))
     return;
+  if (layout == ListLayout::Space && LabelsMissing(model->table())) {
+    dialogs->message(this, tr("Some rows have no label, and a space-separated list cannot hold an empty "
+                              "field.\nChoose Tab-separated or Comma-separated."));
+    return;
+  }
   const QString path = dialogs->saveFile(
       this, {tr("Export list"), lastFolder, ListFileFilter(layout), ListFileDefaultName(layout)});
   if (path.isEmpty()) return;
@@ -717,7 +753,8 @@ void MainWindow::exportList() {
     dialogs->message(this, error);
     return;
   }
-  showOutcome(tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
+  showOutcome(
+      tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
 // The saved rows, converted as the list stood when they began to arrive.

@@ -23,6 +23,7 @@ namespace orvanta {
 
 class Dialogs;
 class EditMenu;
+struct ImportChoice;
 class EpochSelector;
 class FormatSelector;
 class ListEdits;
@@ -124,6 +125,8 @@ private:
   void showAbout();
   void showOutcome(const QString& text, const QString& details = {});
   void reportImport(const QString& path, const ImportOutcome& outcome);
+  void showReport(const QString& summary, const QString& details);
+  bool takeInputLayouts(const ImportChoice& choice);
   void chosenFile(const QString& path);
   void buildStatusBar();
   void showRowCount();

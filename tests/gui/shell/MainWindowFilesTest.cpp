@@ -134,7 +134,24 @@ TEST_F(ListFileDialogTest, LinesThatCouldNotBeReadAreCountedInTheStatusBarWithTh
   emit window->outcomeLabel->linkActivated("details");
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0], "Imported 1 row from in.txt; 2 lines could not be read");
-  EXPECT_TRUE(dialogs->reportDetails.contains("Line 2: RA: Hours must be non-negative and less than 24"));
+  EXPECT_TRUE(
+      dialogs->reportDetails.contains("Line 2: RA: Hours must be non-negative and less than 24\n"
+                                      "    25 00\t+45 00\n"));
+}
+
+// The report's Save opens where the list came from, and a file saved
+// elsewhere makes that folder the last one.
+TEST_F(ListFileDialogTest, TheReportIsSavedInTheLastFolder) {
+  start();
+  std::filesystem::create_directories(folder / "lists");
+  const auto file = folder / "lists" / "in.txt";
+  testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\n");
+  dialogs->openAnswer = ToQString(file.string());
+  dialogs->reportSaveAnswer = ToQString((folder / "reports" / "problems.txt").string());
+  window->importButton->click();
+  EXPECT_EQ(dialogs->reportFolder, ToQString((folder / "lists").string()));
+  window->exportButton->click();
+  EXPECT_EQ(dialogs->requests.last().folder, ToQString((folder / "reports").string()));
 }
 
 TEST_F(ListFileDialogTest, AnExportSaysWhereTheRowsWent) {

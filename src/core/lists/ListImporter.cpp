@@ -39,7 +39,7 @@ bool ListImporter::step(std::size_t maxLines, ResultTable& rows) {
   LineOutcome outcome;
   for (std::size_t i = 0; i < maxLines; ++i) {
     if (!source->next(outcome, row, problem)) {
-      if (source->failed()) message = std::strerror(errno);
+      if (source->failed()) message = source->error();
       return false;
     }
     if (outcome == LineOutcome::Converted) rows.append(row);

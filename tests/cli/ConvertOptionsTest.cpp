@@ -79,12 +79,16 @@ TEST(ConvertOptions, InformationActions) {
 // The whole --help text, byte for byte, as users and scripts have seen it.
 TEST(ConvertOptions, UsageTextIsPinned) {
   EXPECT_EQ(UsageText(), R"(Usage: orvanta-convert [options] [FILE]
+       orvanta-convert [options] --output-dir DIR FILE...
 
 Precesses every line of a list file (or standard input when FILE is "-" or
 missing) from one epoch to another and writes the result rows: input RA,
-input Dec, output RA, output Dec.
+input Dec, output RA, output Dec. A FILE packed with gzip, xz or zstd is
+read unpacked, whatever its name.
 
 Options (defaults in brackets):
+
+Epochs and frames:
   --from EPOCH          epoch of the input positions [J2000.0]
   --to EPOCH            epoch wanted [J2000.0]
                         EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
@@ -101,12 +105,18 @@ Options (defaults in brackets):
                         (B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),
                         not January 1, 0 h; any B or J epoch number is
                         then accepted (B1975.5, J2016.0)
+
+Text formats and layout:
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
   --out-format FORMAT   how the output is written [same]
                         FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec
                         decimals; fields may be separated by TAB instead of
                         "|", and missing trailing fields keep the defaults
   --layout LAYOUT       tab, comma or space, for reading and writing [tab]
+  --decimal-separator C the locale's decimal separator for formats marked Y
+                        [from the environment's locale]
+
+Catalogues:
   --ra-column C         the RA column: its number, or its heading [1]
                         (with --heading; letter case is ignored)
   --dec-column C        the Dec column, as --ra-column [2]
@@ -122,14 +132,20 @@ Options (defaults in brackets):
                         line too, with --heading)
   --rejects FILE        write every line that cannot be converted to FILE,
                         unchanged (after the heading line, with --heading)
+
+Output and running:
   --jobs N              convert on N threads; the output is the same
                         [number of cores]
   --header              write the column headings first
   --output-only         write only the two output columns
   --strict              stop at the first line that cannot be converted
-  --decimal-separator C the locale's decimal separator for formats marked Y
-                        [from the environment's locale]
   -o, --output FILE     write to FILE (replaced only when done) [stdout]
+                        packed when its name ends in .gz, .xz or .zst
+  --output-dir DIR      write each FILE's rows to a file of its name in
+                        DIR, several FILEs side by side; --rejects then
+                        names a folder too
+
+Information:
   --list-formats        list the RA and Dec layouts
   --version             print the version
   -h, --help            print this text
@@ -137,7 +153,7 @@ Options (defaults in brackets):
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
 command line is wrong or the heading line does not settle the RA and Dec
-columns.
+columns. With --output-dir, the highest status of any FILE.
 )");
 }
 
@@ -225,8 +241,14 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma or space)"},
       {{"--decimal-separator"}, "--decimal-separator needs a character"},
       {{"--decimal-separator", ""}, "--decimal-separator needs a character"},
-      {{"a.txt", "b.txt"}, "only one input file may be given"},
-      {{"-", "-"}, "only one input file may be given"},
+      {{"a.txt", "b.txt"}, "only one input file may be given (several with --output-dir DIR)"},
+      {{"-", "-"}, "only one input file may be given (several with --output-dir DIR)"},
+      {{"--output-dir"}, "--output-dir needs a folder"},
+      {{"--output-dir", "out", "-o", "x.txt", "a.txt"}, "--output-dir and --output cannot be used together"},
+      {{"--output-dir", "out"}, "--output-dir needs the input files named, not standard input"},
+      {{"--output-dir", "out", "a.txt", "-"}, "--output-dir needs the input files named, not standard input"},
+      {{"--output-dir", "out", "a/x.csv.gz", "b/x.csv.gz"},
+       "two input files are called \"x.csv.gz\": their outputs in --output-dir would be one file"},
       {{"--ra-column"}, "--ra-column needs a column"},
       {{"--dec-column", ""}, "--dec-column needs a column"},
       {{"--ra-column", "0"}, "--ra-column: columns are numbered from 1, not \"0\""},

@@ -136,6 +136,13 @@ OptionError ReadColumn(ColumnOption& column, std::string_view option, const std:
   return std::nullopt;
 }
 
+// A file or folder name; an empty one counts as missing.
+OptionError ReadName(std::string& name, const std::string& text) {
+  if (text.empty()) return "";
+  name = text;
+  return std::nullopt;
+}
+
 constexpr unsigned kMostJobs = 256;
 
 OptionError ReadJobs(unsigned& jobs, const std::string& text) {
@@ -246,12 +253,7 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--rejects", "FILE", "a file name",
      "write every line that cannot be converted to FILE,\n"
      "unchanged (after the heading line, with --heading)",
-     "",
-     [](O o, N, V v) -> OptionError {
-       if (v.empty()) return "";
-       o.rejectsFile = v;
-       return std::nullopt;
-     }},
+     "", [](O o, N, V v) { return ReadName(o.rejectsFile, v); }},
     {"", "--jobs", "N", "a number", "convert on N threads; the output is the same", "number of cores",
      [](O o, N, V v) { return ReadJobs(o.jobs, v); }},
     {"", "--header", "", "", "write the column headings first", "",
@@ -281,12 +283,7 @@ constexpr OptionRow kOptionTable[] = {
      "write each FILE's rows to a file of its name in\n"
      "DIR, several FILEs side by side; --rejects then\n"
      "names a folder too",
-     "",
-     [](O o, N, V v) -> OptionError {
-       if (v.empty()) return "";
-       o.outputFolder = v;
-       return std::nullopt;
-     }},
+     "", [](O o, N, V v) { return ReadName(o.outputFolder, v); }},
     {"", "--list-formats", "", "", "list the RA and Dec layouts", "",
      [](O o, N, V) -> OptionError {
        o.action = Action::ListFormats;

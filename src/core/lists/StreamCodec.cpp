@@ -1,33 +1,38 @@
 #include "core/lists/StreamCodec.h"
 
 namespace orvanta {
+namespace {
 
-std::unique_ptr<StreamCodec> MakeDecoder(Compression compression) {
-  switch (compression) {
-    case Compression::Gzip:
-      return MakeGzipDecoder();
-    case Compression::Xz:
-      return MakeXzDecoder();
-    case Compression::Zstd:
-      return MakeZstdDecoder();
-    case Compression::None:
-      break;
-  }
+using MakeCodec = std::unique_ptr<StreamCodec> (*)();
+
+struct CodecRow {
+  Compression compression;
+  MakeCodec decoder;
+  MakeCodec encoder;
+};
+
+constexpr CodecRow kCodecs[] = {
+    {Compression::Gzip, MakeGzipDecoder, MakeGzipEncoder},
+    {Compression::Xz, MakeXzDecoder, MakeXzEncoder},
+    {Compression::Zstd, MakeZstdDecoder, MakeZstdEncoder},
+};
+
+const CodecRow* CodecsOf(Compression compression) {
+  for (const CodecRow& row : kCodecs)
+    if (row.compression == compression) return &row;
   return nullptr;
 }
 
+}  // namespace
+
+std::unique_ptr<StreamCodec> MakeDecoder(Compression compression) {
+  const CodecRow* row = CodecsOf(compression);
+  return row ? row->decoder() : nullptr;
+}
+
 std::unique_ptr<StreamCodec> MakeEncoder(Compression compression) {
-  switch (compression) {
-    case Compression::Gzip:
-      return MakeGzipEncoder();
-    case Compression::Xz:
-      return MakeXzEncoder();
-    case Compression::Zstd:
-      return MakeZstdEncoder();
-    case Compression::None:
-      break;
-  }
-  return nullptr;
+  const CodecRow* row = CodecsOf(compression);
+  return row ? row->encoder() : nullptr;
 }
 
 }  // namespace orvanta

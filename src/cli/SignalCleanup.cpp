@@ -14,22 +14,20 @@ constexpr std::array kCleanedSignals = {SIGINT, SIGTERM, SIGHUP};
 
 // A path is written while its slot is not yet published and cleared only
 // after it is withdrawn, so a handler never sees one half written. A
-// lock-free atomic is safe to read in a signal handler.
-struct TemporaryPath {
-  std::atomic<bool> published{false};
-  char path[PATH_MAX];
-};
+// lock-free atomic is safe to read in a signal handler. The paths stand
+// apart from the flags, in memory that stays untouched (and costs nothing)
+// until a slot is used.
 static_assert(std::atomic<bool>::is_always_lock_free);
-
-TemporaryPath temporaryPaths[SignalCleanup::kMostTemporaryFiles];
+constinit std::atomic<bool> published[SignalCleanup::kMostTemporaryFiles]{};
+char temporaryPaths[SignalCleanup::kMostTemporaryFiles][PATH_MAX];
 bool taken[SignalCleanup::kMostTemporaryFiles];  // under slotLock
 std::mutex slotLock;
 std::size_t living = 0;  // under slotLock
 std::array<struct sigaction, kCleanedSignals.size()> previousActions;
 
 extern "C" void RemoveTemporaryAndDie(int signalNumber) {
-  for (const TemporaryPath& temporary : temporaryPaths)
-    if (temporary.published.load(std::memory_order_acquire)) ::unlink(temporary.path);
+  for (std::size_t slot = 0; slot < SignalCleanup::kMostTemporaryFiles; ++slot)
+    if (published[slot].load(std::memory_order_acquire)) ::unlink(temporaryPaths[slot]);
   // SA_RESETHAND has put back the default action; the signal, blocked
   // while this runs, is delivered again on return.
   ::raise(signalNumber);
@@ -43,8 +41,8 @@ std::size_t Publish(const std::filesystem::path& file) {
   for (std::size_t slot = 0; slot < SignalCleanup::kMostTemporaryFiles; ++slot) {
     if (taken[slot]) continue;
     taken[slot] = true;
-    std::memcpy(temporaryPaths[slot].path, path.c_str(), path.size() + 1);
-    temporaryPaths[slot].published.store(true, std::memory_order_release);
+    std::memcpy(temporaryPaths[slot], path.c_str(), path.size() + 1);
+    published[slot].store(true, std::memory_order_release);
     return slot;
   }
   return SignalCleanup::kMostTemporaryFiles;
@@ -78,7 +76,7 @@ SignalCleanup::~SignalCleanup() {
       ::sigaction(kCleanedSignals[i], &previousActions[i], nullptr);
   for (std::size_t slot : slots) {
     if (slot == kNoSlot) continue;
-    temporaryPaths[slot].published.store(false, std::memory_order_release);
+    published[slot].store(false, std::memory_order_release);
     taken[slot] = false;
   }
 }

@@ -1,6 +1,9 @@
 // A list file's bytes, packed or not: reading them must end, with the text
 // or a reason, whatever they hold (the seeds are gzip, xz and zstd files to
-// start from); and the same bytes packed by the program unpack to themselves.
+// start from); and the same bytes packed by the program unpack to
+// themselves (gzip and zstd; the xz packer is left to the unit tests, as
+// setting up its 94 MiB of tables for every input would leave the fuzzer a
+// few inputs a second).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::string error;
   ReadAll(bytes, error);
-  const Compression compressions[] = {Compression::Gzip, Compression::Xz, Compression::Zstd};
-  const std::string packed = Pack(bytes, compressions[size % 3]);
+  // Packing costs more than reading: one input in four is packed as well.
+  if (size % 4 != 0) return 0;
+  const std::string packed = Pack(bytes, size % 8 == 0 ? Compression::Gzip : Compression::Zstd);
   if (ReadAll(packed, error) != bytes || !error.empty()) std::abort();
   return 0;
 }

@@ -21,13 +21,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The standard job's input, spread over the sky; seconds in whole hundredths
-# (RA) and tenths (Dec), so the text is exact.
-awk -v n="$lines" 'BEGIN { srand(1950); for (i = 0; i < n; i++) {
-  ra = int(rand() * 8640000); dec = int(rand() * 6480001) - 3240000;
-  s = dec < 0 ? "-" : "+"; d = dec < 0 ? -dec : dec;
-  printf "%02d %02d %05.2f\t%s%02d %02d %04.1f\n", int(ra / 360000), int(ra / 6000) % 60, (ra % 6000) / 100,
-         s, int(d / 36000), int(d / 600) % 60, (d % 600) / 10 } }' > "$work/in.txt"
+awk -v n="$lines" -f "$(dirname "$0")/standard-list.awk" > "$work/in.txt"
 
 printf '%-14s %8s %8s %8s %12s %9s\n' job "wall s" "user s" "sys s" "lines/s" "peak MB"
 # measure LABEL COMMAND...: runs the command RUNS times (the third argument,

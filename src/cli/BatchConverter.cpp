@@ -13,6 +13,7 @@
 #include "cli/RunReading.h"
 #include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
+#include "core/lists/CompressingStream.h"
 #include "core/lists/ListLineSource.h"
 #include "core/lists/ListRecordWriter.h"
 #include "core/workspace/ResultHeadings.h"
@@ -37,11 +38,6 @@ CoordinateConverter ConverterOf(const ConvertOptions& options) {
 // How the headings and notes name each side's epoch.
 std::string EpochName(const std::string& epochText, double julianDate, const ConvertOptions& options) {
   return EpochHeadingText(epochText, julianDate, options.reckoning, platform::decimalSeparator());
-}
-
-unsigned JobsOf(const ConvertOptions& options) {
-  if (options.jobs > 0) return options.jobs;
-  return std::max(1U, std::thread::hardware_concurrency());
 }
 
 void WriteResultHeadings(const ConvertOptions& options, ListLayout layout, ListRecordWriter& writer) {
@@ -118,7 +114,20 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
+// A file named .gz, .xz or .zst is written packed; its packed data ends
+// only here, before the file is put in place.
+bool FinishPacking(CompressingStream& packing, const std::string& file, std::FILE* errors) {
+  if (packing.finish()) return true;
+  std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", file.c_str(), packing.error().c_str());
+  return false;
+}
+
 }  // namespace
+
+unsigned JobsOf(const ConvertOptions& options) {
+  if (options.jobs > 0) return options.jobs;
+  return std::max(1U, std::thread::hardware_concurrency());
+}
 
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
                            std::FILE* errors, std::FILE* rejects) {
@@ -126,6 +135,11 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   StreamResult result;
   // Read with what the options leave open settled from the first lines.
   const RunReadingChoice choice = ChooseRunReading(options, source.sample(kSampleLines, kSampleBytes));
+  if (source.failed()) {
+    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", source.error().c_str());
+    result.failed = true;
+    return result;
+  }
   if (!choice.reading) {
     std::fprintf(errors, "orvanta-convert: %s\n", choice.error.c_str());
     result.columnsUnknown = true;
@@ -152,9 +166,9 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
     return WriteConverted(converted, options.strict, writer, rejectWriter ? &*rejectWriter : nullptr, errors,
                           result);
   };
-  const int readError = writer.ok() ? ConvertChunks(source, options, reading, JobsOf(options), write) : 0;
-  if (readError != 0) {
-    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(readError));
+  const bool readAll = !writer.ok() || ConvertChunks(source, options, reading, JobsOf(options), write);
+  if (!readAll) {
+    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", source.error().c_str());
     result.failed = true;
   }
   if (!writer.flush() || std::fflush(output) != 0) {
@@ -189,14 +203,23 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::
 
   std::optional<AtomicFileWriter> rejects;
   if (!options.rejectsFile.empty() && !OpenFile(rejects, options.rejectsFile, errors)) return 1;
-  std::FILE* rejectStream = rejects ? rejects->stream() : nullptr;
+  CompressingStream rejectStream(rejects ? rejects->stream() : nullptr,
+                                 CompressionOfName(options.rejectsFile));
 
   std::optional<AtomicFileWriter> writer;
   if (!options.outputFile.empty() && !OpenFile(writer, options.outputFile, errors)) return 1;
+  CompressingStream output(writer ? writer->stream() : standardOutput, CompressionOfName(options.outputFile));
+  if (!output.stream() || (rejects && !rejectStream.stream())) {
+    std::fprintf(errors, "orvanta-convert: cannot pack the output: %s\n",
+                 (output.stream() ? rejectStream : output).error().c_str());
+    return 1;
+  }
   const SignalCleanup cleanup(writer ? writer->temporaryFile() : std::filesystem::path(),
                               rejects ? rejects->temporaryFile() : std::filesystem::path());
-  const StreamResult result =
-      ConvertStream(options, input, writer ? writer->stream() : standardOutput, errors, rejectStream);
+  StreamResult result = ConvertStream(options, input, output.stream(), errors, rejectStream.stream());
+  if (!FinishPacking(output, options.outputFile, errors) ||
+      (rejects && !FinishPacking(rejectStream, options.rejectsFile, errors)))
+    result.failed = true;
   if (!CommitRejects(rejects, result, options, errors)) return 1;
   if (!writer) return result.exitStatus();
   // A failed read or write, or a strict run that stopped early, leaves no

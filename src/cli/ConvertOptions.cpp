@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -157,6 +159,13 @@ OptionError ReadColumn(ColumnOption& column, std::string_view option, const std:
   return std::nullopt;
 }
 
+// A file or folder name; an empty one counts as missing.
+OptionError ReadName(std::string& name, const std::string& text) {
+  if (text.empty()) return "";
+  name = text;
+  return std::nullopt;
+}
+
 constexpr unsigned kMostJobs = 256;
 
 OptionError ReadJobs(unsigned& jobs, const std::string& text) {
@@ -259,6 +268,9 @@ constexpr OptionRow kOptionTable[] = {
      "the cells); with auto a first line that is not\n"
      "data is taken as the heading",
      "tab", [](O o, N, V v) { return ReadLayout(o, v); }},
+    {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
+     "from the environment's locale",
+     [](O o, N, V v) { return ReadDecimalSeparator(o.decimalSeparator, v); }},
     {"", "--ra-column", "C", "a column",
      "the RA column: its number, numbers such as 1-3\n"
      "for a value written over several fields, or its\n"
@@ -291,12 +303,7 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--rejects", "FILE", "a file name",
      "write every line that cannot be converted to FILE,\n"
      "unchanged (after the heading line, with --heading)",
-     "",
-     [](O o, N, V v) -> OptionError {
-       if (v.empty()) return "";
-       o.rejectsFile = v;
-       return std::nullopt;
-     }},
+     "", [](O o, N, V v) { return ReadName(o.rejectsFile, v); }},
     {"", "--jobs", "N", "a number", "convert on N threads; the output is the same", "number of cores",
      [](O o, N, V v) { return ReadJobs(o.jobs, v); }},
     {"", "--header", "", "", "write the column headings first", "",
@@ -314,14 +321,19 @@ constexpr OptionRow kOptionTable[] = {
        o.strict = true;
        return std::nullopt;
      }},
-    {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
-     "from the environment's locale",
-     [](O o, N, V v) { return ReadDecimalSeparator(o.decimalSeparator, v); }},
-    {"-o", "--output", "FILE", "a file name", "write to FILE (replaced only when done)", "stdout",
+    {"-o", "--output", "FILE", "a file name",
+     "write to FILE (replaced only when done)\n"
+     "packed when its name ends in .gz, .xz or .zst",
+     "stdout",
      [](O o, N, V v) -> OptionError {
        o.outputFile = v;
        return std::nullopt;
      }},
+    {"", "--output-dir", "DIR", "a folder",
+     "write each FILE's rows to a file of its name in\n"
+     "DIR, several FILEs side by side; --rejects then\n"
+     "names a folder too",
+     "", [](O o, N, V v) { return ReadName(o.outputFolder, v); }},
     {"", "--list-formats", "", "", "list the RA and Dec layouts", "",
      [](O o, N, V) -> OptionError {
        o.action = Action::ListFormats;
@@ -338,6 +350,25 @@ constexpr OptionRow kOptionTable[] = {
        return std::nullopt;
      }},
 };
+
+// --help and the manual page list the options under these headings: each
+// heading before the option it names, over the options after it in
+// kOptionTable's order, up to the next heading.
+struct OptionGroup {
+  std::string_view firstOption;
+  std::string_view title;
+};
+constexpr OptionGroup kOptionGroups[] = {
+    {"--from", "Epochs and frames"},   {"--in-format", "Text formats and layout"},
+    {"--ra-column", "Catalogues"},     {"--jobs", "Output and running"},
+    {"--list-formats", "Information"},
+};
+
+std::string_view GroupStartingAt(const OptionRow& row) {
+  for (const OptionGroup& group : kOptionGroups)
+    if (group.firstOption == row.longName) return group.title;
+  return "";
+}
 
 const OptionRow* FindOption(std::string_view argument) {
   for (const OptionRow& row : kOptionTable) {
@@ -445,6 +476,25 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
   return std::nullopt;
 }
 
+// With --output-dir every input is a file of its own name there, so two of
+// one name would write one file.
+OptionError CheckOutputFolder(const ConvertOptions& options) {
+  const std::vector<std::string>& files = options.inputFiles;
+  if (options.outputFolder.empty())
+    return files.size() > 1 ? OptionError("only one input file may be given (several with --output-dir DIR)")
+                            : std::nullopt;
+  if (!options.outputFile.empty()) return std::string("--output-dir and --output cannot be used together");
+  if (files.empty() || std::find(files.begin(), files.end(), "-") != files.end())
+    return std::string("--output-dir needs the input files named, not standard input");
+  std::set<std::string> names;
+  for (const std::string& file : files) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!names.insert(name).second)
+      return "two input files are called \"" + name + "\": their outputs in --output-dir would be one file";
+  }
+  return std::nullopt;
+}
+
 OptionError CheckFrames(ConvertOptions& options) {
   ApplyReckoningToDefaults(options);
   if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
@@ -460,26 +510,31 @@ OptionError CheckFrames(ConvertOptions& options) {
 }
 
 constexpr std::string_view kUsageHead = R"(Usage: orvanta-convert [options] [FILE]
+       orvanta-convert [options] --output-dir DIR FILE...
 
 Precesses every line of a list file (or standard input when FILE is "-" or
 missing) from one epoch to another, or converts it between frames, and
 writes the result rows: input RA, input Dec, output RA, output Dec (or the
 frame's longitude and latitude). The same epoch and frame on both sides
-writes every position back unchanged.
+writes every position back unchanged. A FILE packed with gzip, xz or zstd
+is read unpacked, whatever its name.
 
 Options (defaults in brackets):
 )";
 
-constexpr std::string_view kUsageTail = R"(
+constexpr std::string_view kReadingText = R"(
 Blank lines and lines starting with "#" are passed over. Where the options
 leave them open (no columns given, auto), the layout, the columns and the
 notations are found once from the first lines and every line is then read
 strictly in them.
+)";
 
-Exit status: 0 every line converted; 1 some line could not be read (its
+constexpr std::string_view kExitStatusText =
+    R"(0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
 command line is wrong, or the heading line or the first lines do not settle
-the layouts and the RA and Dec columns (the choices are named).
+the layouts and the RA and Dec columns (the choices are named). With
+--output-dir, the highest status of any FILE.
 )";
 
 constexpr std::size_t kHelpColumn = 24;
@@ -558,7 +613,6 @@ std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::strin
 ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ConvertOptions options;
   options.reckoning = ReckoningOf(arguments);
-  bool haveInput = false;
   auto usage = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; };
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -568,11 +622,10 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     } else if (argument.size() > 1 && argument[0] == '-') {
       return usage("unknown option " + argument);
     } else {
-      if (haveInput) return usage("only one input file may be given");
-      options.inputFile = argument;
-      haveInput = true;
+      options.inputFiles.push_back(argument);
     }
   }
+  if (!options.inputFiles.empty()) options.inputFile = options.inputFiles.front();
   if (options.action == Action::Convert && !options.anyAuto())
     if (auto problem =
             SpaceLayoutProblem(options, options.inFormat, options.raColumn.fields, options.decColumn.fields);
@@ -582,6 +635,8 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     if (auto error = CheckFrames(options)) return usage(std::move(*error));
   if (options.action == Action::Convert)
     if (auto error = CheckCatalogueOptions(options)) return usage(std::move(*error));
+  if (options.action == Action::Convert)
+    if (auto error = CheckOutputFolder(options)) return usage(std::move(*error));
   return {options, {}};
 }
 
@@ -611,9 +666,23 @@ bool ConvertOptions::framed() const {
 
 std::string UsageText() {
   std::string text(kUsageHead);
-  for (const OptionRow& row : kOptionTable) text += OptionUsage(row);
-  return text.append(kUsageTail);
+  for (const OptionRow& row : kOptionTable) {
+    if (const std::string_view group = GroupStartingAt(row); !group.empty())
+      text.append("\n").append(group).append(":\n");
+    text += OptionUsage(row);
+  }
+  return text.append(kReadingText).append("\nExit status: ").append(kExitStatusText);
 }
+
+std::vector<OptionDescription> OptionDescriptions() {
+  std::vector<OptionDescription> descriptions;
+  for (const OptionRow& row : kOptionTable)
+    descriptions.push_back(
+        {GroupStartingAt(row), row.shortName, row.longName, row.valueName, Lines(row.help), row.defaultText});
+  return descriptions;
+}
+
+std::string_view ExitStatusText() { return kExitStatusText; }
 
 std::string FormatListText() {
   std::string text = "RA layouts:\n";

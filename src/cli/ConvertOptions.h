@@ -30,12 +30,14 @@ struct ColumnOption {
 struct ConvertOptions {
   Action action = Action::Convert;
   std::string inputFile = "-";            // "-" is standard input
+  std::vector<std::string> inputFiles;    // every FILE named, in order (several with --output-dir)
   std::string outputFile;                 // "" is standard output
+  std::string outputFolder;               // --output-dir: "" for none
   double fromJulianDate = 2451544.5;      // J2000.0
   double toJulianDate = 2451544.5;        // J2000.0
   std::string fromEpochText = "J2000.0";  // as given, for the headings and notes
   std::string toEpochText = "J2000.0";
-  RADecFormat inFormat;  // the default descriptor
+  RADecFormat inFormat;                   // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
   bool layoutAuto = false;    // --layout auto: found from the first lines
@@ -92,5 +94,19 @@ std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::strin
 
 std::string UsageText();
 std::string FormatListText();
+
+// One option as --help shows it, for the manual page.
+struct OptionDescription {
+  std::string_view group;  // the heading the option starts, "" when it goes on under the one before
+  std::string_view shortName;
+  std::string_view longName;
+  std::string_view valueName;
+  std::vector<std::string_view> helpLines;
+  std::string_view defaultText;
+};
+// Every option in the order and groups of --help.
+std::vector<OptionDescription> OptionDescriptions();
+// What each exit status means, as --help ends.
+std::string_view ExitStatusText();
 
 }  // namespace orvanta::cli

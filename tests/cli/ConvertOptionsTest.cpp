@@ -79,14 +79,18 @@ TEST(ConvertOptions, InformationActions) {
 // The whole --help text, byte for byte, as users and scripts have seen it.
 TEST(ConvertOptions, UsageTextIsPinned) {
   EXPECT_EQ(UsageText(), R"(Usage: orvanta-convert [options] [FILE]
+       orvanta-convert [options] --output-dir DIR FILE...
 
 Precesses every line of a list file (or standard input when FILE is "-" or
 missing) from one epoch to another, or converts it between frames, and
 writes the result rows: input RA, input Dec, output RA, output Dec (or the
 frame's longitude and latitude). The same epoch and frame on both sides
-writes every position back unchanged.
+writes every position back unchanged. A FILE packed with gzip, xz or zstd
+is read unpacked, whatever its name.
 
 Options (defaults in brackets):
+
+Epochs and frames:
   --from EPOCH          epoch of the input positions [J2000.0]
   --to EPOCH            epoch wanted [J2000.0]
                         EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
@@ -114,6 +118,8 @@ Options (defaults in brackets):
                         not January 1, 0 h; any B or J epoch number is
                         then accepted (B1975.5, J2016.0), and JNow is the
                         current instant
+
+Text formats and layout:
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
                         auto: found from the first lines, as said on
                         standard error
@@ -126,6 +132,10 @@ Options (defaults in brackets):
                         (written tab-separated where blanks would split
                         the cells); with auto a first line that is not
                         data is taken as the heading
+  --decimal-separator C the locale's decimal separator for formats marked Y
+                        [from the environment's locale]
+
+Catalogues:
   --ra-column C         the RA column: its number, numbers such as 1-3 [1]
                         for a value written over several fields, or its
                         heading (with --heading; letter case is ignored)
@@ -142,14 +152,20 @@ Options (defaults in brackets):
                         line too, with --heading)
   --rejects FILE        write every line that cannot be converted to FILE,
                         unchanged (after the heading line, with --heading)
+
+Output and running:
   --jobs N              convert on N threads; the output is the same
                         [number of cores]
   --header              write the column headings first
   --output-only         write only the two output columns
   --strict              stop at the first line that cannot be converted
-  --decimal-separator C the locale's decimal separator for formats marked Y
-                        [from the environment's locale]
   -o, --output FILE     write to FILE (replaced only when done) [stdout]
+                        packed when its name ends in .gz, .xz or .zst
+  --output-dir DIR      write each FILE's rows to a file of its name in
+                        DIR, several FILEs side by side; --rejects then
+                        names a folder too
+
+Information:
   --list-formats        list the RA and Dec layouts
   --version             print the version
   -h, --help            print this text
@@ -162,7 +178,8 @@ strictly in them.
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
 command line is wrong, or the heading line or the first lines do not settle
-the layouts and the RA and Dec columns (the choices are named).
+the layouts and the RA and Dec columns (the choices are named). With
+--output-dir, the highest status of any FILE.
 )");
 }
 
@@ -269,8 +286,14 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma, space or auto)"},
       {{"--decimal-separator"}, "--decimal-separator needs a character"},
       {{"--decimal-separator", ""}, "--decimal-separator needs a character"},
-      {{"a.txt", "b.txt"}, "only one input file may be given"},
-      {{"-", "-"}, "only one input file may be given"},
+      {{"a.txt", "b.txt"}, "only one input file may be given (several with --output-dir DIR)"},
+      {{"-", "-"}, "only one input file may be given (several with --output-dir DIR)"},
+      {{"--output-dir"}, "--output-dir needs a folder"},
+      {{"--output-dir", "out", "-o", "x.txt", "a.txt"}, "--output-dir and --output cannot be used together"},
+      {{"--output-dir", "out"}, "--output-dir needs the input files named, not standard input"},
+      {{"--output-dir", "out", "a.txt", "-"}, "--output-dir needs the input files named, not standard input"},
+      {{"--output-dir", "out", "a/x.csv.gz", "b/x.csv.gz"},
+       "two input files are called \"x.csv.gz\": their outputs in --output-dir would be one file"},
       {{"--ra-column"}, "--ra-column needs a column"},
       {{"--dec-column", ""}, "--dec-column needs a column"},
       {{"--ra-column", "0"}, "--ra-column: columns are numbered from 1, not \"0\""},

@@ -43,7 +43,7 @@ bool ListImporter::step(std::size_t maxLines, ResultTable& rows) {
     for (; countedBeforeHeading < source->linesBeforeHeading(); ++countedBeforeHeading)
       log.add(LineOutcome::NotData, countedBeforeHeading + 1, {});
     if (!more) {
-      if (source->failed()) message = std::strerror(errno);
+      if (source->failed()) message = source->error();
       return false;
     }
     if (outcome == LineOutcome::Converted) rows.append(row);

@@ -11,12 +11,13 @@
 namespace orvanta {
 
 // The one way a list file's lines become result rows, for the window's
-// import and the command line alike: lines read in blocks, each split by the
-// layout and converted, a line cut for length reported and skipped. With
-// headingLine set, the first line that is not blank or a comment is a
-// heading: it is kept apart (see heading()) and gives no row; the lines
-// after it keep their file numbers. The first lines can be looked at before
-// any is converted (see sample()). The source does not own the stream.
+// import and the command line alike: lines read in blocks (unpacked first
+// when the file is gzip, xz or zstd data), each split by the layout and
+// converted, a line cut for length reported and skipped. With headingLine
+// set, the first line that is not blank or a comment is a heading: it is
+// kept apart (see heading()) and gives no row; the lines after it keep their
+// file numbers. The first lines can be looked at before any is converted
+// (see sample()). The source does not own the stream.
 class ListLineSource {
 public:
   ListLineSource(std::FILE* stream, ListLayout layout, CoordinateConverter converter,
@@ -53,6 +54,7 @@ public:
   std::size_t lineNumber() const { return number; }
   std::size_t bytesRead() const { return reader.bytesRead(); }
   bool failed() const { return reader.failed(); }
+  const std::string& error() const { return reader.error(); }
   const ListLineConverter& converter() const { return lines; }
 
 private:

@@ -99,7 +99,7 @@ std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::pa
   std::string_view line;
   while (lines.size() < maxLines && reader.next(line)) lines.emplace_back(line);
   const bool failed = reader.failed();
-  if (failed) error = std::strerror(errno);
+  if (failed) error = reader.error();
   std::fclose(stream);
   if (failed) return std::nullopt;
   return lines;

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "gui/shell/MainWindowFixture.h"
+#include "support/PackTools.h"
 
 namespace orvanta {
 namespace {
@@ -109,6 +110,30 @@ TEST_F(ListFileDialogTest, ADroppedFileIsImportedAsImportDoesIt) {
   window->list->setFocus();
   window->undoItem->trigger();
   EXPECT_EQ(window->model->rowCount(), 0);
+}
+
+// A packed list imports as its text would, known by its content; one cut
+// short is refused whole and the list stays as it was.
+TEST_F(ListFileDialogTest, PackedFilesImportUnpacked) {
+  start();
+  const std::string text = "12 30\t+45 00\n01 02\t-03 04\n";
+  const auto packed = folder / "stars.txt.xz";
+  testing::WriteFile(packed, testing::Pack(testing::kPackTools[1], text));
+  dialogs->openAnswer = ToQString(packed.string());
+  window->importButton->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window->model->rowCount() == 2; }));
+  EXPECT_EQ(cell(1, 0), "01 02.0");
+  EXPECT_EQ(outcome(), "Imported 2 rows from stars.txt.xz");
+
+  const auto cut = folder / "cut.gz";
+  const std::string gzip = testing::Pack(testing::kPackTools[0], text);
+  testing::WriteFile(cut, gzip.substr(0, gzip.size() - 6));
+  dialogs->openAnswer = ToQString(cut.string());
+  window->importButton->click();
+  EXPECT_EQ(window->model->rowCount(), 2);
+  ASSERT_FALSE(dialogs->messages.isEmpty());
+  EXPECT_TRUE(dialogs->messages.back().endsWith("the gzip data ends early: the file is cut short"))
+      << ToStdString(dialogs->messages.back());
 }
 
 TEST_F(ListFileDialogTest, OnlyLocalFilesAreTaken) {

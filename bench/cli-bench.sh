@@ -4,7 +4,8 @@
 # "+DD MM SS.s" in, "HH:MM:SS.ss" / "+DD:MM:SS.ss" out, B1950.0 to J2000.0),
 # in full and with --output-only, beside the hand-written reference loop
 # (bench/reference_loop.cpp) over the same file, with the CPU-time ratios;
-# then FK4 to ICRS and the comma layout.
+# then FK4 to ICRS, FK5 to Galactic and to ecliptic (with their speed
+# against the standard job), and the comma layout.
 # Every run is on one thread (--jobs 1).
 # Usage: bench/cli-bench.sh [BUILD_DIR] [LINES] [RUNS]
 # BUILD_DIR needs the targets orvanta-convert and reference_loop built.
@@ -20,13 +21,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The standard job's input, spread over the sky; seconds in whole hundredths
-# (RA) and tenths (Dec), so the text is exact.
-awk -v n="$lines" 'BEGIN { srand(1950); for (i = 0; i < n; i++) {
-  ra = int(rand() * 8640000); dec = int(rand() * 6480001) - 3240000;
-  s = dec < 0 ? "-" : "+"; d = dec < 0 ? -dec : dec;
-  printf "%02d %02d %05.2f\t%s%02d %02d %04.1f\n", int(ra / 360000), int(ra / 6000) % 60, (ra % 6000) / 100,
-         s, int(d / 36000), int(d / 600) % 60, (d % 600) / 10 } }' > "$work/in.txt"
+awk -v n="$lines" -f "$(dirname "$0")/standard-list.awk" > "$work/in.txt"
 
 printf '%-14s %8s %8s %8s %12s %9s\n' job "wall s" "user s" "sys s" "lines/s" "peak MB"
 # measure LABEL COMMAND...: runs the command RUNS times (the third argument,
@@ -65,6 +60,12 @@ awk -v full="$cpu_standard" -v only="$cpu_output_only" -v ref="$cpu_reference" '
   printf "CPU time (user + sys) against the reference: standard %.2fx, output-only %.2fx\n",
          full / ref, only / ref }'
 run "FK4 -> ICRS" tab --from-frame FK4 --to-frame ICRS
+# Galactic and ecliptic longitudes are written in a degree layout.
+run galactic tab --to-frame GALACTIC --out-format 'DDD:MM:SS|+DD:MM:SS|N|2|2'
+run ecliptic tab --to-frame ECLIPTIC --out-format 'DDD:MM:SS|+DD:MM:SS|N|2|2'
+awk -v full="$cpu_standard" -v galactic="$cpu_galactic" -v ecliptic="$cpu_ecliptic" 'BEGIN {
+  printf "speed against FK5 -> FK5 (CPU time ratio, higher is faster): Galactic %.2f, Ecliptic %.2f\n",
+         full / galactic, full / ecliptic }'
 awk 'BEGIN { FS = "\t"; OFS = "," } { $1 = $1; print }' "$work/in.txt" > "$work/comma.txt" && mv "$work/comma.txt" "$work/in.txt"
 run comma comma
 wc -l < "$work/out.txt" | xargs printf "rows written: %s\n"

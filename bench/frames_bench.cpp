@@ -59,9 +59,40 @@ void BM_Fk4ToFk5J2050(benchmark::State& state) {
   RunList(state, orvanta::FrameConversion({ReferenceFrame::FK4, 0}, {ReferenceFrame::FK5, 2469807.5}));
 }
 
+// The new frames, each side of the hub: one rotation per position.
+void BM_Fk5B1950ToGalactic(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::FK5, kB1950CalendarJulianDate},
+                                          {ReferenceFrame::Galactic, 0}));
+}
+
+void BM_GalacticToIcrs(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::Galactic, 0}, {ReferenceFrame::ICRS, 0}));
+}
+
+void BM_IcrsToEclipticJ2000(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::ICRS, 0},
+                                          {ReferenceFrame::Ecliptic, kJ2000CalendarJulianDate}));
+}
+
+void BM_EclipticToGalactic(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::Ecliptic, kJ2000CalendarJulianDate},
+                                          {ReferenceFrame::Galactic, 0}));
+}
+
+// FK4, whose step is not a rotation, to the ecliptic.
+void BM_Fk4ToEcliptic(benchmark::State& state) {
+  RunList(state, orvanta::FrameConversion({ReferenceFrame::FK4, 0},
+                                          {ReferenceFrame::Ecliptic, kJ2000CalendarJulianDate}));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Fk5Precession);
 BENCHMARK(BM_Fk4ToIcrs);
 BENCHMARK(BM_IcrsToFk4);
 BENCHMARK(BM_Fk4ToFk5J2050);
+BENCHMARK(BM_Fk5B1950ToGalactic);
+BENCHMARK(BM_GalacticToIcrs);
+BENCHMARK(BM_IcrsToEclipticJ2000);
+BENCHMARK(BM_EclipticToGalactic);
+BENCHMARK(BM_Fk4ToEcliptic);

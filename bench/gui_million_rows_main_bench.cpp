@@ -39,7 +39,10 @@ public:
   explicit ScriptedDialogs(QString listFile) : listFile(std::move(listFile)) {}
   QString openFile(QWidget*, const FileRequest&) override { return listFile; }
   void message(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-  void report(QWidget*, const QString& summary, const QString&) override { message(nullptr, summary); }
+  QString report(QWidget*, const QString& summary, const QString&, const QString&) override {
+    message(nullptr, summary);
+    return {};
+  }
   std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
     struct Silent : Progress {
       bool update(qint64) override { return true; }
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   orvanta::platform::setDecimalSeparator(".");
-  if (argc == 3 && std::strcmp(argv[1], "save") == 0) return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "save") == 0)
+    return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
   if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose();
   std::fprintf(stderr, "usage: %s save LIST | start\n", argv[0]);
   return 2;

@@ -11,10 +11,10 @@
 
 #include "cli/ChunkPipeline.h"
 #include "cli/ClashingFiles.h"
-#include "cli/ColumnChoice.h"
+#include "cli/RunReading.h"
 #include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
-#include "core/epochs/JulianDate.h"
+#include "core/lists/CompressingStream.h"
 #include "core/lists/ListLineSource.h"
 #include "core/lists/ListRecordWriter.h"
 #include "core/workspace/ResultHeadings.h"
@@ -28,35 +28,24 @@ std::span<const std::string_view> RowCells(const std::array<std::string_view, 4>
   return outputOnly ? std::span(cells).subspan(2) : std::span(cells);
 }
 
-double EpochYearOfJulianDate(double julianDate) { return EpochYearOf(JulianToDate(julianDate)); }
+// The first lines a run looks at to settle what its options leave open.
+constexpr std::size_t kSampleLines = 200;
+constexpr std::size_t kSampleBytes = 1 << 20;
 
 CoordinateConverter ConverterOf(const ConvertOptions& options) {
-  return CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to(),
-                             options.observedBesselianYear);
+  return CoordinateConverter(options.inFormat, options.outFormat, options.from(), options.to());
 }
 
-unsigned JobsOf(const ConvertOptions& options) {
-  if (options.jobs > 0) return options.jobs;
-  return std::max(1U, std::thread::hardware_concurrency());
+// How the headings and notes name each side's epoch.
+std::string EpochName(const std::string& epochText, double julianDate, const ConvertOptions& options) {
+  return EpochHeadingText(epochText, julianDate, options.reckoning, platform::decimalSeparator());
 }
 
-std::vector<std::string> SplitFields(std::string_view line, ListLayout layout) {
-  ListFields split;
-  ListLineSplitter(layout).split(line, split);
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
-  return fields;
-}
-
-std::vector<std::string_view> FieldViews(const std::vector<std::string>& fields) {
-  return std::vector<std::string_view>(fields.begin(), fields.end());
-}
-
-void WriteResultHeadings(const ConvertOptions& options, ListRecordWriter& writer) {
-  auto headings =
-      FramedResultHeadings(options.fromFrame, EpochYearOfJulianDate(options.fromJulianDate), options.toFrame,
-                           EpochYearOfJulianDate(options.toJulianDate), platform::decimalSeparator());
-  for (auto& heading : headings) heading = HeadingField(heading, options.layout);
+void WriteResultHeadings(const ConvertOptions& options, ListLayout layout, ListRecordWriter& writer) {
+  auto headings = FramedResultHeadings(
+      {options.fromFrame, EpochName(options.fromEpochText, options.fromJulianDate, options)},
+      {options.toFrame, EpochName(options.toEpochText, options.toJulianDate, options)});
+  for (auto& heading : headings) heading = HeadingField(heading, layout);
   writer.write(RowCells({headings[0], headings[1], headings[2], headings[3]}, options.outputOnly));
 }
 
@@ -87,11 +76,19 @@ bool WriteConverted(const ConvertedChunk& converted, bool strict, ListRecordWrit
 // Which frames and instants a run beyond plain FK5 uses, so the user can
 // check them; on standard error, apart from the rows.
 void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
-  std::string report = "from " + FrameInstantText(options.fromFrame, options.fromJulianDate, ".") + " to " +
-                       FrameInstantText(options.toFrame, options.toJulianDate, ".");
-  if (options.fromFrame == ReferenceFrame::FK4 || options.toFrame == ReferenceFrame::FK4)
-    report += "; FK4 observed at B" + EpochYearText(options.observedBesselianYear, ".");
+  const std::string report =
+      "from " + FrameInstantText(options.from(), ".") + " to " + FrameInstantText(options.to(), ".");
   std::fprintf(errors, "orvanta-convert: %s\n", report.c_str());
+}
+
+// An equinox far from J2000.0 is converted all the same, with a word that
+// the precession is not meant for it.
+void ReportEpochRange(const ConvertOptions& options, std::FILE* errors) {
+  if (SameFramedEpoch(options.from(), options.to())) return;
+  const auto fromNote = EpochRangeNote(options.from(), "--from " + options.fromEpochText);
+  const auto toNote = EpochRangeNote(options.to(), "--to " + options.toEpochText);
+  for (const auto& note : {fromNote, toNote})
+    if (note) std::fprintf(errors, "orvanta-convert: note: %s\n", note->c_str());
 }
 
 bool OpenFile(std::optional<AtomicFileWriter>& file, const std::string& name, std::FILE* errors) {
@@ -112,40 +109,67 @@ bool CommitRejects(std::optional<AtomicFileWriter>& rejects, const StreamResult&
   return false;
 }
 
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
+  return joined;
+}
+
+// A file named .gz, .xz or .zst is written packed; its packed data ends
+// only here, before the file is put in place.
+bool FinishPacking(CompressingStream& packing, const std::string& file, std::FILE* errors) {
+  if (packing.finish()) return true;
+  std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", file.c_str(), packing.error().c_str());
+  return false;
+}
+
 }  // namespace
+
+unsigned JobsOf(const ConvertOptions& options) {
+  if (options.jobs > 0) return options.jobs;
+  return std::max(1U, std::thread::hardware_concurrency());
+}
 
 StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std::FILE* output,
                            std::FILE* errors, std::FILE* rejects) {
-  ListLineSource source(input, options.layout, ConverterOf(options), {}, options.heading);
-  ListRecordWriter writer(ListRecordWriter::StreamSink(output), options.layout);
-  std::optional<ListRecordWriter> rejectWriter;
-  if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), options.layout);
+  ListLineSource source(input, options.layout, ConverterOf(options));
   StreamResult result;
-
-  const bool haveHeading = options.heading && source.readHeading();
-  const std::vector<std::string> headings =
-      haveHeading ? SplitFields(source.heading(), options.layout) : std::vector<std::string>{};
-  // Without a heading line to choose by, nothing is converted either.
-  const ColumnChoice choice =
-      options.heading && !haveHeading ? ColumnChoice{ListColumns{}, {}} : ChooseColumns(options, headings);
-  if (!choice.columns) {
+  // Read with what the options leave open settled from the first lines.
+  const RunReadingChoice choice = ChooseRunReading(options, source.sample(kSampleLines, kSampleBytes));
+  if (source.failed()) {
+    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", source.error().c_str());
+    result.failed = true;
+    return result;
+  }
+  if (!choice.reading) {
     std::fprintf(errors, "orvanta-convert: %s\n", choice.error.c_str());
     result.columnsUnknown = true;
     return result;
   }
+  const RunReading& reading = *choice.reading;
+  if (choice.worthSaying)
+    std::fprintf(errors, "orvanta-convert: read with %s\n", Joined(choice.found).c_str());
+  source.expectHeading(reading.headingLine);
+  ListRecordWriter writer(ListRecordWriter::StreamSink(output), reading.writeLayout);
+  std::optional<ListRecordWriter> rejectWriter;
+  if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), reading.readLayout);
+
+  const bool haveHeading = reading.headingLine && source.readHeading();
   if (options.framed()) ReportFrames(options, errors);
-  if (options.header) WriteResultHeadings(options, writer);
-  if (haveHeading && options.keep) writer.write(FieldViews(headings));
+  ReportEpochRange(options, errors);
+  if (options.header) WriteResultHeadings(options, reading.writeLayout, writer);
+  // The heading line, like every line --keep copies, goes out as it came in.
+  if (haveHeading && options.keep)
+    writer.writeRecords(source.textBeforeHeading() + source.heading() + std::string(kLineEnd));
   if (haveHeading && rejectWriter) rejectWriter->writeRecords(source.heading() + std::string(kLineEnd));
 
   const auto write = [&](const ConvertedChunk& converted) {
     return WriteConverted(converted, options.strict, writer, rejectWriter ? &*rejectWriter : nullptr, errors,
                           result);
   };
-  const int readError =
-      writer.ok() ? ConvertChunks(source, options, *choice.columns, JobsOf(options), write) : 0;
-  if (readError != 0) {
-    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", std::strerror(readError));
+  const bool readAll = !writer.ok() || ConvertChunks(source, options, reading, JobsOf(options), write);
+  if (!readAll) {
+    std::fprintf(errors, "orvanta-convert: cannot read the input: %s\n", source.error().c_str());
     result.failed = true;
   }
   if (!writer.flush() || std::fflush(output) != 0) {
@@ -184,14 +208,23 @@ int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::
 
   std::optional<AtomicFileWriter> rejects;
   if (!options.rejectsFile.empty() && !OpenFile(rejects, options.rejectsFile, errors)) return 1;
-  std::FILE* rejectStream = rejects ? rejects->stream() : nullptr;
+  CompressingStream rejectStream(rejects ? rejects->stream() : nullptr,
+                                 CompressionOfName(options.rejectsFile));
 
   std::optional<AtomicFileWriter> writer;
   if (!options.outputFile.empty() && !OpenFile(writer, options.outputFile, errors)) return 1;
+  CompressingStream output(writer ? writer->stream() : standardOutput, CompressionOfName(options.outputFile));
+  if (!output.stream() || (rejects && !rejectStream.stream())) {
+    std::fprintf(errors, "orvanta-convert: cannot pack the output: %s\n",
+                 (output.stream() ? rejectStream : output).error().c_str());
+    return 1;
+  }
   const SignalCleanup cleanup(writer ? writer->temporaryFile() : std::filesystem::path(),
                               rejects ? rejects->temporaryFile() : std::filesystem::path());
-  const StreamResult result =
-      ConvertStream(options, input, writer ? writer->stream() : standardOutput, errors, rejectStream);
+  StreamResult result = ConvertStream(options, input, output.stream(), errors, rejectStream.stream());
+  if (!FinishPacking(output, options.outputFile, errors) ||
+      (rejects && !FinishPacking(rejectStream, options.rejectsFile, errors)))
+    result.failed = true;
   if (!CommitRejects(rejects, result, options, errors)) return 1;
   if (!writer) return result.exitStatus();
   // A failed read or write, or a strict run that stopped early, leaves no

@@ -32,4 +32,7 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
 int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::FILE* standardOutput,
                   std::FILE* errors);
 
+// The threads options.jobs asks for: one per processor core for 0.
+unsigned JobsOf(const ConvertOptions& options);
+
 }  // namespace orvanta::cli

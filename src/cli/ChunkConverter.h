@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/ConvertOptions.h"
+#include "cli/RunReading.h"
 #include "core/lists/LineChunk.h"
 #include "core/lists/ListLineConverter.h"
 
@@ -28,17 +29,21 @@ struct ConvertedChunk {
 };
 
 // Converts chunks of lines as one run asks: four or two cells a row, or with
-// --keep every field in its place with RA and Dec replaced; rejected lines
-// kept as read when --rejects is given. One per thread.
+// --keep the line as it came with RA and Dec replaced; rejected lines kept as
+// read when --rejects is given. Blank and comment lines give no row and no
+// problem (--keep copies them). One per thread.
 class ChunkConverter {
 public:
-  ChunkConverter(const ConvertOptions& options, const ListColumns& columns);
+  ChunkConverter(const ConvertOptions& options, const RunReading& reading);
   void convert(const LineChunk& chunk, ConvertedChunk& converted);
   // Converts one more line onto what `converted` holds.
-  void convertLine(std::string_view line, bool cutForLength, std::size_t lineNumber, ConvertedChunk& converted);
+  void convertLine(std::string_view line, bool cutForLength, std::size_t lineNumber,
+                   ConvertedChunk& converted);
 
 private:
   void appendRecord(std::string_view line, const ListLineConverter::Position& position, std::string& records);
+  void appendKept(std::string_view line, const ListLineConverter::Position& position, std::string& records);
+  void appendValue(bool isRA, double value, std::string& records);
 
   ListLineConverter lines;
   ListLayout layout;

@@ -1,6 +1,5 @@
 #include "cli/ChunkPipeline.h"
 
-#include <cerrno>
 #include <vector>
 
 #include "cli/ChunkWorkers.h"
@@ -8,20 +7,12 @@
 namespace orvanta::cli {
 namespace {
 
-// False at the end of the input; readError keeps a failed read's errno
-// before anything else can change it.
-bool ReadChunk(ListLineSource& source, LineChunk& chunk, int& readError) {
-  if (source.nextChunk(chunk, kChunkLines, kChunkBytes)) return true;
-  if (source.failed()) readError = errno;
-  return false;
-}
-
 // The lines go from the reader's block straight to the converter, without
 // the copy a chunk makes for another thread; the records are handed to
 // `write` at the same chunk boundaries as with more threads.
-int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
-                        const std::function<bool(const ConvertedChunk&)>& write) {
-  ChunkConverter converter(options, columns);
+bool ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, const RunReading& reading,
+                         const std::function<bool(const ConvertedChunk&)>& write) {
+  ChunkConverter converter(options, reading);
   ConvertedChunk converted;
   std::string_view line;
   bool cutForLength = false;
@@ -34,35 +25,34 @@ int ConvertOnThisThread(ListLineSource& source, const ConvertOptions& options, c
       ++lineCount;
       textBytes += line.size();
     }
-    if (lineCount == 0) return source.failed() ? errno : 0;
-    if (!write(converted)) return 0;
+    if (lineCount == 0) return !source.failed();
+    if (!write(converted)) return true;
   }
 }
 
 }  // namespace
 
-int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
-                  unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write) {
-  if (jobs <= 1) return ConvertOnThisThread(source, options, columns, write);
+bool ConvertChunks(ListLineSource& source, const ConvertOptions& options, const RunReading& reading,
+                   unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write) {
+  if (jobs <= 1) return ConvertOnThisThread(source, options, reading, write);
   // Two slots a thread: one being converted while the other waits its turn
   // to be written.
   const std::size_t slots = 2 * static_cast<std::size_t>(jobs);
   std::vector<LineChunk> chunks(slots);
   std::vector<ConvertedChunk> converted(slots);
-  std::vector<ChunkConverter> converters(jobs, ChunkConverter(options, columns));
+  std::vector<ChunkConverter> converters(jobs, ChunkConverter(options, reading));
   // Declared last, so its threads are joined before the slots go away.
   ChunkWorkers workers(jobs, slots, [&](std::size_t worker, std::size_t slot) {
     converters[worker].convert(chunks[slot], converted[slot]);
   });
-  int readError = 0;
   std::size_t started = 0;
   std::size_t written = 0;
-  bool reading = true;
+  bool moreInput = true;
   while (true) {
-    while (reading && started - written < slots) {
+    while (moreInput && started - written < slots) {
       const std::size_t slot = started % slots;
-      reading = ReadChunk(source, chunks[slot], readError);
-      if (!reading) break;
+      moreInput = source.nextChunk(chunks[slot], kChunkLines, kChunkBytes);
+      if (!moreInput) break;
       workers.start(slot);
       ++started;
     }
@@ -71,7 +61,7 @@ int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const L
     workers.finish(slot);
     if (!write(converted[slot])) break;
   }
-  return readError;
+  return !source.failed();
 }
 
 }  // namespace orvanta::cli

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "cli/ChunkConverter.h"
+#include "cli/RunReading.h"
 #include "core/lists/ListLineSource.h"
 
 namespace orvanta::cli {
@@ -16,8 +17,8 @@ inline constexpr std::size_t kChunkBytes = 1 << 20;
 // Reads the source's remaining lines in chunks, converts them on `jobs`
 // threads (on the caller's thread for 1) and hands each converted chunk to
 // `write` in input order, until the input ends or `write` returns false.
-// Returns the errno of a failed read, 0 otherwise.
-int ConvertChunks(ListLineSource& source, const ConvertOptions& options, const ListColumns& columns,
-                  unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write);
+// Returns false when reading failed (source.error() says why).
+bool ConvertChunks(ListLineSource& source, const ConvertOptions& options, const RunReading& reading,
+                   unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write);
 
 }  // namespace orvanta::cli

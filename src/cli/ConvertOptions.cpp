@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -10,6 +12,8 @@
 #include "core/formats/TextMatch.h"
 #include "core/formats/TypographicText.h"
 #include "core/TextCase.h"
+#include "core/workspace/LongitudeLayouts.h"
+#include "core/lists/ListColumns.h"
 
 namespace orvanta::cli {
 namespace {
@@ -47,9 +51,7 @@ std::optional<ListLayout> LayoutOption(const std::string& text) {
   return layout;
 }
 
-bool HasBlankInLayoutNames(const RADecFormat& format) {
-  return format.raFormat.find(' ') != std::string::npos || format.decFormat.find(' ') != std::string::npos;
-}
+bool HasBlank(const std::string& layoutName) { return layoutName.find(' ') != std::string::npos; }
 
 // An error message when an option's value is refused, nothing when it is
 // taken; an empty message when the value counts as missing.
@@ -60,7 +62,8 @@ using OptionError = std::optional<std::string>;
 constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Julian years
 constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
 
-OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckoning reckoning) {
+OptionError ReadEpoch(double& julianDate, std::string& epochText, const std::string& text,
+                      EpochReckoning reckoning) {
   const auto parsed = ParseEpochJulianDate(text, reckoning);
   if (!parsed && reckoning == EpochReckoning::ExactEpochs)
     return "unknown epoch \"" + text +
@@ -72,6 +75,7 @@ OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckonin
     return "epoch \"" + text +
            "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
   julianDate = *parsed;
+  epochText = text;
   return std::nullopt;
 }
 
@@ -96,7 +100,8 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
 
 OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
   double julianDate = 0;
-  if (auto error = ReadEpoch(julianDate, text, options.reckoning)) return error;
+  std::string epochText;
+  if (auto error = ReadEpoch(julianDate, epochText, text, options.reckoning)) return error;
   options.observedBesselianYear = BesselianEpochOf(julianDate);
   options.observedGiven = true;
   return std::nullopt;
@@ -104,42 +109,69 @@ OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
 
 OptionError ReadFrame(ReferenceFrame& frame, const std::string& text) {
   const auto parsed = FrameNamed(text);
-  if (!parsed) return "unknown frame \"" + text + "\" (use FK5, FK4 or ICRS)";
+  if (!parsed) return "unknown frame \"" + text + "\" (use " + FrameNameList() + ")";
   frame = *parsed;
   return std::nullopt;
 }
 
 OptionError ReadFormat(RADecFormat& format, std::string_view option, const std::string& text) {
   std::string error;
+  if (option == "--in-format" && EqualsIgnoringCase(text, "auto")) return std::string("auto");
   const auto parsed = ParseFormatOption(text, error);
   if (!parsed) return std::string(option) + ": " + error;
   format = *parsed;
   return std::nullopt;
 }
 
-OptionError ReadLayout(ListLayout& layout, const std::string& text) {
+OptionError ReadLayout(ConvertOptions& options, const std::string& text) {
+  options.layoutAuto = EqualsIgnoringCase(text, "auto");
+  if (options.layoutAuto) return std::nullopt;
   const auto parsed = LayoutOption(text);
-  if (!parsed) return "unknown layout \"" + text + "\" (use tab, comma or space)";
-  layout = *parsed;
+  if (!parsed) return "unknown layout \"" + text + "\" (use tab, comma, space or auto)";
+  options.layout = *parsed;
   return std::nullopt;
 }
 
-// A number of digits alone is a column number; any other text a heading.
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<std::size_t> ColumnNumber(std::string_view digits) {
+  std::size_t number = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (result.ec != std::errc() || number == 0) return std::nullopt;
+  return number;
+}
+
+// Digits alone are a column number, two numbers joined by "-" a span of
+// columns ("1-3"); any other text a heading.
 OptionError ReadColumn(ColumnOption& column, std::string_view option, const std::string& text) {
   if (text.empty()) return "";
   column.given = true;
-  const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) {
+  const auto dash = text.find('-');
+  const bool span = dash != std::string::npos && AllDigits(std::string_view(text).substr(0, dash)) &&
+                    AllDigits(std::string_view(text).substr(dash + 1));
+  if (!AllDigits(text) && !span) {
     column.number = 0;
+    column.fields = 1;
     column.name = text;
     return std::nullopt;
   }
-  std::size_t number = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (result.ec != std::errc() || number == 0)
-    return std::string(option) + ": columns are numbered from 1, not \"" + text + "\"";
-  column.number = number;
+  const auto first = ColumnNumber(std::string_view(text).substr(0, span ? dash : text.size()));
+  const auto last = span ? ColumnNumber(std::string_view(text).substr(dash + 1)) : first;
+  if (!first || !last) return std::string(option) + ": columns are numbered from 1, not \"" + text + "\"";
+  if (*last < *first || *last - *first >= 3)
+    return std::string(option) + ": a value spans one to three columns, not \"" + text + "\"";
+  column.number = *first;
+  column.fields = *last - *first + 1;
   column.name.clear();
+  return std::nullopt;
+}
+
+// A file or folder name; an empty one counts as missing.
+OptionError ReadName(std::string& name, const std::string& text) {
+  if (text.empty()) return "";
+  name = text;
   return std::nullopt;
 }
 
@@ -177,17 +209,19 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
      [](O o, N, V v) {
        o.fromEpochGiven = true;
-       return ReadEpoch(o.fromJulianDate, v, o.reckoning);
+       return ReadEpoch(o.fromJulianDate, o.fromEpochText, v, o.reckoning);
      }},
     {"", "--to", "EPOCH", "an epoch",
      "epoch wanted\n"
      "EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,\n"
      "a date YYYY-MM-DD, or a Julian date JD2451545.0,\n"
-     "within 1,000,000 years of J2000.0",
+     "within 1,000,000 years of J2000.0 (one more than\n"
+     "2,000 years away is taken with a note: the\n"
+     "precession models are not meant for it)",
      "J2000.0",
      [](O o, N, V v) {
        o.toEpochGiven = true;
-       return ReadEpoch(o.toJulianDate, v, o.reckoning);
+       return ReadEpoch(o.toJulianDate, o.toEpochText, v, o.reckoning);
      }},
     {"", "--from-frame", "FRAME", "a frame", "reference frame of the input positions", "FK5",
      [](O o, N, V v) { return ReadFrame(o.fromFrame, v); }},
@@ -195,8 +229,16 @@ constexpr OptionRow kOptionTable[] = {
      "reference frame wanted\n"
      "FRAME: FK5 (equinox from --from or --to), FK4\n"
      "(equinox B1950.0, which --from or --to may name\n"
-     "or leave out) or ICRS (no equinox: --from or --to\n"
-     "is not needed); letter case is ignored",
+     "or leave out), ICRS (no equinox: --from or --to\n"
+     "is not needed), GALACTIC (IAU 1958 l and b, tied\n"
+     "to ICRS as ERFA's eraIcrs2g defines it; astropy\n"
+     "ties it to FK4/FK5 instead, about 20 mas away)\n"
+     "or ECLIPTIC (lambda and beta, mean ecliptic and\n"
+     "equinox of --from or --to, IAU 2006); letter case\n"
+     "is ignored. Galactic and ecliptic longitudes are\n"
+     "read and written in the DDD layouts, latitudes in\n"
+     "the Dec layouts. A frame other than FK5 makes B\n"
+     "and J epochs exact, as --exact-epochs does",
      "FK5", [](O o, N, V v) { return ReadFrame(o.toFrame, v); }},
     {"", "--observed", "EPOCH", "an epoch", "epoch of observation of FK4 positions", "B1950.0",
      [](O o, N, V v) { return ReadObserved(o, v); }},
@@ -204,25 +246,45 @@ constexpr OptionRow kOptionTable[] = {
      "B and J epochs are Besselian and Julian epochs\n"
      "(B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),\n"
      "not January 1, 0 h; any B or J epoch number is\n"
-     "then accepted (B1975.5, J2016.0)",
+     "then accepted (B1975.5, J2016.0), and JNow is the\n"
+     "current instant",
      "",
      [](O o, N, V) -> OptionError {
        o.reckoning = EpochReckoning::ExactEpochs;
        return std::nullopt;
      }},
-    {"", "--in-format", "FORMAT", "a format", "how the input is written", "\"HH MM SS|+DD MM SS|N|0|0\"",
-     [](O o, N n, V v) { return ReadFormat(o.inFormat, n, v); }},
+    {"", "--in-format", "FORMAT", "a format",
+     "how the input is written\n"
+     "auto: found from the first lines, as said on\n"
+     "standard error",
+     "\"HH MM SS|+DD MM SS|N|0|0\"",
+     [](O o, N n, V v) -> OptionError {
+       auto error = ReadFormat(o.inFormat, n, v);
+       o.inFormatAuto = error == "auto";
+       if (o.inFormatAuto) return std::nullopt;
+       return error;
+     }},
     {"", "--out-format", "FORMAT", "a format",
      "how the output is written\n"
      "FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec\n"
      "decimals; fields may be separated by TAB instead of\n"
      "\"|\", and missing trailing fields keep the defaults",
      "same", [](O o, N n, V v) { return ReadFormat(o.outFormat, n, v); }},
-    {"", "--layout", "LAYOUT", "tab, comma or space", "tab, comma or space, for reading and writing", "tab",
-     [](O o, N, V v) { return ReadLayout(o.layout, v); }},
+    {"", "--layout", "LAYOUT", "tab, comma, space or auto",
+     "tab, comma or space, for reading and writing;\n"
+     "auto: the one that splits the first lines alike\n"
+     "(written tab-separated where blanks would split\n"
+     "the cells); with auto a first line that is not\n"
+     "data is taken as the heading",
+     "tab", [](O o, N, V v) { return ReadLayout(o, v); }},
+    {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
+     "from the environment's locale",
+     [](O o, N, V v) { return ReadDecimalSeparator(o.decimalSeparator, v); }},
     {"", "--ra-column", "C", "a column",
-     "the RA column: its number, or its heading\n(with --heading; letter case is ignored)", "1",
-     [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
+     "the RA column: its number, numbers such as 1-3\n"
+     "for a value written over several fields, or its\n"
+     "heading (with --heading; letter case is ignored)",
+     "1", [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
     {"", "--dec-column", "C", "a column", "the Dec column, as --ra-column", "2",
      [](O o, N n, V v) { return ReadColumn(o.decColumn, n, v); }},
     {"", "--heading", "", "",
@@ -253,12 +315,7 @@ constexpr OptionRow kOptionTable[] = {
      "as read (after the heading line, with --heading),\n"
      "except that each ends in a line feed and a line\n"
      "over 1 MiB is cut there",
-     "",
-     [](O o, N, V v) -> OptionError {
-       if (v.empty()) return "";
-       o.rejectsFile = v;
-       return std::nullopt;
-     }},
+     "", [](O o, N, V v) { return ReadName(o.rejectsFile, v); }},
     {"", "--jobs", "N", "a number", "convert on N threads; the output is the same", "number of cores",
      [](O o, N, V v) { return ReadJobs(o.jobs, v); }},
     {"", "--header", "", "", "write the column headings first", "",
@@ -276,15 +333,20 @@ constexpr OptionRow kOptionTable[] = {
        o.strict = true;
        return std::nullopt;
      }},
-    {"", "--decimal-separator", "C", "a character", "the locale's decimal separator for formats marked Y",
-     "from the environment's locale",
-     [](O o, N, V v) { return ReadDecimalSeparator(o.decimalSeparator, v); }},
     {"-o", "--output", "FILE", "a file name",
-     "write to FILE, replaced only when done\n(\"-\": standard output)", "stdout",
+     "write to FILE (replaced only when done)\n"
+     "packed when its name ends in .gz, .xz or .zst;\n"
+     "\"-\" is standard output",
+     "stdout",
      [](O o, N, V v) -> OptionError {
        o.outputFile = v == "-" ? std::string() : v;
        return std::nullopt;
      }},
+    {"", "--output-dir", "DIR", "a folder",
+     "write each FILE's rows to a file of its name in\n"
+     "DIR, several FILEs side by side; --rejects then\n"
+     "names a folder too",
+     "", [](O o, N, V v) { return ReadName(o.outputFolder, v); }},
     {"", "--list-formats", "", "", "list the RA and Dec layouts", "",
      [](O o, N, V) -> OptionError {
        o.action = Action::ListFormats;
@@ -301,6 +363,25 @@ constexpr OptionRow kOptionTable[] = {
        return std::nullopt;
      }},
 };
+
+// --help and the manual page list the options under these headings: each
+// heading before the option it names, over the options after it in
+// kOptionTable's order, up to the next heading.
+struct OptionGroup {
+  std::string_view firstOption;
+  std::string_view title;
+};
+constexpr OptionGroup kOptionGroups[] = {
+    {"--from", "Epochs and frames"},   {"--in-format", "Text formats and layout"},
+    {"--ra-column", "Catalogues"},     {"--jobs", "Output and running"},
+    {"--list-formats", "Information"},
+};
+
+std::string_view GroupStartingAt(const OptionRow& row) {
+  for (const OptionGroup& group : kOptionGroups)
+    if (group.firstOption == row.longName) return group.title;
+  return "";
+}
 
 const OptionRow* FindOption(std::string_view argument) {
   for (const OptionRow& row : kOptionTable) {
@@ -327,22 +408,34 @@ OptionError ApplyOption(const OptionRow& row, const std::vector<std::string>& ar
   return error;
 }
 
-// --exact-epochs changes how every epoch is read, wherever it stands, so it
-// is looked for before any option is applied.
+bool NamesFrameOtherThanFk5(const OptionRow& row, const std::vector<std::string>& arguments,
+                            std::size_t value) {
+  if (row.longName != "--from-frame" && row.longName != "--to-frame") return false;
+  if (value >= arguments.size()) return false;
+  const auto frame = FrameNamed(arguments[value]);
+  return frame && *frame != ReferenceFrame::FK5;
+}
+
+// --exact-epochs changes how every epoch is read, wherever it stands, and so
+// does a frame other than FK5 on either side, since FK4, ICRS and the rest
+// are defined at the exact epochs; both are looked for before any option is
+// applied.
 EpochReckoning ReckoningOf(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const OptionRow* row = FindOption(arguments[i]);
     if (!row) continue;
     if (row->longName == "--exact-epochs") return EpochReckoning::ExactEpochs;
-    if (!row->valueName.empty()) ++i;
+    if (row->valueName.empty()) continue;
+    if (NamesFrameOtherThanFk5(*row, arguments, i + 1)) return EpochReckoning::ExactEpochs;
+    ++i;
   }
   return EpochReckoning::CalendarDates;
 }
 
 // An FK4 side has the equinox B1950.0 whichever way the presets are read; an
 // epoch given for it must name that instant.
-OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string_view option,
-                            EpochReckoning reckoning) {
+OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string& epochText,
+                            std::string_view option, EpochReckoning reckoning) {
   if (frame != ReferenceFrame::FK4) return std::nullopt;
   const double calendar = *PresetEpochJulianDate("B1950.0", EpochReckoning::CalendarDates);
   const double exact = *PresetEpochJulianDate("B1950.0", EpochReckoning::ExactEpochs);
@@ -350,6 +443,17 @@ OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate
     return "FK4 positions have the equinox B1950.0 only: give " + std::string(option) +
            " B1950.0 or leave it out";
   julianDate = *PresetEpochJulianDate("B1950.0", reckoning);
+  epochText = "B1950.0";
+  return std::nullopt;
+}
+
+// Galactic and ecliptic longitudes are degrees, which only the RA field's
+// degree layouts write.
+OptionError CheckLongitudeLayouts(const ConvertOptions& options) {
+  if (auto problem = LongitudeLayoutProblem(options.fromFrame, options.inFormat.raFormat))
+    return "--in-format: " + *problem;
+  if (auto problem = LongitudeLayoutProblem(options.toFrame, options.outFormat.raFormat))
+    return "--out-format: " + *problem;
   return std::nullopt;
 }
 
@@ -369,14 +473,38 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
              "\" names a heading: give --heading, or a column number";
   // With --heading a column not given is guessed, so only two given ones can clash here.
   const bool bothNumbered = !options.heading || (options.raColumn.given && options.decColumn.given);
-  if (bothNumbered && options.raColumn.number != 0 && options.raColumn.number == options.decColumn.number)
+  const ColumnOption& ra = options.raColumn;
+  const ColumnOption& dec = options.decColumn;
+  if (bothNumbered && ra.number != 0 && ra.number == dec.number)
     return std::string("--ra-column and --dec-column name the same column");
+  const ListColumns columns{ra.number, dec.number, std::nullopt, ra.fields, dec.fields};
+  if (bothNumbered && ra.number != 0 && dec.number != 0 && columns.overlap())
+    return std::string("--ra-column and --dec-column overlap");
   if (options.keep && options.outputOnly)
     return std::string("--keep writes every input field; it cannot be used with --output-only");
   if (options.keep && options.header)
     return std::string("--keep writes the input's own heading line (see --heading), not --header");
   if (!options.rejectsFile.empty() && options.rejectsFile == options.outputFile)
     return std::string("--rejects and --output name the same file");
+  return std::nullopt;
+}
+
+// With --output-dir every input is a file of its own name there, so two of
+// one name would write one file.
+OptionError CheckOutputFolder(const ConvertOptions& options) {
+  const std::vector<std::string>& files = options.inputFiles;
+  if (options.outputFolder.empty())
+    return files.size() > 1 ? OptionError("only one input file may be given (several with --output-dir DIR)")
+                            : std::nullopt;
+  if (!options.outputFile.empty()) return std::string("--output-dir and --output cannot be used together");
+  if (files.empty() || std::find(files.begin(), files.end(), "-") != files.end())
+    return std::string("--output-dir needs the input files named, not standard input");
+  std::set<std::string> names;
+  for (const std::string& file : files) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!names.insert(name).second)
+      return "two input files are called \"" + name + "\": their outputs in --output-dir would be one file";
+  }
   return std::nullopt;
 }
 
@@ -407,12 +535,14 @@ bool LayoutUses(const CoordinateLayout& layout, std::string_view character) {
   return false;
 }
 
+// The input format found from the file (--in-format auto) is checked only
+// once it is known.
 OptionError CheckDecimalSeparator(const ConvertOptions& options) {
   if (options.decimalSeparator.empty()) return std::nullopt;
   const std::string_view character =
       std::string_view(options.decimalSeparator).substr(0, AdvanceCharacters(options.decimalSeparator, 0, 1));
   for (const RADecFormat* format : {&options.inFormat, &options.outFormat}) {
-    if (!format->localised) continue;
+    if (!format->localised || (format == &options.inFormat && options.inFormatAuto)) continue;
     for (const CoordinateLayout* layout :
          {FindLayout(RALayouts(), format->raFormat), FindLayout(DecLayouts(), format->decFormat)}) {
       if (layout && LayoutUses(*layout, character))
@@ -426,31 +556,43 @@ OptionError CheckDecimalSeparator(const ConvertOptions& options) {
 OptionError CheckFrames(ConvertOptions& options) {
   ApplyReckoningToDefaults(options);
   if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
-                                   "--from", options.reckoning))
+                                   options.fromEpochText, "--from", options.reckoning))
     return error;
-  if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate, "--to",
-                                   options.reckoning))
+  if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate,
+                                   options.toEpochText, "--to", options.reckoning))
     return error;
   if (options.observedGiven && options.fromFrame != ReferenceFrame::FK4 &&
       options.toFrame != ReferenceFrame::FK4)
     return std::string("--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)");
-  return std::nullopt;
+  return CheckLongitudeLayouts(options);
 }
 
 constexpr std::string_view kUsageHead = R"(Usage: orvanta-convert [options] [FILE]
+       orvanta-convert [options] --output-dir DIR FILE...
 
 Precesses every line of a list file (or standard input when FILE is "-" or
-missing) from one epoch to another and writes the result rows: input RA,
-input Dec, output RA, output Dec.
+missing) from one epoch to another, or converts it between frames, and
+writes the result rows: input RA, input Dec, output RA, output Dec (or the
+frame's longitude and latitude). The same epoch and frame on both sides
+writes every position back unchanged. A FILE packed with gzip, xz or zstd
+is read unpacked, whatever its name.
 
 Options (defaults in brackets):
 )";
 
-constexpr std::string_view kUsageTail = R"(
-Exit status: 0 every line converted; 1 some line could not be read (its
+constexpr std::string_view kReadingText = R"(
+Blank lines and lines starting with "#" are passed over. Where the options
+leave them open (no columns given, auto), the layout, the columns and the
+notations are found once from the first lines and every line is then read
+strictly in them.
+)";
+
+constexpr std::string_view kExitStatusText =
+    R"(0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong or the heading line does not settle the RA and Dec
-columns.
+command line is wrong, or the heading line or the first lines do not settle
+the layouts and the RA and Dec columns (the choices are named). With
+--output-dir, the highest status of any FILE.
 )";
 
 constexpr std::size_t kHelpColumn = 24;
@@ -529,7 +671,6 @@ std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::strin
 ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ConvertOptions options;
   options.reckoning = ReckoningOf(arguments);
-  bool haveInput = false;
   auto usage = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; };
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -539,21 +680,43 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     } else if (argument.size() > 1 && argument[0] == '-') {
       return usage("unknown option " + argument);
     } else {
-      if (haveInput) return usage("only one input file may be given");
-      options.inputFile = argument;
-      haveInput = true;
+      options.inputFiles.push_back(argument);
     }
   }
-  if (options.action == Action::Convert && options.layout == ListLayout::Space &&
-      (HasBlankInLayoutNames(options.inFormat) || HasBlankInLayoutNames(options.outFormat)))
-    return usage(std::string(kSpaceLayoutIncompatible));
+  if (!options.inputFiles.empty()) options.inputFile = options.inputFiles.front();
+  if (options.action == Action::Convert && !options.anyAuto())
+    if (auto problem =
+            SpaceLayoutProblem(options, options.inFormat, options.raColumn.fields, options.decColumn.fields);
+        !problem.empty())
+      return usage(std::move(problem));
   if (options.action == Action::Convert)
     if (auto error = CheckFrames(options)) return usage(std::move(*error));
   if (options.action == Action::Convert)
     if (auto error = CheckCatalogueOptions(options)) return usage(std::move(*error));
   if (options.action == Action::Convert)
+    if (auto error = CheckOutputFolder(options)) return usage(std::move(*error));
+  if (options.action == Action::Convert)
     if (auto error = CheckDecimalSeparator(options)) return usage(std::move(*error));
   return {options, {}};
+}
+
+std::string SpaceLayoutProblem(const ConvertOptions& options, const RADecFormat& inFormat,
+                               std::size_t raFields, std::size_t decFields) {
+  if (options.layout != ListLayout::Space) return {};
+  const RADecFormat& out = options.outFormat;
+  bool blanks = false;
+  if (options.keep) {
+    blanks = (HasBlank(out.raFormat) && raFields < 2) || (HasBlank(out.decFormat) && decFields < 2);
+  } else {
+    blanks = HasBlank(out.raFormat) || HasBlank(out.decFormat) ||
+             (!options.outputOnly && (HasBlank(inFormat.raFormat) || HasBlank(inFormat.decFormat)));
+  }
+  return blanks ? std::string(kSpaceLayoutIncompatible) : std::string();
+}
+
+std::string FormatOptionText(const RADecFormat& format) {
+  return format.raFormat + "|" + format.decFormat + "|" + (format.localised ? "Y" : "N") + "|" +
+         std::to_string(format.RADecimals) + "|" + std::to_string(format.DecDecimals);
 }
 
 bool ConvertOptions::framed() const {
@@ -563,9 +726,23 @@ bool ConvertOptions::framed() const {
 
 std::string UsageText() {
   std::string text(kUsageHead);
-  for (const OptionRow& row : kOptionTable) text += OptionUsage(row);
-  return text.append(kUsageTail);
+  for (const OptionRow& row : kOptionTable) {
+    if (const std::string_view group = GroupStartingAt(row); !group.empty())
+      text.append("\n").append(group).append(":\n");
+    text += OptionUsage(row);
+  }
+  return text.append(kReadingText).append("\nExit status: ").append(kExitStatusText);
 }
+
+std::vector<OptionDescription> OptionDescriptions() {
+  std::vector<OptionDescription> descriptions;
+  for (const OptionRow& row : kOptionTable)
+    descriptions.push_back(
+        {GroupStartingAt(row), row.shortName, row.longName, row.valueName, Lines(row.help), row.defaultText});
+  return descriptions;
+}
+
+std::string_view ExitStatusText() { return kExitStatusText; }
 
 std::string FormatListText() {
   std::string text = "RA layouts:\n";

@@ -14,11 +14,13 @@ namespace orvanta::cli {
 
 enum class Action { Convert, Help, Version, ListFormats };
 
-// A column named on the command line: by its 1-based number, or (with a
+// A column named on the command line: by its 1-based number (or a span of
+// numbers, "1-3", for a value written over several fields), or (with a
 // heading line) by its heading; given is false for a column left to its
 // default.
 struct ColumnOption {
   std::size_t number = 0;  // 0 when named
+  std::size_t fields = 1;  // how many fields from number on
   std::string name;
   bool given = false;
 };
@@ -27,37 +29,54 @@ struct ColumnOption {
 // the option is not given.
 struct ConvertOptions {
   Action action = Action::Convert;
-  std::string inputFile = "-";        // "-" is standard input
-  std::string outputFile;             // "" is standard output
-  double fromJulianDate = 2451544.5;  // J2000.0
-  double toJulianDate = 2451544.5;    // J2000.0
-  RADecFormat inFormat;               // the default descriptor
+  std::string inputFile = "-";            // "-" is standard input
+  std::vector<std::string> inputFiles;    // every FILE named, in order (several with --output-dir)
+  std::string outputFile;                 // "" is standard output
+  std::string outputFolder;               // --output-dir: "" for none
+  double fromJulianDate = 2451544.5;      // J2000.0
+  double toJulianDate = 2451544.5;        // J2000.0
+  std::string fromEpochText = "J2000.0";  // as given, for the headings and notes
+  std::string toEpochText = "J2000.0";
+  RADecFormat inFormat;                   // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
+  bool layoutAuto = false;    // --layout auto: found from the first lines
+  bool inFormatAuto = false;  // --in-format auto: found from the first lines
   bool header = false;
   bool outputOnly = false;
   bool strict = false;
   std::string decimalSeparator;                       // "" takes the environment's locale
   ReferenceFrame fromFrame = kDefaultReferenceFrame;  // FK5
   ReferenceFrame toFrame = kDefaultReferenceFrame;
-  EpochReckoning reckoning = EpochReckoning::CalendarDates;  // --exact-epochs: ExactEpochs
-  double observedBesselianYear = kB1950BesselianYear;        // FK4 epoch of observation
+  // ExactEpochs with --exact-epochs, or when a frame other than FK5 is in play.
+  EpochReckoning reckoning = EpochReckoning::CalendarDates;
+  double observedBesselianYear = kB1950BesselianYear;  // FK4 epoch of observation
   bool fromEpochGiven = false;
   bool toEpochGiven = false;
   bool observedGiven = false;
-  ColumnOption raColumn{1, "", false};
-  ColumnOption decColumn{2, "", false};
+  ColumnOption raColumn{1, 1, "", false};
+  ColumnOption decColumn{2, 1, "", false};
   bool heading = false;     // the first input line is a heading
   bool keep = false;        // every input field written, RA and Dec replaced
   std::string rejectsFile;  // "" for none
   unsigned jobs = 0;        // 0: one per processor core
 
   // The two sides as the conversion takes them.
-  FramedEpoch from() const { return {fromFrame, fromJulianDate}; }
-  FramedEpoch to() const { return {toFrame, toJulianDate}; }
+  FramedEpoch from() const { return {fromFrame, fromJulianDate, observedBesselianYear}; }
+  FramedEpoch to() const { return {toFrame, toJulianDate, observedBesselianYear}; }
   // True when the run asks for anything beyond FK5 with calendar-date presets.
   bool framed() const;
+  bool anyAuto() const { return layoutAuto || inFormatAuto; }
 };
+
+// Why writing a run in the space layout would lose fields, or "": a cell
+// written with blanks reads back as several fields. With --keep a value read
+// from several fields may go back as several (raFields, decFields).
+std::string SpaceLayoutProblem(const ConvertOptions& options, const RADecFormat& inFormat,
+                               std::size_t raFields, std::size_t decFields);
+
+// A format as --in-format and --out-format take it: "HH MM SS|+DD MM SS|N|1|0".
+std::string FormatOptionText(const RADecFormat& format);
 
 struct ParsedOptions {
   std::optional<ConvertOptions> options;  // set when the command line is usable
@@ -75,5 +94,19 @@ std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::strin
 
 std::string UsageText();
 std::string FormatListText();
+
+// One option as --help shows it, for the manual page.
+struct OptionDescription {
+  std::string_view group;  // the heading the option starts, "" when it goes on under the one before
+  std::string_view shortName;
+  std::string_view longName;
+  std::string_view valueName;
+  std::vector<std::string_view> helpLines;
+  std::string_view defaultText;
+};
+// Every option in the order and groups of --help.
+std::vector<OptionDescription> OptionDescriptions();
+// What each exit status means, as --help ends.
+std::string_view ExitStatusText();
 
 }  // namespace orvanta::cli

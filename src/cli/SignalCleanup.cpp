@@ -1,9 +1,10 @@
 #include "cli/SignalCleanup.h"
 
-#include <array>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <unistd.h>
 
 namespace orvanta::cli {
@@ -11,35 +12,43 @@ namespace {
 
 constexpr std::array kCleanedSignals = {SIGINT, SIGTERM, SIGHUP};
 
-// Written before the handlers are installed and cleared after they are
-// restored, so a handler never sees it half written.
-char temporaryPaths[2][PATH_MAX];
-bool installed = false;
+// A path is written while its slot is not yet published and cleared only
+// after it is withdrawn, so a handler never sees one half written. A
+// lock-free atomic is safe to read in a signal handler. The paths stand
+// apart from the flags, in memory that stays untouched (and costs nothing)
+// until a slot is used.
+static_assert(std::atomic<bool>::is_always_lock_free);
+constinit std::atomic<bool> published[SignalCleanup::kMostTemporaryFiles]{};
+char temporaryPaths[SignalCleanup::kMostTemporaryFiles][PATH_MAX];
+bool taken[SignalCleanup::kMostTemporaryFiles];  // under slotLock
+std::mutex slotLock;
+std::size_t living = 0;  // under slotLock
 std::array<struct sigaction, kCleanedSignals.size()> previousActions;
 
-bool Keep(const std::filesystem::path& file, char (&slot)[PATH_MAX]) {
-  const std::string path = file.string();
-  if (path.empty() || path.size() >= sizeof slot) return false;
-  std::memcpy(slot, path.c_str(), path.size() + 1);
-  return true;
-}
-
 extern "C" void RemoveTemporaryAndDie(int signalNumber) {
-  for (const char* path : temporaryPaths)
-    if (path[0] != '\0') ::unlink(path);
+  for (std::size_t slot = 0; slot < SignalCleanup::kMostTemporaryFiles; ++slot)
+    if (published[slot].load(std::memory_order_acquire)) ::unlink(temporaryPaths[slot]);
   // SA_RESETHAND has put back the default action; the signal, blocked
   // while this runs, is delivered again on return.
   ::raise(signalNumber);
 }
 
-}  // namespace
+// The slot now holding the path; SignalCleanup::kMostTemporaryFiles when
+// there is none (no path, one too long, or every slot taken). Under slotLock.
+std::size_t Publish(const std::filesystem::path& file) {
+  const std::string path = file.string();
+  if (path.empty() || path.size() >= PATH_MAX) return SignalCleanup::kMostTemporaryFiles;
+  for (std::size_t slot = 0; slot < SignalCleanup::kMostTemporaryFiles; ++slot) {
+    if (taken[slot]) continue;
+    taken[slot] = true;
+    std::memcpy(temporaryPaths[slot], path.c_str(), path.size() + 1);
+    published[slot].store(true, std::memory_order_release);
+    return slot;
+  }
+  return SignalCleanup::kMostTemporaryFiles;
+}
 
-SignalCleanup::SignalCleanup(const std::filesystem::path& temporaryFile,
-                             const std::filesystem::path& otherTemporaryFile) {
-  const bool first = Keep(temporaryFile, temporaryPaths[0]);
-  const bool second = Keep(otherTemporaryFile, temporaryPaths[1]);
-  if (!first && !second) return;
-  installed = true;
+void InstallHandlers() {
   struct sigaction action {};
   action.sa_handler = RemoveTemporaryAndDie;
   action.sa_flags = SA_RESETHAND;
@@ -49,12 +58,27 @@ SignalCleanup::SignalCleanup(const std::filesystem::path& temporaryFile,
     ::sigaction(kCleanedSignals[i], &action, &previousActions[i]);
 }
 
+}  // namespace
+
+SignalCleanup::SignalCleanup(const std::filesystem::path& temporaryFile,
+                             const std::filesystem::path& otherTemporaryFile) {
+  const std::lock_guard<std::mutex> hold(slotLock);
+  slots = {Publish(temporaryFile), Publish(otherTemporaryFile)};
+  if (slots[0] == kNoSlot && slots[1] == kNoSlot) return;
+  if (living++ == 0) InstallHandlers();
+}
+
 SignalCleanup::~SignalCleanup() {
-  if (!installed) return;
-  for (std::size_t i = 0; i < kCleanedSignals.size(); ++i)
-    ::sigaction(kCleanedSignals[i], &previousActions[i], nullptr);
-  for (char* path : temporaryPaths) path[0] = '\0';
-  installed = false;
+  if (slots[0] == kNoSlot && slots[1] == kNoSlot) return;
+  const std::lock_guard<std::mutex> hold(slotLock);
+  if (--living == 0)
+    for (std::size_t i = 0; i < kCleanedSignals.size(); ++i)
+      ::sigaction(kCleanedSignals[i], &previousActions[i], nullptr);
+  for (std::size_t slot : slots) {
+    if (slot == kNoSlot) continue;
+    published[slot].store(false, std::memory_order_release);
+    taken[slot] = false;
+  }
 }
 
 }  // namespace orvanta::cli

@@ -5,6 +5,7 @@
 
 #include "cli/BatchConverter.h"
 #include "cli/ConvertOptions.h"
+#include "cli/OutputFolder.h"
 #include "cli/StandardDescriptors.h"
 #include "core/Platform.h"
 #include "Version.h"
@@ -61,5 +62,6 @@ int main(int argc, char** argv) {
   platform::setDecimalSeparator(separator);
   options.inFormat.decimalSeparator = separator;
   options.outFormat.decimalSeparator = separator;
+  if (!options.outputFolder.empty()) return cli::ConvertIntoFolder(options, stderr);
   return cli::RunConversion(options, stdin, stdout, stderr);
 }

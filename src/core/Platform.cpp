@@ -16,6 +16,11 @@ std::function<CalendarDateTime()>& clockSlot() {
   return clock;
 }
 
+std::function<CalendarDateTime()>& utcClockSlot() {
+  static std::function<CalendarDateTime()> clock;
+  return clock;
+}
+
 std::filesystem::path& folderSlot() {
   static std::filesystem::path folder;
   return folder;
@@ -26,6 +31,13 @@ CalendarDateTime systemNow() {
   std::tm local{};
   localtime_r(&seconds, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+CalendarDateTime systemUtcNow() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
 }
 
 std::filesystem::path environmentPath(const char* name) {
@@ -56,6 +68,10 @@ void setDecimalSeparator(std::string separator) {
 CalendarDateTime now() { return clockSlot() ? clockSlot()() : systemNow(); }
 
 void setClock(std::function<CalendarDateTime()> clock) { clockSlot() = std::move(clock); }
+
+CalendarDateTime utcNow() { return utcClockSlot() ? utcClockSlot()() : systemUtcNow(); }
+
+void setUtcClock(std::function<CalendarDateTime()> clock) { utcClockSlot() = std::move(clock); }
 
 std::filesystem::path applicationDataFolder() {
   return folderSlot().empty() ? systemApplicationDataFolder() : folderSlot();

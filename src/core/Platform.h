@@ -22,6 +22,11 @@ void setDecimalSeparator(std::string separator);
 CalendarDateTime now();
 void setClock(std::function<CalendarDateTime()> clock);
 
+// Coordinated Universal Time now, for an epoch that is the current instant.
+// The default reads the system clock.
+CalendarDateTime utcNow();
+void setUtcClock(std::function<CalendarDateTime()> clock);
+
 // The per-user application-data folder: %APPDATA% on Windows,
 // ~/Library/Application Support on macOS, $XDG_CONFIG_HOME (default
 // ~/.config) elsewhere, unless overridden.

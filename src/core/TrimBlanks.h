@@ -15,4 +15,17 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first);
 }
 
+// Takes the next blank-separated piece off the front of `rest`: a run of
+// blanks, however long, is one separator, and blanks before the first piece
+// or after the last make no empty piece. "" once only blanks remain.
+inline std::string_view TakeBlankSeparated(std::string_view& rest) {
+  std::size_t first = 0;
+  while (first < rest.size() && IsTabOrSpace(rest[first])) ++first;
+  std::size_t last = first;
+  while (last < rest.size() && !IsTabOrSpace(rest[last])) ++last;
+  const std::string_view piece = rest.substr(first, last - first);
+  rest.remove_prefix(last);
+  return piece;
+}
+
 }  // namespace orvanta

@@ -48,9 +48,8 @@ TEST(BatchConverter, ConvertsGoodLinesAndReportsTheRest) {
   EXPECT_EQ(run.out,
             "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n"
             "06 00 10\t-10 00 10\t06 00 10\t-10 00 10\n");
-  EXPECT_EQ(run.err,
-            "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n"
-            "orvanta-convert: line 3: fewer than two fields\n");
+  // The blank line is no data, and no problem.
+  EXPECT_EQ(run.err, "orvanta-convert: line 2: RA: Hours must be non-negative and less than 24\n");
 }
 
 TEST(BatchConverter, StrictStopsAtTheFirstBadLine) {
@@ -146,7 +145,8 @@ TEST(BatchConverter, RowsMatchTheWindowsExport) {
   }
   ListExporter exporter(folder / "export.txt", ListLayout::Comma);
   ASSERT_TRUE(exporter.open());
-  exporter.writeHeadings(ResultHeadings(1950.0, 2024.2163, "."));
+  exporter.writeHeadings(
+      FramedResultHeadings({ReferenceFrame::FK5, "1950.0"}, {ReferenceFrame::FK5, "2024-03-20"}));
   exporter.writeRows(table, 0, table.rowCount());
   ASSERT_TRUE(exporter.commit());
   EXPECT_EQ(run.out, testing::ReadFile(folder / "export.txt"));
@@ -169,9 +169,47 @@ TEST(BatchConverter, ConvertsBetweenFramesAndSaysWhich) {
   // Not the plain precession's answer.
   const CoordinateConverter plain(options.inFormat, options.outFormat, 2433282.5, 2451544.5);
   EXPECT_NE(row.outputRA, plain.Convert("10 00 00", "+20 00 00").outputRA);
+  EXPECT_EQ(run.err, "orvanta-convert: from FK4, equinox B1950.0 (JD 2433282.42346) to ICRS\n");
+}
+
+// Galactic longitudes in a degree layout, headed l and b; the exact epoch
+// is named; the frames and instants are reported.
+TEST(BatchConverter, ConvertsToGalacticAndHeadsLongitudeAndLatitude) {
+  const std::vector<std::string> arguments = {"--to-frame", "galactic", "--header", "--out-format",
+                                              "DDD|+DD|N|5|5"};
+  const RunResult run = Convert(arguments, "17 45 37.2\t-28 56 10\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+            "Input RA (FK5 J2000.0)\tInput Dec (FK5 J2000.0)\tOutput l (Galactic)\tOutput b (Galactic)");
+  // The Galactic centre, within the input's tenth of a second of time.
+  const std::string row = run.out.substr(run.out.find('\n') + 1);
+  EXPECT_EQ(row.substr(0, row.find('\t', row.find('\t') + 1)), "17 45 37\t-28 56 10");
+  const double longitude = std::stod(row.substr(row.find('\t', row.find('\t') + 1) + 1));
+  EXPECT_LT(std::min(longitude, 360 - longitude), 0.001) << row;
   EXPECT_EQ(run.err,
-            "orvanta-convert: from FK4, equinox B1950.0 (JD 2433282.42346) to ICRS; "
-            "FK4 observed at B1950.0\n");
+            "orvanta-convert: from FK5, equinox JD 2451545.0 to Galactic (IAU 1958, tied to ICRS)\n");
+}
+
+TEST(BatchConverter, TheSameEpochAndFrameWriteThePositionsBack) {
+  const std::string input = "123 45 06.12345678\t+45 00 00.12345678\n";
+  const RunResult run =
+      Convert({"--from-frame", "ecliptic", "--to-frame", "Ecliptic", "--from", "J2016.0", "--to", "J2016.0",
+               "--in-format", "DDD MM SS|+DD MM SS|N|8|8", "--out-format", "DDD MM SS|+DD MM SS|N|8|8"},
+              input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "123 45 06.12345678\t+45 00 00.12345678\t123 45 06.12345678\t+45 00 00.12345678\n");
+}
+
+// Far epochs are converted, with a note; headings name a date as a date.
+TEST(BatchConverter, AFarEpochIsConvertedWithANote) {
+  const RunResult run = Convert({"--to", "9999-12-31", "--header"}, "10 00 00\t+20 00 00\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+            "Input RA (2000.0)\tInput Dec (2000.0)\tOutput RA (9999-12-31)\tOutput Dec (9999-12-31)");
+  EXPECT_EQ(run.err,
+            "orvanta-convert: note: --to 9999-12-31 is more than 2,000 years from J2000.0: the IAU 1976 "
+            "precession is not meant for it\n");
+  EXPECT_EQ(Convert({"--to", "4000-01-01"}, "10 00 00\t+20 00 00\n").err, "");
 }
 
 TEST(BatchConverter, PlainRunsSayNothingAboutFrames) {

@@ -70,16 +70,17 @@ TEST(CatalogueProcess, KeepWritesEveryOtherFieldAsRead) {
       }
     }
     EXPECT_EQ(out[1], "1,\"Alpha, Cen \"\"A\"\"\",14 43 28,-61 02 45,-0.01,G2V");
-    EXPECT_EQ(out[3], "3,,00 10 59,+29 22 07,2.06,B8IVpMnHg");
+    // Byte for byte: the empty quoted name stays quoted.
+    EXPECT_EQ(out[3], "3,\"\",00 10 59,+29 22 07,2.06,B8IVpMnHg");
   }
 }
 
-// The reader leaves out an empty last field; a kept record must not come out a column short.
+// The reader leaves out an empty last field; a kept record keeps it as it came.
 TEST(CatalogueProcess, KeepKeepsAnEmptyLastField) {
   const ProcessResult kept = RunConvert({"--layout", "comma", "--heading", "--from", "B1950.0", "--keep"},
                                         "name,ra,dec,vmag\nVega,18 36 56.3,+38 47 01,\n");
   ASSERT_EQ(kept.status, 0) << kept.err;
-  EXPECT_EQ(Lines(kept.out).at(1), "Vega,18 38 37,+38 49 45,\"\"");
+  EXPECT_EQ(Lines(kept.out).at(1), "Vega,18 38 37,+38 49 45,");
 }
 
 TEST(CatalogueProcess, ColumnsByNumberOrNameWithoutKeep) {
@@ -104,7 +105,9 @@ TEST(CatalogueProcess, ColumnsByNumberOrNameWithoutKeep) {
   const ProcessResult run = RunConvert({"--ra-column", "2", "--dec-column", "3"}, tab);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "18 36 56\t+38 47 01\t18 36 56\t+38 47 01\n");
-  EXPECT_EQ(run.err, "orvanta-convert: line 1: RA: \"RA\" is not a number; Dec: \"Dec\" is not a number\n");
+  EXPECT_EQ(run.err,
+            "orvanta-convert: line 1: RA: Expected the hours, found \"RA\"; Dec: Expected the degrees, found "
+            "\"Dec\"\n");
 }
 
 // A heading line that does not settle the columns stops the run before any
@@ -176,14 +179,15 @@ TEST(CatalogueProcess, RejectedLinesAreKeptAsRead) {
     if (keep) arguments.push_back("--keep");
     const ProcessResult run = RunConvert(arguments, input);
     EXPECT_EQ(run.status, 1);
+    // Runs of blanks are one separator, and a blank line is no data: it is
+    // no reject, and --keep copies it.
     EXPECT_EQ(testing::ReadFile(folder / "rejects.txt"),
-              "name RA Dec\n  Bad   25:00:00  +00:00:00 \n\nShort 1:0:0\n");
+              "name RA Dec\n  Bad   25:00:00  +00:00:00 \nShort 1:0:0\n");
     EXPECT_EQ(run.err,
-              "orvanta-convert: line 3: RA: \"Bad\" is not a number; Dec: No data!\n"
-              "orvanta-convert: line 4: fewer than 3 fields\n"
+              "orvanta-convert: line 3: RA: Hours must be non-negative and less than 24\n"
               "orvanta-convert: line 6: fewer than 3 fields\n");
     EXPECT_EQ(run.out,
-              keep ? "name RA Dec\nVega 18:36:56 +38:47:01\nDeneb 20:41:26 +45:16:49 extra\n"
+              keep ? "name RA Dec\nVega 18:36:56 +38:47:01\n\nDeneb 20:41:26 +45:16:49 extra\n"
                    : "18:36:56 +38:47:01 18:36:56 +38:47:01\n20:41:26 +45:16:49 20:41:26 +45:16:49\n");
   }
 }
@@ -222,7 +226,7 @@ TEST(CatalogueProcess, ThreadsChangeNothingInTheOutput) {
       const ProcessResult run = RunConvert(withJobs, input);
       const std::string rejects = testing::ReadFile(folder / "rejects.csv");
       EXPECT_EQ(run.status, 1);
-      EXPECT_NE(run.err.find("\"xx\" is not a number"), std::string::npos);
+      EXPECT_NE(run.err.find("Expected the hours, found \"xx\""), std::string::npos);
       if (!first) {
         first = run;
         firstRejects = rejects;

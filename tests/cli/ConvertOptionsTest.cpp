@@ -80,36 +80,66 @@ TEST(ConvertOptions, InformationActions) {
 // The whole --help text, byte for byte, as users and scripts have seen it.
 TEST(ConvertOptions, UsageTextIsPinned) {
   EXPECT_EQ(UsageText(), R"(Usage: orvanta-convert [options] [FILE]
+       orvanta-convert [options] --output-dir DIR FILE...
 
 Precesses every line of a list file (or standard input when FILE is "-" or
-missing) from one epoch to another and writes the result rows: input RA,
-input Dec, output RA, output Dec.
+missing) from one epoch to another, or converts it between frames, and
+writes the result rows: input RA, input Dec, output RA, output Dec (or the
+frame's longitude and latitude). The same epoch and frame on both sides
+writes every position back unchanged. A FILE packed with gzip, xz or zstd
+is read unpacked, whatever its name.
 
 Options (defaults in brackets):
+
+Epochs and frames:
   --from EPOCH          epoch of the input positions [J2000.0]
   --to EPOCH            epoch wanted [J2000.0]
                         EPOCH: B1900.0, B1950.0, J2000.0, J2050.0, JNow,
                         a date YYYY-MM-DD, or a Julian date JD2451545.0,
-                        within 1,000,000 years of J2000.0
+                        within 1,000,000 years of J2000.0 (one more than
+                        2,000 years away is taken with a note: the
+                        precession models are not meant for it)
   --from-frame FRAME    reference frame of the input positions [FK5]
   --to-frame FRAME      reference frame wanted [FK5]
                         FRAME: FK5 (equinox from --from or --to), FK4
                         (equinox B1950.0, which --from or --to may name
-                        or leave out) or ICRS (no equinox: --from or --to
-                        is not needed); letter case is ignored
+                        or leave out), ICRS (no equinox: --from or --to
+                        is not needed), GALACTIC (IAU 1958 l and b, tied
+                        to ICRS as ERFA's eraIcrs2g defines it; astropy
+                        ties it to FK4/FK5 instead, about 20 mas away)
+                        or ECLIPTIC (lambda and beta, mean ecliptic and
+                        equinox of --from or --to, IAU 2006); letter case
+                        is ignored. Galactic and ecliptic longitudes are
+                        read and written in the DDD layouts, latitudes in
+                        the Dec layouts. A frame other than FK5 makes B
+                        and J epochs exact, as --exact-epochs does
   --observed EPOCH      epoch of observation of FK4 positions [B1950.0]
   --exact-epochs        B and J epochs are Besselian and Julian epochs
                         (B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),
                         not January 1, 0 h; any B or J epoch number is
-                        then accepted (B1975.5, J2016.0)
+                        then accepted (B1975.5, J2016.0), and JNow is the
+                        current instant
+
+Text formats and layout:
   --in-format FORMAT    how the input is written ["HH MM SS|+DD MM SS|N|0|0"]
+                        auto: found from the first lines, as said on
+                        standard error
   --out-format FORMAT   how the output is written [same]
                         FORMAT: RA layout|Dec layout|Y or N|RA decimals|Dec
                         decimals; fields may be separated by TAB instead of
                         "|", and missing trailing fields keep the defaults
-  --layout LAYOUT       tab, comma or space, for reading and writing [tab]
-  --ra-column C         the RA column: its number, or its heading [1]
-                        (with --heading; letter case is ignored)
+  --layout LAYOUT       tab, comma or space, for reading and writing; [tab]
+                        auto: the one that splits the first lines alike
+                        (written tab-separated where blanks would split
+                        the cells); with auto a first line that is not
+                        data is taken as the heading
+  --decimal-separator C the locale's decimal separator for formats marked Y
+                        [from the environment's locale]
+
+Catalogues:
+  --ra-column C         the RA column: its number, numbers such as 1-3 [1]
+                        for a value written over several fields, or its
+                        heading (with --heading; letter case is ignored)
   --dec-column C        the Dec column, as --ra-column [2]
   --heading             the first input line is a heading; a column not
                         chosen is found by its heading: RA by ra, raj2000,
@@ -126,24 +156,55 @@ Options (defaults in brackets):
                         as read (after the heading line, with --heading),
                         except that each ends in a line feed and a line
                         over 1 MiB is cut there
+
+Output and running:
   --jobs N              convert on N threads; the output is the same
                         [number of cores]
   --header              write the column headings first
   --output-only         write only the two output columns
   --strict              stop at the first line that cannot be converted
-  --decimal-separator C the locale's decimal separator for formats marked Y
-                        [from the environment's locale]
-  -o, --output FILE     write to FILE, replaced only when done [stdout]
-                        ("-": standard output)
+  -o, --output FILE     write to FILE (replaced only when done) [stdout]
+                        packed when its name ends in .gz, .xz or .zst;
+                        "-" is standard output
+  --output-dir DIR      write each FILE's rows to a file of its name in
+                        DIR, several FILEs side by side; --rejects then
+                        names a folder too
+
+Information:
   --list-formats        list the RA and Dec layouts
   --version             print the version
   -h, --help            print this text
 
+Blank lines and lines starting with "#" are passed over. Where the options
+leave them open (no columns given, auto), the layout, the columns and the
+notations are found once from the first lines and every line is then read
+strictly in them.
+
 Exit status: 0 every line converted; 1 some line could not be read (its
 line number and reason go to standard error) or the output failed; 2 the
-command line is wrong or the heading line does not settle the RA and Dec
-columns.
+command line is wrong, or the heading line or the first lines do not settle
+the layouts and the RA and Dec columns (the choices are named). With
+--output-dir, the highest status of any FILE.
 )");
+}
+
+// Spans of columns and the layouts found from the input.
+TEST(ConvertOptions, ReadsSpansAndAuto) {
+  auto parsed =
+      Parse({"--ra-column", "1-3", "--dec-column", "4-6", "--layout", "auto", "--in-format", "AUTO"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const ConvertOptions& o = *parsed.options;
+  EXPECT_EQ(o.raColumn.number, 1u);
+  EXPECT_EQ(o.raColumn.fields, 3u);
+  EXPECT_EQ(o.decColumn.number, 4u);
+  EXPECT_EQ(o.decColumn.fields, 3u);
+  EXPECT_TRUE(o.layoutAuto && o.inFormatAuto && o.anyAuto());
+  // The last --in-format counts; a span goes back into a layout of blanks.
+  parsed = Parse({"--in-format", "auto", "--in-format", "HH:MM|+DD:MM", "--layout", "space", "--keep",
+                  "--ra-column", "1-2", "--dec-column", "3-4", "--out-format", "HH MM|+DD MM"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_FALSE(parsed.options->inFormatAuto);
+  EXPECT_EQ(parsed.options->inFormat.raFormat, "HH:MM");
 }
 
 TEST(ConvertOptions, ReadsCatalogueOptions) {
@@ -226,12 +287,18 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--in-format", "HH MM|+DD|N|1|x"},
        "--in-format: decimals must be a whole number from 0 to 8, not \"x\""},
       {{"--in-format", "HH MM|+DD|N|1|1|1"}, "--in-format: a format has at most five fields"},
-      {{"--layout"}, "--layout needs tab, comma or space"},
-      {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma or space)"},
+      {{"--layout"}, "--layout needs tab, comma, space or auto"},
+      {{"--layout", "semicolon"}, "unknown layout \"semicolon\" (use tab, comma, space or auto)"},
       {{"--decimal-separator"}, "--decimal-separator needs a character"},
       {{"--decimal-separator", ""}, "--decimal-separator needs a character"},
-      {{"a.txt", "b.txt"}, "only one input file may be given"},
-      {{"-", "-"}, "only one input file may be given"},
+      {{"a.txt", "b.txt"}, "only one input file may be given (several with --output-dir DIR)"},
+      {{"-", "-"}, "only one input file may be given (several with --output-dir DIR)"},
+      {{"--output-dir"}, "--output-dir needs a folder"},
+      {{"--output-dir", "out", "-o", "x.txt", "a.txt"}, "--output-dir and --output cannot be used together"},
+      {{"--output-dir", "out"}, "--output-dir needs the input files named, not standard input"},
+      {{"--output-dir", "out", "a.txt", "-"}, "--output-dir needs the input files named, not standard input"},
+      {{"--output-dir", "out", "a/x.csv.gz", "b/x.csv.gz"},
+       "two input files are called \"x.csv.gz\": their outputs in --output-dir would be one file"},
       {{"--ra-column"}, "--ra-column needs a column"},
       {{"--dec-column", ""}, "--dec-column needs a column"},
       {{"--ra-column", "0"}, "--ra-column: columns are numbered from 1, not \"0\""},
@@ -243,6 +310,12 @@ TEST(ConvertOptions, UsageErrorMessages) {
       {{"--dec-column", "3x"}, "--dec-column \"3x\" names a heading: give --heading, or a column number"},
       {{"--ra-column", "2", "--dec-column", "2"}, "--ra-column and --dec-column name the same column"},
       {{"--dec-column", "1"}, "--ra-column and --dec-column name the same column"},
+      {{"--ra-column", "1-3", "--dec-column", "3-4"}, "--ra-column and --dec-column overlap"},
+      {{"--ra-column", "1-4"}, "--ra-column: a value spans one to three columns, not \"1-4\""},
+      {{"--dec-column", "3-2"}, "--dec-column: a value spans one to three columns, not \"3-2\""},
+      {{"--ra-column", "0-2"}, "--ra-column: columns are numbered from 1, not \"0-2\""},
+      {{"--layout", "space", "--in-format", "HH MM SS|+DD:MM:SS", "--out-format", "HH:MM:SS|+DD:MM:SS"},
+       "The file format is incompatible with the data format (i.e. the data contain spaces)!"},
       {{"--keep", "--output-only"}, "--keep writes every input field; it cannot be used with --output-only"},
       {{"--keep", "--header"}, "--keep writes the input's own heading line (see --heading), not --header"},
       {{"--rejects"}, "--rejects needs a file name"},

@@ -6,9 +6,8 @@ namespace orvanta::cli {
 namespace {
 
 // Reference Julian dates: B1950.0 = JD 2433282.42345905 (the IAU Besselian
-// year), J2000.0 = JD 2451545.0; as calendar dates JD 2433282.5 and 2451544.5.
+// year), J2000.0 = JD 2451545.0.
 constexpr double kExactB1950 = 2433282.42345905;
-constexpr double kCalendarB1950 = 2433282.5;
 constexpr double kTolerance = 1e-8;  // days, about a millisecond
 
 ParsedOptions Parse(std::vector<std::string> arguments) { return ParseConvertOptions(arguments); }
@@ -32,20 +31,21 @@ TEST(FrameOptions, AcceptedCommands) {
     double fromJulianDate;
     double toJulianDate;
   } cases[] = {
+      // A frame other than FK5 makes the presets exact epochs.
       {"FK4 to ICRS, epochs left out",
        {"--from-frame", "fk4", "--to-frame", "Icrs"},
        ReferenceFrame::FK4,
        ReferenceFrame::ICRS,
-       EpochReckoning::CalendarDates,
-       kCalendarB1950,
-       2451544.5},
+       EpochReckoning::ExactEpochs,
+       kExactB1950,
+       2451545.0},
       {"FK4 naming its equinox",
-       {"--from-frame", "FK4", "--from", "B1950.0", "--to", "J2050.0"},
+       {"--from", "B1950.0", "--to", "J2050.0", "--from-frame", "FK4"},
        ReferenceFrame::FK4,
        ReferenceFrame::FK5,
-       EpochReckoning::CalendarDates,
-       kCalendarB1950,
-       2469807.5},
+       EpochReckoning::ExactEpochs,
+       kExactB1950,
+       2451545.0 + 50 * 365.25},
       {"FK4 with exact epochs",
        {"--to-frame", "FK4", "--exact-epochs", "--to", "B1950.0"},
        ReferenceFrame::FK5,
@@ -53,13 +53,13 @@ TEST(FrameOptions, AcceptedCommands) {
        EpochReckoning::ExactEpochs,
        2451545.0,
        kExactB1950},
-      {"FK4 equinox given exactly without the switch",
-       {"--from-frame", "FK4", "--from", "JD2433282.42345905"},
+      {"FK4 equinox given as a calendar date",
+       {"--from-frame", "FK4", "--from", "JD2433282.5"},
        ReferenceFrame::FK4,
        ReferenceFrame::FK5,
-       EpochReckoning::CalendarDates,
-       kCalendarB1950,
-       2451544.5},
+       EpochReckoning::ExactEpochs,
+       kExactB1950,
+       2451545.0},
       {"switch after the epochs",
        {"--from", "J2016.0", "--to", "B1975.5", "--exact-epochs"},
        ReferenceFrame::FK5,
@@ -71,9 +71,17 @@ TEST(FrameOptions, AcceptedCommands) {
        {"--from-frame", "ICRS", "--from", "J2050.0"},
        ReferenceFrame::ICRS,
        ReferenceFrame::FK5,
-       EpochReckoning::CalendarDates,
-       2469807.5,
-       2451544.5},
+       EpochReckoning::ExactEpochs,
+       2451545.0 + 50 * 365.25,
+       2451545.0},
+      {"Galactic to an ecliptic of a Julian epoch, no switch needed",
+       {"--from-frame", "GALACTIC", "--to-frame", "ECLIPTIC", "--to", "J2016.0", "--in-format", "DDD MM SS",
+        "--out-format", "DDD"},
+       ReferenceFrame::Galactic,
+       ReferenceFrame::Ecliptic,
+       EpochReckoning::ExactEpochs,
+       2451545.0,
+       2451545.0 + 16 * 365.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -90,7 +98,7 @@ TEST(FrameOptions, AcceptedCommands) {
 }
 
 TEST(FrameOptions, ObservedEpochIsABesselianYear) {
-  auto parsed = Parse({"--from-frame", "FK4", "--observed", "B1975.5", "--exact-epochs"});
+  auto parsed = Parse({"--from-frame", "FK4", "--observed", "B1975.5"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   EXPECT_NEAR(parsed.options->observedBesselianYear, 1975.5, 1e-9);
   parsed = Parse({"--to-frame", "FK4", "--observed", "JD2433282.42345905"});
@@ -117,8 +125,17 @@ TEST(FrameOptions, UsageErrorMessages) {
     std::string error;
   } cases[] = {
       {{"--from-frame"}, "--from-frame needs a frame"},
-      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4 or ICRS)"},
-      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4 or ICRS)"},
+      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4, ICRS, Galactic or Ecliptic)"},
+      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4, ICRS, Galactic or Ecliptic)"},
+      {{"--to-frame", "FK5", "--to", "J2016.0"}, "unknown epoch \"J2016.0\"" + calendarEpochs},
+      {{"--from-frame", "Galactic"},
+       "--in-format: Galactic longitudes (l) are angles in degrees: choose one of the RA degree layouts "
+       "DDD, DDD MM, DDD MM SS, DDDMM, DDDMMSS, DDD:MM, DDD:MM:SS, DDD°MM' or DDD°MM'SS\", not "
+       "the hour layout HH MM SS"},
+      {{"--to-frame", "ecliptic", "--in-format", "DDD", "--out-format", "HH:MM|+DD"},
+       "--out-format: Ecliptic longitudes (λ) are angles in degrees: choose one of the RA degree "
+       "layouts DDD, DDD MM, DDD MM SS, DDDMM, DDDMMSS, DDD:MM, DDD:MM:SS, DDD°MM' or "
+       "DDD°MM'SS\", not the hour layout HH:MM"},
       {{"--to", "J2016.0"}, "unknown epoch \"J2016.0\"" + calendarEpochs},
       {{"--exact-epochs", "--to", "J20x"}, "unknown epoch \"J20x\"" + exactEpochs},
       {{"--from-frame", "FK4", "--from", "J2000.0"},

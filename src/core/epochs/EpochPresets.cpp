@@ -6,6 +6,7 @@
 
 #include "core/epochs/ExactEpochs.h"
 #include "core/epochs/JulianDate.h"
+#include "core/Platform.h"
 
 namespace orvanta {
 namespace {
@@ -67,6 +68,13 @@ std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochRecko
   return DateToJulian(*preset);
 }
 
+double CurrentJulianDate() {
+  constexpr double kSecondsPerDay = 86400;
+  const CalendarDateTime now = platform::utcNow();
+  const double seconds = now.hour() * 3600.0 + now.minute() * 60.0 + now.second();
+  return DateToJulian(now.year(), now.month(), now.day() + seconds / kSecondsPerDay);
+}
+
 std::optional<double> ParseEpochJulianDate(std::string_view text) {
   return ParseEpochJulianDate(text, EpochReckoning::CalendarDates);
 }
@@ -74,7 +82,9 @@ std::optional<double> ParseEpochJulianDate(std::string_view text) {
 std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning) {
   if (const auto preset = PresetEpochJulianDate(text, reckoning)) return preset;
   if (reckoning == EpochReckoning::ExactEpochs && IsEpochNumber(text)) return EpochNumberJulianDate(text);
-  if (equalsIgnoringCase(text, kNowRow)) return DateToJulian(CalendarDateTime::now());
+  if (equalsIgnoringCase(text, kNowRow))
+    return reckoning == EpochReckoning::ExactEpochs ? CurrentJulianDate()
+                                                    : DateToJulian(CalendarDateTime::now());
   if (text.size() > kJulianDatePrefix.size() &&
       equalsIgnoringCase(text.substr(0, kJulianDatePrefix.size()), kJulianDatePrefix))
     return parseJulianDateNumber(text.substr(kJulianDatePrefix.size()));

@@ -28,8 +28,12 @@ enum class EpochReckoning { CalendarDates, ExactEpochs };
 // any other text.
 std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochReckoning reckoning);
 
+// The Julian date of the current instant: platform::utcNow(), to the second.
+double CurrentJulianDate();
+
 // The Julian date of an epoch written on a command line: a preset name,
-// "JNow" (today's date from platform::now()), a calendar date YYYY-MM-DD
+// "JNow" (today's date from platform::now(); with exact epochs the current
+// instant, CurrentJulianDate()), a calendar date YYYY-MM-DD
 // (negative and pre-1582 years allowed), or "JD" followed by a Julian date
 // ("JD2451545.0"). Letter case is ignored; no blanks are allowed. Epochs given
 // as dates count from their 0 h, as the epoch selector's do. nullopt for

@@ -25,5 +25,7 @@ std::optional<double> EpochNumberJulianDate(std::string_view text);
 bool IsEpochNumber(std::string_view text);
 
 inline constexpr double kB1950BesselianYear = 1950.0;
+// The Julian epoch J2000.0 as a Julian date (TT).
+inline constexpr double kJ2000JulianDate = 2451545.0;
 
 }  // namespace orvanta

@@ -90,6 +90,23 @@ Pair Precession::apply(const Pair& position) const {
   return {alpha * kRadiansToHours, delta * kRadiansToDegrees};
 }
 
+void Precession::rotationMatrix(double matrix[3][3]) const {
+  // Rz(-z) Ry(theta) Rz(-zeta), the rotation apply works through.
+  const double cosZeta = std::cos(zetaRadians);
+  const double sinZeta = std::sin(zetaRadians);
+  const double cosZ = std::cos(zRadians);
+  const double sinZ = std::sin(zRadians);
+  matrix[0][0] = cosZeta * cosTheta * cosZ - sinZeta * sinZ;
+  matrix[0][1] = -sinZeta * cosTheta * cosZ - cosZeta * sinZ;
+  matrix[0][2] = -sinTheta * cosZ;
+  matrix[1][0] = cosZeta * cosTheta * sinZ + sinZeta * cosZ;
+  matrix[1][1] = -sinZeta * cosTheta * sinZ + cosZeta * cosZ;
+  matrix[1][2] = -sinTheta * sinZ;
+  matrix[2][0] = cosZeta * sinTheta;
+  matrix[2][1] = -sinZeta * sinTheta;
+  matrix[2][2] = cosTheta;
+}
+
 double Normalise(double value, double low, double high) {
   if (std::isnan(value) || (low <= value && value <= high)) return value;
   const double range = high - low;

@@ -17,6 +17,10 @@ class Precession {
 public:
   Precession(double fromJulianDate, double toJulianDate);
   Pair apply(const Pair& position) const;
+  // The same rotation as a matrix on unit vectors (to = matrix x from), for
+  // conversions that chain it with the rotations of other frames; apply's
+  // truncated unit constants are theirs to choose.
+  void rotationMatrix(double matrix[3][3]) const;
 
 private:
   double zetaRadians;

@@ -1,145 +1,108 @@
 #include "core/formats/FieldTexts.h"
 
-#include <algorithm>
 #include <cstddef>
 
+#include "core/TrimBlanks.h"
 #include "core/formats/TextMatch.h"
 
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kDegreeSign = "°";
 constexpr std::size_t kNone = std::string_view::npos;
 
-std::size_t FindFirstLetter(std::string_view text, char lowerCase) {
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where `mark` next stands in `text`; a letter matches in either case.
+std::size_t FindMark(std::string_view text, std::string_view mark) {
+  if (mark.size() != 1 || !IsAsciiLetter(mark[0])) return text.find(mark);
+  const char letter = FoldAsciiCase(mark[0]);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (FoldAsciiCase(text[i]) == lowerCase) return i;
+    if (FoldAsciiCase(text[i]) == letter) return i;
   }
   return kNone;
 }
 
-// Positions of the first occurrence of each mark: the first two become
-// colons, the third is dropped.
-struct Marks {
-  std::size_t firstColon = kNone;
-  std::size_t firstColonLength = 1;
-  std::size_t secondColon = kNone;
-  std::size_t dropped = kNone;
+struct MethodMarks {
+  std::string_view first;
+  std::string_view second;
+  std::string_view closing;
 };
 
-Marks FindMarks(std::string_view text, FieldMethod method) {
-  Marks marks;
-  if (method == FieldMethod::LetterMarks) {
-    marks.firstColon = FindFirstLetter(text, 'h');
-    marks.secondColon = FindFirstLetter(text, 'm');
-    marks.dropped = FindFirstLetter(text, 's');
-  } else if (method == FieldMethod::SignMarks) {
-    marks.firstColon = text.find(kDegreeSign);
-    marks.firstColonLength = kDegreeSign.size();
-    marks.secondColon = text.find('\'');
-    marks.dropped = text.find('"');
+MethodMarks MarksOf(const CoordinateLayout& layout) {
+  switch (layout.method) {
+    case FieldMethod::SpaceSplit:
+      return {" ", " ", ""};
+    case FieldMethod::ColonSplit:
+      return {":", ":", ""};
+    case FieldMethod::LetterMarks:
+      return {layout.firstSeparator, "m", "s"};
+    case FieldMethod::SignMarks:
+      return {"°", "'", "\""};
+    case FieldMethod::WholeText:
+    case FieldMethod::FixedWidth:
+      break;
   }
-  return marks;
+  return {};
+}
+
+// Each piece ends at its mark, the next one starting after it; a text
+// without the mark is all one piece.
+void SplitAtMarks(std::string_view text, const MethodMarks& marks, FieldTexts& fields) {
+  std::string_view remaining = text;
+  const std::array<std::string_view, 2> separators{marks.first, marks.second};
+  for (std::size_t i = 0; i < separators.size(); ++i) {
+    const std::size_t at = FindMark(remaining, separators[i]);
+    if (at == kNone) {
+      fields.pieces[i] = remaining;
+      return;
+    }
+    fields.pieces[i] = remaining.substr(0, at);
+    remaining.remove_prefix(at + separators[i].size());
+  }
+  const std::size_t closing = marks.closing.empty() ? kNone : FindMark(remaining, marks.closing);
+  fields.pieces[2] = remaining.substr(0, closing);
+  if (closing != kNone) fields.rest = remaining.substr(closing + marks.closing.size());
+}
+
+void SplitAtBlanks(std::string_view text, FieldTexts& fields) {
+  std::string_view remaining = text;
+  for (std::string_view& piece : fields.pieces) piece = TakeBlankSeparated(remaining);
+  fields.rest = remaining;
+}
+
+void SliceFixedWidth(std::string_view text, const CoordinateLayout& layout, FieldTexts& fields) {
+  const std::size_t firstEnd = AdvanceCharacters(text, 0, static_cast<std::size_t>(layout.leadWidth));
+  fields.pieces[0] = text.substr(0, firstEnd);
+  if (layout.fieldCount == 2) {
+    fields.pieces[1] = text.substr(firstEnd);
+    return;
+  }
+  const std::size_t minutesEnd = AdvanceCharacters(text, firstEnd, 2);
+  fields.pieces[1] = text.substr(firstEnd, minutesEnd - firstEnd);
+  fields.pieces[2] = text.substr(minutesEnd);
 }
 
 }  // namespace
 
 FieldTexts::FieldTexts(std::string_view text, const CoordinateLayout& layout) {
+  const MethodMarks methodMarks = MarksOf(layout);
+  marks = {methodMarks.first, methodMarks.second};
   switch (layout.method) {
     case FieldMethod::WholeText:
-      first = text;
+      pieces[0] = text;
       break;
     case FieldMethod::SpaceSplit:
-      SplitAtSpaces(text);
+      SplitAtBlanks(text, *this);
       break;
     case FieldMethod::FixedWidth:
-      SliceFixedWidth(text, layout);
+      SliceFixedWidth(text, layout, *this);
       break;
     case FieldMethod::ColonSplit:
     case FieldMethod::LetterMarks:
     case FieldMethod::SignMarks:
-      SplitAtColons(Normalise(text, layout.method));
+      SplitAtMarks(text, methodMarks, *this);
       break;
   }
-}
-
-void FieldTexts::Add(std::string_view piece) {
-  switch (count_++) {
-    case 0:
-      first = piece;
-      break;
-    case 1:
-      minutes = piece;
-      break;
-    case 2:
-      seconds = piece;
-      break;
-    default:
-      break;
-  }
-}
-
-// Each pair of blanks counts as one, in a single left-to-right pass, so a
-// run of n blanks leaves (n + 1) / 2 separators and empty pieces between them.
-void FieldTexts::SplitAtSpaces(std::string_view text) {
-  std::size_t pieceBegin = 0;
-  std::size_t position = 0;
-  while (position < text.size() && count_ < 3) {
-    if (text[position] != ' ') {
-      ++position;
-      continue;
-    }
-    std::size_t runEnd = position;
-    while (runEnd < text.size() && text[runEnd] == ' ') ++runEnd;
-    Add(text.substr(pieceBegin, position - pieceBegin));
-    for (std::size_t empty = (runEnd - position + 1) / 2 - 1; empty > 0 && count_ < 3; --empty) {
-      Add(std::string_view());
-    }
-    pieceBegin = position = runEnd;
-  }
-  if (count_ < 3) Add(text.substr(pieceBegin));
-}
-
-void FieldTexts::SplitAtColons(std::string_view text) {
-  std::size_t pieceBegin = 0;
-  while (count_ < 3) {
-    const std::size_t colon = text.find(':', pieceBegin);
-    if (colon == kNone) {
-      Add(text.substr(pieceBegin));
-      return;
-    }
-    Add(text.substr(pieceBegin, colon - pieceBegin));
-    pieceBegin = colon + 1;
-  }
-}
-
-void FieldTexts::SliceFixedWidth(std::string_view text, const CoordinateLayout& layout) {
-  const std::size_t firstEnd = AdvanceCharacters(text, 0, layout.leadWidth);
-  first = text.substr(0, firstEnd);
-  if (layout.fieldCount == 2) {
-    minutes = text.substr(firstEnd);
-    return;
-  }
-  const std::size_t minutesEnd = AdvanceCharacters(text, firstEnd, 2);
-  minutes = text.substr(firstEnd, minutesEnd - firstEnd);
-  seconds = text.substr(minutesEnd);
-}
-
-// The text with its marks turned into colons (or dropped) and every blank
-// removed, ready to be split at colons.
-std::string_view FieldTexts::Normalise(std::string_view text, FieldMethod method) {
-  const Marks marks = FindMarks(text, method);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == marks.firstColon) {
-      normalised_.Append(':');
-      i += marks.firstColonLength - 1;
-    } else if (i == marks.secondColon) {
-      normalised_.Append(':');
-    } else if (i != marks.dropped && text[i] != ' ') {
-      normalised_.Append(text[i]);
-    }
-  }
-  return normalised_.View();
 }
 
 }  // namespace orvanta

@@ -1,35 +1,32 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
-#include "core/TextBuffer.h"
 #include "core/formats/FormatCatalogue.h"
 
 namespace orvanta {
 
-// The field texts of one coordinate (first field, minutes, seconds), taken
-// out of the text by the layout's reading method. A piece the text does not
-// supply is "0". The views point into the text or into this object's own
-// buffer, so it is neither copied nor moved.
-class FieldTexts {
-public:
+// The pieces of one coordinate text (first field, minutes, seconds), taken
+// out of it by the layout's reading method, with the mark each of the first
+// two pieces is followed by in that method, so that a reader can say where a
+// text goes wrong. The views point into the text; a piece the text does not
+// supply is empty, and the pieces keep the blanks around them.
+//   blanks:   pieces between runs of blanks (a run is one separator)
+//   colons:   pieces between ":"; the third runs to the end of the text
+//   letters:  the text before the first "h" (or "d"), up to the next "m",
+//             up to the next "s" (letter case ignored)
+//   signs:    the same with the degree sign, "'" and the double quote
+//   fixed:    sliced by character positions, the last slice to the end
+// A closing mark ("s", the double quote) is optional; `rest` holds what
+// follows the third piece (after its closing mark, or the pieces of blanks
+// after the third), which a reader refuses.
+struct FieldTexts {
   FieldTexts(std::string_view text, const CoordinateLayout& layout);
-  FieldTexts(const FieldTexts&) = delete;
-  FieldTexts& operator=(const FieldTexts&) = delete;
 
-  std::string_view first = "0";
-  std::string_view minutes = "0";
-  std::string_view seconds = "0";
-
-private:
-  void Add(std::string_view piece);
-  void SplitAtSpaces(std::string_view text);
-  void SplitAtColons(std::string_view text);
-  void SliceFixedWidth(std::string_view text, const CoordinateLayout& layout);
-  std::string_view Normalise(std::string_view text, FieldMethod method);
-
-  int count_ = 0;
-  TextBuffer normalised_;
+  std::array<std::string_view, 3> pieces;
+  std::array<std::string_view, 2> marks;  // "" where the method has no mark there
+  std::string_view rest;
 };
 
 }  // namespace orvanta

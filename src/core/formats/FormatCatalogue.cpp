@@ -45,10 +45,31 @@ constexpr std::array<CoordinateLayout, 10> kDecLayouts{{
     {"+DD°MM'SS\"", false, true, 3, 2, "°", "'", "\"", M::SignMarks, R"(&##\°##\'##.999999)"},
 }};
 
+constexpr CoordinateLayout kRADegreeLetters{"DDDdMMmSSs", true, false,          3, 3, "d",
+                                            "m",          "s",  M::LetterMarks, ""};
+constexpr CoordinateLayout kDecDegreeLetters{"+DDdMMmSSs", false, true,           3, 2, "d",
+                                             "m",          "s",   M::LetterMarks, ""};
+
+// Rows of the blank-separated layouts with three fields.
+constexpr std::size_t kRAHoursBlanks = 2;
+constexpr std::size_t kRADegreesBlanks = 11;
+constexpr std::size_t kDecBlanks = 3;
+static_assert(kRALayouts[kRAHoursBlanks].name == "HH MM SS");
+static_assert(kRALayouts[kRADegreesBlanks].name == "DDD MM SS");
+static_assert(kDecLayouts[kDecBlanks].name == "+DD MM SS");
+
 }  // namespace
 
 std::span<const CoordinateLayout> RALayouts() { return kRALayouts; }
 std::span<const CoordinateLayout> DecLayouts() { return kDecLayouts; }
+
+const CoordinateLayout& RADegreeLetters() { return kRADegreeLetters; }
+const CoordinateLayout& DecDegreeLetters() { return kDecDegreeLetters; }
+
+const CoordinateLayout& BlankSeparatedLayout(const CoordinateLayout& layout, bool isRA) {
+  if (!isRA) return kDecLayouts[kDecBlanks];
+  return kRALayouts[layout.arcDegrees ? kRADegreesBlanks : kRAHoursBlanks];
+}
 
 namespace {
 

@@ -37,4 +37,16 @@ std::span<const CoordinateLayout> DecLayouts();
 // The layout whose name equals `name`, letter case ignored; nullptr if none.
 const CoordinateLayout* FindLayout(std::span<const CoordinateLayout> layouts, std::string_view name);
 
+// Notations read but never written, besides the layouts: degrees with "d",
+// "m" and "s" letters ("187d30m00s" for an RA, "-45d30m15s" for a Dec).
+// What is read in them is written in a layout of the catalogue.
+const CoordinateLayout& RADegreeLetters();
+const CoordinateLayout& DecDegreeLetters();
+
+// The layout that reads the same unit as `layout` with its fields between
+// blanks: "HH MM SS" for RA in hours, "DDD MM SS" for RA in degrees of arc,
+// "+DD MM SS" for a Dec. A value written over several fields of a list is
+// read in it, whatever the separators of its own layout.
+const CoordinateLayout& BlankSeparatedLayout(const CoordinateLayout& layout, bool isRA);
+
 }  // namespace orvanta

@@ -8,9 +8,12 @@ namespace orvanta {
 PreparedFormat::PreparedFormat(const RADecFormat& format)
     : raLayout(FindLayout(RALayouts(), format.raFormat)),
       decLayout(FindLayout(DecLayouts(), format.decFormat)),
+      readRA(raLayout),
+      readDec(decLayout),
       raDecimals(WrittenDecimals(format.RADecimals)),
       decDecimals(WrittenDecimals(format.DecDecimals)),
-      separator(format.NumberSeparator()) {}
+      separator(format.NumberSeparator()),
+      readSeparator(separator) {}
 
 void PreparedFormat::AppendRA(std::string& out, double hours) const {
   AppendRAText(out, raLayout, hours, raDecimals, separator);
@@ -33,11 +36,17 @@ std::string PreparedFormat::ExportDec(double degrees) const {
 }
 
 double PreparedFormat::ImportRA(std::string_view text, std::string& error) const {
-  return ReadRAText(text, raLayout, separator, error);
+  return ReadRAText(text, readRA, readSeparator, error);
 }
 
 double PreparedFormat::ImportDec(std::string_view text, std::string& error) const {
-  return ReadDecText(text, decLayout, separator, error);
+  return ReadDecText(text, readDec, readSeparator, error);
+}
+
+void PreparedFormat::ReadIn(const InputNotation& notation) {
+  readRA = notation.ra ? notation.ra : raLayout;
+  readDec = notation.dec ? notation.dec : decLayout;
+  readSeparator = notation.decimalSeparator.empty() ? separator : notation.decimalSeparator;
 }
 
 }  // namespace orvanta

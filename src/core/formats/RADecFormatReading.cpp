@@ -25,7 +25,8 @@ constexpr std::string_view kMinutesRange = "Minutes must be non-negative and les
 constexpr std::string_view kSecondsRange = "Seconds must be non-negative and less than 60";
 constexpr std::string_view kRAValueRange = "Value must be non-negative and less than 24";
 constexpr std::string_view kDecValueRange = "Value must be between -90 and +90 degrees";
-constexpr std::string_view kEmptyField = "A field is empty";
+constexpr std::string_view kHoursName = "hours";
+constexpr std::string_view kDegreesName = "degrees";
 
 constexpr double kBadFormatValue = -999.0;
 constexpr double kArcDegreesPerHour = 15.0;
@@ -34,39 +35,66 @@ constexpr double kMaxDecDegrees = 90.0;
 constexpr double kMinutesPerUnit = 60.0;
 constexpr double kSecondsPerUnit = 3600.0;
 
-// A field holds one number and nothing but blanks around it, so that junk
-// ("ab cd", a heading, "12:30" in a layout of blanks) is never read as 0.
-// A field left empty reads 0 when no field after it holds anything; the
-// first field is always needed. The fields are read in order and the first
-// problem found is the message, put in `problem` (which is left alone when
-// there is none); `values` means nothing then.
-bool ReadFieldValues(const std::array<std::string_view, 3>& fields, std::string_view separator,
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// What the messages call each piece: the first is "hours" or "degrees".
+std::string_view PieceName(std::size_t piece, std::string_view firstName) {
+  switch (piece) {
+    case 0:
+      return firstName;
+    case 1:
+      return "minutes";
+    default:
+      return "seconds";
+  }
+}
+
+// Why a piece that holds a number and more does not read: a blank where the
+// layout has a mark after the piece means the mark is missing ("12 30" in a
+// layout of colons); anything else is named as it stands.
+std::string LeftoverMessage(std::string_view leftover, std::string_view mark, std::string_view name) {
+  if (!mark.empty() && mark != " " && IsTabOrSpace(leftover.front()))
+    return "Expected " + Quoted(mark) + " after the " + std::string(name);
+  return "Unexpected " + Quoted(TrimBlanks(leftover)) + " after the " + std::string(name);
+}
+
+// Each piece holds one number and nothing but blanks around it, and nothing
+// follows the last one, so that junk ("ab cd", a heading, "12:30" in a layout
+// of blanks, a fourth piece) is never read as 0 or dropped. A piece left empty
+// reads 0 when no piece after it holds anything; the first is always needed.
+// The pieces are read in order and the first problem found, naming the piece,
+// is put in `problem` (which is left alone when there is none); `values`
+// means nothing then.
+bool ReadPieceValues(const FieldTexts& fields, std::string_view separator, std::string_view firstName,
                      std::array<double, 3>& values, std::string& problem) {
   values = {0.0, 0.0, 0.0};
-  if (fields[0].empty()) {
-    problem = kEmptyField;
-    return false;
-  }
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string_view field = fields[i];
-    if (field.empty()) {
-      if (std::none_of(fields.begin() + i + 1, fields.end(), [](auto later) { return !later.empty(); }))
-        continue;
-      problem = kEmptyField;
+  const std::string_view rest = TrimBlanks(fields.rest);
+  for (std::size_t i = 0; i < fields.pieces.size(); ++i) {
+    const std::string_view piece = TrimBlanks(fields.pieces[i]);
+    const std::string_view name = PieceName(i, firstName);
+    if (piece.empty()) {
+      const bool laterText =
+          !rest.empty() ||
+          std::any_of(fields.pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1, fields.pieces.end(),
+                      [](auto later) { return !TrimBlanks(later).empty(); });
+      if (i > 0 && !laterText) continue;
+      problem = "The " + std::string(name) + " are missing";
       return false;
     }
     std::size_t length = 0;
-    values[i] = ReadLeadingNumber(field, separator, length);
+    values[i] = ReadLeadingNumber(piece, separator, length);
     if (length == 0) {
-      problem = "\"" + std::string(field) + "\" is not a number";
+      problem = "Expected the " + std::string(name) + ", found " + Quoted(piece);
       return false;
     }
-    if (length < field.size()) {
-      problem = "Unexpected \"" + std::string(field.substr(length)) + "\" after a number";
+    if (length < piece.size()) {
+      problem = LeftoverMessage(piece.substr(length), i < fields.marks.size() ? fields.marks[i] : "", name);
       return false;
     }
   }
-  return true;
+  if (rest.empty()) return true;
+  problem = "Unexpected " + Quoted(rest) + " after the seconds";
+  return false;
 }
 
 // The text nearly every blank-separated list holds, read in one pass: three
@@ -94,13 +122,10 @@ bool ReadSingleSpacedFields(std::string_view text, std::string_view separator,
 // The values of the fields of a trimmed coordinate text, or false with the
 // problem in `error`.
 bool ReadFields(std::string_view text, const CoordinateLayout& layout, std::string_view separator,
-                std::array<double, 3>& values, std::string& error) {
+                std::string_view firstName, std::array<double, 3>& values, std::string& error) {
   if (layout.method == FieldMethod::SpaceSplit && ReadSingleSpacedFields(text, separator, values))
     return true;
-  const FieldTexts fields(text, layout);
-  const std::array<std::string_view, 3> texts{TrimBlanks(fields.first), TrimBlanks(fields.minutes),
-                                              TrimBlanks(fields.seconds)};
-  return ReadFieldValues(texts, separator, values, error);
+  return ReadPieceValues(FieldTexts(text, layout), separator, firstName, values, error);
 }
 
 bool IsSubunitInRange(double value) { return value >= 0 && value < kMinutesPerUnit; }
@@ -134,7 +159,9 @@ double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::st
   }
 
   std::array<double, 3> values;
-  if (!ReadFields(TrimBlanks(text), *layout, separator, values, error)) return 0.0;
+  if (!ReadFields(TrimBlanks(text), *layout, separator, layout->arcDegrees ? kDegreesName : kHoursName,
+                  values, error))
+    return 0.0;
   double first = values[0];
   double minutes = values[1];
   double seconds = values[2];
@@ -180,7 +207,7 @@ double ReadDecText(std::string_view text, const CoordinateLayout* layout, std::s
   }
 
   std::array<double, 3> values;
-  if (!ReadFields(rest, *layout, separator, values, error)) return 0.0;
+  if (!ReadFields(rest, *layout, separator, kDegreesName, values, error)) return 0.0;
   const double degrees = values[0];
   const double minutes = values[1];
   const double seconds = values[2];

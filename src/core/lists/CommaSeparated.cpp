@@ -10,8 +10,9 @@ namespace {
 
 // Reads a quoted field from rest, which starts just after the opening quote:
 // a view of rest up to the closing quote when no doubled quote comes before
-// it, else the text unquoted into storage.
-std::string_view ReadQuotedField(std::string_view& rest, std::string& storage) {
+// it, else the text unquoted into storage. rawEnd is set just past the
+// closing quote (the end of the line when there is none).
+std::string_view ReadQuotedField(std::string_view& rest, std::string& storage, const char*& rawEnd) {
   std::size_t end = 0;
   while (end < rest.size() && rest[end] != '"') ++end;
   const bool doubled = end + 1 < rest.size() && rest[end + 1] == '"';
@@ -35,6 +36,7 @@ std::string_view ReadQuotedField(std::string_view& rest, std::string& storage) {
     rest.remove_prefix(end);
   }
   // rest now starts at the closing quote, or is empty when there is none.
+  rawEnd = rest.data() + (rest.empty() ? 0 : 1);
   if (!rest.empty()) {
     rest = TrimBlanks(rest.substr(1));
     if (!rest.empty() && rest.front() == ',') rest = TrimBlanks(rest.substr(1));
@@ -81,13 +83,18 @@ std::string Join(std::span<const Field> fields, bool quoteAll) {
 
 std::string_view TrimmedCommaRecord(std::string_view line) { return TrimBlanks(line); }
 
-bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field) {
+bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field,
+                    std::string_view* raw) {
   if (rest.empty()) return false;
   if (rest.front() == '"') {
+    const char* rawBegin = rest.data();
+    const char* rawEnd = nullptr;
     rest.remove_prefix(1);
-    field = ReadQuotedField(rest, unquoted);
+    field = ReadQuotedField(rest, unquoted, rawEnd);
+    if (raw) *raw = std::string_view(rawBegin, static_cast<std::size_t>(rawEnd - rawBegin));
   } else {
     field = ReadUnquotedField(rest);
+    if (raw) *raw = field;
   }
   return true;
 }
@@ -108,12 +115,6 @@ void AppendQuotedCommaField(std::string& out, std::string_view field) {
     out.push_back(c);
   }
   out.push_back('"');
-}
-
-bool EndsWithEmptyCommaField(std::string_view line) {
-  line = TrimBlanks(line);
-  // With the quotes paired, a last comma stands outside every quoted field.
-  return !line.empty() && line.back() == ',' && std::count(line.begin(), line.end(), '"') % 2 == 0;
 }
 
 std::vector<std::string> CommaSplitter::SplitCommaSeparated(std::string_view line) {

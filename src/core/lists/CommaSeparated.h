@@ -16,12 +16,11 @@ void ForEachCommaField(std::string_view line, const std::function<void(std::stri
 // ForEachCommaField reads it; false when rest holds no more. The field is a
 // view of the record where it needs no unquoting, else of unquoted, which
 // holds its text until the next call. Start with rest = TrimmedCommaRecord(line).
-bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field);
+// raw, when given, is set to the field as it stands in the record: with its
+// quotes and doubled quotes, without the blanks around it.
+bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_view& field,
+                    std::string_view* raw = nullptr);
 std::string_view TrimmedCommaRecord(std::string_view line);
-
-// Whether the record ends in an empty unquoted field ("a,b,"), which the
-// reader leaves out; a writer that must keep every field adds it back.
-bool EndsWithEmptyCommaField(std::string_view line);
 
 // Reads comma-separated records with double-quote quoting. It keeps the last
 // line and its fields, so splitting the same line twice in a row costs one

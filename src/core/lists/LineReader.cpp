@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kBlockSize = 1 << 20;
 }
 
-LineReader::LineReader(std::FILE* stream) : stream(stream) {}
+LineReader::LineReader(std::FILE* stream) : input(stream) {}
 
 bool LineReader::refill() {
   if (atEnd) return false;
@@ -18,7 +18,7 @@ bool LineReader::refill() {
     start = 0;
   }
   if (buffer.size() < end + kBlockSize) buffer.resize(end + kBlockSize);
-  const std::size_t got = std::fread(buffer.data() + end, 1, buffer.size() - end, stream);
+  const std::size_t got = input.read(buffer.data() + end, buffer.size() - end);
   if (got == 0) {
     atEnd = true;
     return false;

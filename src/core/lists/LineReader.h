@@ -4,13 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/lists/DecodingReader.h"
+
 namespace orvanta {
 
 // Reads a text file line by line in large blocks. Lines may end in LF, CR LF
 // or CR; the line handed out holds no terminator. A UTF-8 byte-order mark at
 // the very start is dropped. A line longer than kMaxLineBytes is handed out
 // cut to that length and marked, so memory stays bounded whatever the file
-// holds. The reader does not own the stream.
+// holds. A gzip, xz or zstd file is read unpacked (see DecodingReader). The
+// reader does not own the stream.
 class LineReader {
 public:
   static constexpr std::size_t kMaxLineBytes = 1 << 20;
@@ -23,9 +26,14 @@ public:
   bool lineTooLong() const { return tooLong; }
   // The 1-based number of the line last handed out.
   std::size_t lineNumber() const { return lines; }
-  // Bytes consumed so far, for progress.
-  std::size_t bytesRead() const { return consumed; }
-  bool failed() const { return std::ferror(stream) != 0; }
+  // How far into the stream the lines handed out reach, for progress: for
+  // packed data, the packed bytes read so far.
+  std::size_t bytesRead() const {
+    return input.compression() == Compression::None ? consumed : input.streamBytesRead();
+  }
+  bool failed() const { return input.failed(); }
+  // Why reading failed (see failed()).
+  const std::string& error() const { return input.error(); }
 
 private:
   bool refill();
@@ -34,7 +42,7 @@ private:
   void skipPairedLineFeed();
   void dropRestOfLine();
 
-  std::FILE* stream;
+  DecodingReader input;
   std::string buffer;
   std::size_t start = 0;
   std::size_t end = 0;

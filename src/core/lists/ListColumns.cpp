@@ -8,9 +8,25 @@
 namespace orvanta {
 
 std::size_t ListColumns::fieldsNeeded() const {
-  std::size_t last = std::max(raColumn, decColumn);
-  if (labelColumn) last = std::max(last, *labelColumn);
-  return last + 1;
+  std::size_t needed = std::max(raColumn + raFields, decColumn + decFields);
+  if (labelColumn) needed = std::max(needed, *labelColumn + 1);
+  return needed;
+}
+
+bool ListColumns::overlap() const {
+  const auto within = [](std::size_t column, std::size_t first, std::size_t count) {
+    return column >= first && column < first + count;
+  };
+  const bool raDec =
+      raColumn < decColumn ? decColumn < raColumn + raFields : raColumn < decColumn + decFields;
+  return raDec || (labelColumn &&
+                   (within(*labelColumn, raColumn, raFields) || within(*labelColumn, decColumn, decFields)));
+}
+
+std::string ColumnSpanText(std::size_t column, std::size_t fields) {
+  std::string text = std::to_string(column + 1);
+  if (fields > 1) text += "-" + std::to_string(column + fields);
+  return text;
 }
 
 HeadingMatch FindHeading(std::span<const std::string> headings, std::span<const std::string_view> names) {

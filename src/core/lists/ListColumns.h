@@ -11,16 +11,25 @@ namespace orvanta {
 
 // Which fields of a list-file line hold the RA and Dec texts, and the one
 // optional field carried along as the row's label (a star's name).
-// 0-based; the default is today's: RA first, Dec second, no label.
+// 0-based; the default: RA first, Dec second, no label. A value written
+// over several fields ("05 35 17.3 -05 23 28" as six blank-separated fields)
+// spans raFields (decFields) fields from its column on.
 struct ListColumns {
   std::size_t raColumn = 0;
   std::size_t decColumn = 1;
   std::optional<std::size_t> labelColumn;
+  std::size_t raFields = 1;
+  std::size_t decFields = 1;
 
   // How many fields a line needs for the columns to be there.
   std::size_t fieldsNeeded() const;
+  // Whether two of the RA, Dec and label fields are the same field.
+  bool overlap() const;
   bool operator==(const ListColumns&) const = default;
 };
+
+// A column or a span of them for a message, 1-based: "3", "1-3".
+std::string ColumnSpanText(std::size_t column, std::size_t fields);
 
 // The heading names taken as RA and as Dec when a file with a heading line
 // gives no column choice, compared with letter case and surrounding blanks

@@ -33,12 +33,16 @@ bool ListImporter::step(std::size_t maxLines, ResultTable& rows) {
   if (!source) return false;
   LineOutcome outcome;
   for (std::size_t i = 0; i < maxLines; ++i) {
-    if (!source->next(outcome, row, problem)) {
-      if (source->failed()) message = std::strerror(errno);
+    const bool more = source->next(outcome, row, problem);
+    // Blank and comment lines before the heading are counted once it is read.
+    for (; countedBeforeHeading < source->linesBeforeHeading(); ++countedBeforeHeading)
+      log.add(LineOutcome::NotData, countedBeforeHeading + 1, {});
+    if (!more) {
+      if (source->failed()) message = source->error();
       return false;
     }
     if (outcome == LineOutcome::Converted) rows.append(row);
-    log.add(outcome, source->lineNumber(), problem);
+    log.add(outcome, source->lineNumber(), problem, source->lastLine());
   }
   return true;
 }

@@ -45,6 +45,7 @@ private:
   std::string problem;
   std::string message;
   std::uintmax_t size = 0;
+  std::size_t countedBeforeHeading = 0;
 };
 
 }  // namespace orvanta

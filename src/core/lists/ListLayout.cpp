@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TextCase.h"
+#include "core/TrimBlanks.h"
 #include "core/lists/ListRecordAppender.h"
 
 namespace orvanta {
@@ -17,31 +18,27 @@ void SplitAt(std::string_view line, char separator, ListFields& fields) {
   }
 }
 
-// One left-to-right pass over non-overlapping pairs of blanks, so a run of n
-// blanks keeps ceil(n/2) of them and three or more still leave empty fields.
+// Catalogues align their columns with runs of blanks: a run is one separator.
 void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
-  std::string_view::size_type start = 0;
-  for (std::string_view::size_type i = 0; i < line.size(); ++i) {
-    if (line[i] != ' ') continue;
-    fields.add(line.substr(start, i - start));
-    if (i + 1 < line.size() && line[i + 1] == ' ') ++i;
-    start = i + 1;
-  }
-  fields.add(line.substr(start));
+  for (std::string_view field = TakeBlankSeparated(line); !field.empty(); field = TakeBlankSeparated(line))
+    fields.add(field);
 }
 
 // A file's lines go straight into the field list, as views of the line but
 // for the fields unquoted into storage, which the next field reuses; the
 // last-line cache of SplitCommaSeparated only pays off for the same line
 // split twice.
-void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, ListFields& fields) {
+void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, bool rawFields,
+                             ListFields& fields) {
   std::string_view rest = TrimmedCommaRecord(line);
   std::string_view field;
-  while (NextCommaField(rest, unquoted, field)) {
+  std::string_view raw;
+  while (NextCommaField(rest, unquoted, field, rawFields ? &raw : nullptr)) {
     if (!field.empty() && field.data() == unquoted.data())
       fields.addCopy(field);
     else
       fields.add(field);
+    if (rawFields) fields.addRaw(raw);
   }
 }
 
@@ -82,7 +79,7 @@ void ListLineSplitter::split(std::string_view line, ListFields& fields) {
       SplitSpaceSeparated(line, fields);
       break;
     case ListLayout::Comma:
-      SplitCommaSeparatedInto(line, unquoted, fields);
+      SplitCommaSeparatedInto(line, unquoted, rawFields, fields);
       break;
     case ListLayout::None:
       break;

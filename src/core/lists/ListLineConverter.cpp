@@ -1,5 +1,7 @@
 #include "core/lists/ListLineConverter.h"
 
+#include "core/formats/NotationGuess.h"
+
 namespace orvanta {
 
 std::string FewerFieldsText(std::size_t fieldsNeeded) {
@@ -7,11 +9,41 @@ std::string FewerFieldsText(std::size_t fieldsNeeded) {
   return "fewer than " + std::to_string(fieldsNeeded) + " fields";
 }
 
-ListLineConverter::ListLineConverter(ListLayout layout, CoordinateConverter converter, ListColumns columns)
-    : splitter(layout),
+namespace {
+
+// A span's fields in the comma layout are the pieces the decimal comma split.
+bool JoinsWithComma(ListLayout layout, const PreparedFormat& input) {
+  return layout == ListLayout::Comma && input.ReadingSeparator() == ",";
+}
+
+const CoordinateLayout* SpanReading(const CoordinateLayout* reading, std::size_t fields, bool commaJoin,
+                                    bool isRA) {
+  if (fields < 2 || commaJoin || reading == nullptr) return reading;
+  return &BlankSeparatedLayout(*reading, isRA);
+}
+
+}  // namespace
+
+ListLineConverter::ListLineConverter(ListLayout layout, CoordinateConverter converter, ListColumns columns,
+                                     bool rawFields)
+    : splitter(layout, rawFields),
       coordinates(std::move(converter)),
       columns(columns),
-      fewerFields(FewerFieldsText(columns.fieldsNeeded())) {}
+      fewerFields(FewerFieldsText(columns.fieldsNeeded())) {
+  const PreparedFormat& input = coordinates.inputFormat();
+  const bool commaJoin = JoinsWithComma(layout, input);
+  spanSeparator = commaJoin ? "," : " ";
+  coordinates.ReadInputIn({SpanReading(input.raReading(), columns.raFields, commaJoin, true),
+                           SpanReading(input.decReading(), columns.decFields, commaJoin, false),
+                           std::string(input.ReadingSeparator())});
+}
+
+std::string_view ListLineConverter::JoinedText(std::size_t column, std::size_t count,
+                                               std::string& joined) const {
+  joined.assign(fields[column]);
+  for (std::size_t i = column + 1; i < column + count; ++i) joined.append(spanSeparator).append(fields[i]);
+  return joined;
+}
 
 LineOutcome ListLineConverter::ConvertRead(std::string_view line, bool cutForLength, ResultRow& row,
                                            std::string& problem) {
@@ -28,17 +60,28 @@ bool ListLineConverter::SplitFields(std::string_view line, std::string& problem)
   return false;
 }
 
+// A value that another notation reads says so, since a file or a choice in
+// the wrong layout is the usual cause.
 LineOutcome ListLineConverter::Outcome(std::string& problem) const {
   if (messages.clean()) return LineOutcome::Converted;
   problem.clear();
-  if (!messages.ra.empty()) problem = "RA: " + messages.ra;
-  if (!messages.dec.empty()) problem += (problem.empty() ? "Dec: " : "; Dec: ") + messages.dec;
+  const PreparedFormat& input = coordinates.inputFormat();
+  if (!messages.ra.empty())
+    problem = "RA: " + messages.ra + ReadsAsHint(raText, true, input.raReading(), input.ReadingSeparator());
+  if (!messages.dec.empty())
+    problem += (problem.empty() ? "Dec: " : "; Dec: ") + messages.dec +
+               ReadsAsHint(decText, false, input.decReading(), input.ReadingSeparator());
   return LineOutcome::Unreadable;
 }
 
 LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
+  if (IsNotDataLine(line)) {
+    fields.clear();
+    return LineOutcome::NotData;
+  }
   if (!SplitFields(line, problem)) return LineOutcome::Skipped;
-  row = coordinates.Convert(fields[columns.raColumn], fields[columns.decColumn], messages);
+  const Pair position = ReadChosen();
+  row = coordinates.Convert(position.Left, position.Right);
   if (columns.labelColumn) row.label = fields[*columns.labelColumn];
   return Outcome(problem);
 }
@@ -50,17 +93,28 @@ LineOutcome ListLineConverter::ReadPosition(std::string_view line, bool cutForLe
     problem = "line too long";
     return LineOutcome::Skipped;
   }
+  if (IsNotDataLine(line)) {
+    fields.clear();
+    return LineOutcome::NotData;
+  }
   if (!SplitFields(line, problem)) return LineOutcome::Skipped;
-  position.read = coordinates.Read(fields[columns.raColumn], fields[columns.decColumn], messages);
+  position.read = ReadChosen();
   const LineOutcome outcome = Outcome(problem);
   if (outcome == LineOutcome::Converted) position.precessed = coordinates.Precess(position.read);
   return outcome;
 }
 
-void ProblemLog::add(LineOutcome outcome, std::size_t lineNumber, std::string_view message) {
+void ProblemLog::add(LineOutcome outcome, std::size_t lineNumber, std::string_view message,
+                     std::string_view line) {
   if (outcome == LineOutcome::Converted) return;
+  if (outcome == LineOutcome::NotData) {
+    ++notDataCount;
+    return;
+  }
   (outcome == LineOutcome::Skipped ? skippedCount : unreadableCount) += 1;
-  if (kept.size() < kKept) kept.push_back({lineNumber, std::string(message)});
+  if (kept.size() < kKept)
+    kept.push_back(
+        {lineNumber, std::string(message), std::string(line.substr(0, LineProblem::kKeptLineBytes))});
 }
 
 std::string ProblemLog::Summary() const {
@@ -73,6 +127,9 @@ std::string ProblemLog::Summary() const {
   if (skippedCount > 0)
     text += std::to_string(skippedCount) + (skippedCount == 1 ? " line was skipped" : " lines were skipped") +
             " (" + FewerFieldsText(fieldsNeeded) + ").\n";
+  if (notDataCount > 0)
+    text += std::to_string(notDataCount) + (notDataCount == 1 ? " blank or comment line was skipped.\n"
+                                                              : " blank or comment lines were skipped.\n");
   text += "\n";
   for (std::size_t i = 0; i < kept.size() && i < kShown; ++i)
     text += "Line " + std::to_string(kept[i].lineNumber) + ": " + kept[i].message + "\n";
@@ -80,10 +137,13 @@ std::string ProblemLog::Summary() const {
   return text;
 }
 
+// The reason, then the line as it was read, indented.
 std::string ProblemLog::Details() const {
   std::string text;
-  for (const auto& problem : kept)
+  for (const auto& problem : kept) {
     text += "Line " + std::to_string(problem.lineNumber) + ": " + problem.message + "\n";
+    text += "    " + problem.text + (problem.text.size() == LineProblem::kKeptLineBytes ? "…\n" : "\n");
+  }
   if (unreadableCount + skippedCount > kept.size())
     text += "(" + std::to_string(unreadableCount + skippedCount - kept.size()) + " more not listed)\n";
   return text;

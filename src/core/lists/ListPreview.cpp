@@ -5,89 +5,86 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/formats/TypographicText.h"
+#include "core/formats/NotationGuess.h"
 #include "core/lists/LineReader.h"
+#include "core/lists/ListLineConverter.h"
 #include "core/RegularFile.h"
 
 namespace orvanta {
 namespace {
 
 constexpr std::string_view kMissingField = "No such field";
+constexpr double kJ2000 = 2451545.0;  // any epoch: the preview reads, it does not precess
 
-// The fewest fields a non-blank line splits into; 0 without such a line.
-std::size_t FewestFields(std::span<const std::string> lines, ListLayout layout) {
-  ListLineSplitter splitter(layout);
-  ListFields split;
-  std::size_t fewest = 0;
-  bool any = false;
-  for (const std::string& line : lines) {
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    splitter.split(line, split);
-    fewest = any ? std::min(fewest, split.size()) : split.size();
-    any = true;
-  }
-  return fewest;
+CoordinateReading Reading(std::string_view message, std::string_view text, double value, bool isRA,
+                          const RADecFormat& inFormat, const PreparedFormat& input) {
+  if (!message.empty())
+    return {false,
+            std::string(message) + ReadsAsHint(text, isRA, isRA ? input.raReading() : input.decReading(),
+                                               input.ReadingSeparator())};
+  RADecFormat shown = inFormat;
+  const std::int64_t digits = DecimalsWritten(text, input.ReadingSeparator());
+  (isRA ? shown.RADecimals : shown.DecDecimals) = digits;
+  return {true, isRA ? shown.ExportRA(value) : shown.ExportDec(value)};
 }
 
 }  // namespace
 
-ListLayout PreviewLayout(std::span<const std::string> lines, ListLayout chosen) {
-  if (FewestFields(lines, chosen) != 1 || ListPreview(lines, chosen).columnCount() != 1) return chosen;
-  for (const ListLayout other : {ListLayout::Comma, ListLayout::Tab})
-    if (other != chosen && FewestFields(lines, other) >= 2) return other;
-  return chosen;
-}
-
-ListPreview::ListPreview(std::span<const std::string> lines, ListLayout layout) {
+ListPreview::ListPreview(std::vector<std::string> lines, ListLayout layout)
+    : text(std::move(lines)), splitIn(layout) {
   ListLineSplitter splitter(layout);
   ListFields split;
-  for (const std::string& line : lines) {
-    splitter.split(line, split);
+  // A blank or comment line is not split: it is one text, as it stands.
+  for (const std::string& line : text) {
     auto& fields = lineFields.emplace_back();
+    if (IsNotDataLine(line)) {
+      fields.push_back(line);
+      continue;
+    }
+    splitter.split(line, split);
     for (std::size_t i = 0; i < split.size(); ++i) fields.emplace_back(split[i]);
   }
 }
 
 std::size_t ListPreview::columnCount() const {
   std::size_t most = 0;
-  for (const auto& fields : lineFields) most = std::max(most, fields.size());
+  for (std::size_t line = 0; line < text.size(); ++line)
+    if (!IsNotDataLine(text[line])) most = std::max(most, lineFields[line].size());
   return most;
 }
 
-bool ListPreview::firstLineIsHeading(const ListColumns& columns, const RADecFormat& inFormat) const {
-  if (lineFields.empty()) return false;
-  return !readRA(0, columns.raColumn, inFormat, inFormat).readable ||
-         !readDec(0, columns.decColumn, inFormat, inFormat).readable;
+std::optional<std::size_t> ListPreview::firstDataLine() const {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!IsNotDataLine(text[i])) return i;
+  return std::nullopt;
 }
 
-ColumnGuess ListPreview::guessColumns() const {
-  if (lineFields.empty()) return {};
-  return GuessCoordinateColumns(lineFields.front());
-}
-
-ListColumns ListPreview::proposedColumns() const {
-  const ColumnGuess guess = guessColumns();
-  if (!guess.found()) return {};
-  return {*guess.ra.column, *guess.dec.column, std::nullopt};
-}
-
-bool ListPreview::needsChoice(const RADecFormat& inFormat) const {
-  return firstLineIsHeading({}, inFormat) || columnCount() > 2;
-}
-
-CoordinateReading ListPreview::read(std::size_t line, std::size_t column, bool isRA,
-                                    const RADecFormat& inFormat, const RADecFormat& outFormat) const {
-  const auto& fields = lineFields[line];
-  if (column >= fields.size()) return {false, std::string(kMissingField)};
-  std::string plain;
-  CoordinateReading reading;
-  const std::string_view read = PlainTypography(fields[column], plain);
-  const double value = isRA ? inFormat.ImportRA(read, reading.text) : inFormat.ImportDec(read, reading.text);
-  reading.readable = reading.text.empty();
-  if (!reading.readable)
-    QuoteOriginal(reading.text, read, fields[column]);
-  else
-    reading.text = isRA ? outFormat.ExportRA(value) : outFormat.ExportDec(value);
+PreviewLineReading ListPreview::read(std::size_t line, const ListColumns& columns,
+                                     const RADecFormat& inFormat, const InputNotation& notation) const {
+  PreviewLineReading reading;
+  if (IsNotDataLine(text[line])) {
+    reading.notData = true;
+    return reading;
+  }
+  CoordinateConverter coordinates(inFormat, inFormat, kJ2000, kJ2000);
+  coordinates.ReadInputIn(notation);
+  ListLineConverter converter(splitIn, std::move(coordinates), columns);
+  ListLineConverter::Position position;
+  std::string problem;
+  const LineOutcome outcome = converter.ReadPosition(text[line], false, position, problem);
+  const std::size_t count = lineFields[line].size();
+  if (outcome == LineOutcome::Skipped) {
+    // The import skips the line: a value that is there says why.
+    const bool raThere = columns.raColumn + columns.raFields <= count;
+    const bool decThere = columns.decColumn + columns.decFields <= count;
+    reading.ra = {false, raThere ? problem : std::string(kMissingField)};
+    reading.dec = {false, decThere ? problem : std::string(kMissingField)};
+    return reading;
+  }
+  const ReaderMessages& messages = converter.lastMessages();
+  const PreparedFormat& input = converter.converter().inputFormat();
+  reading.ra = Reading(messages.ra, converter.lastRAText(), position.read.Left, true, inFormat, input);
+  reading.dec = Reading(messages.dec, converter.lastDecText(), position.read.Right, false, inFormat, input);
   return reading;
 }
 
@@ -100,7 +97,7 @@ std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::pa
   std::string_view line;
   while (lines.size() < maxLines && reader.next(line)) lines.emplace_back(line);
   const bool failed = reader.failed();
-  if (failed) error = std::strerror(errno);
+  if (failed) error = reader.error();
   std::fclose(stream);
   if (failed) return std::nullopt;
   return lines;

@@ -7,67 +7,52 @@
 #include <string>
 #include <vector>
 
+#include "core/formats/PreparedFormat.h"
 #include "core/formats/RADecFormat.h"
 #include "core/lists/ListColumns.h"
 #include "core/lists/ListLayout.h"
 
 namespace orvanta {
 
-// How one field read as a coordinate: the value as the output format writes
-// it, or the reader's message.
+// How one value of a previewed line read: as the input layout writes it,
+// with every digit that was read, or the reader's message.
 struct CoordinateReading {
   bool readable = false;
   std::string text;
 };
 
-// The first lines of a list file, split, for an import preview: the fields
-// of each line, whether the first line is a heading, the RA and Dec columns
-// to propose and how each line's RA and Dec fields read. Reading goes the
-// way an import reads (typographic characters included), so what the
-// preview shows is what the import gives.
-class ListPreview {
-public:
-  ListPreview(std::span<const std::string> lines, ListLayout layout);
-
-  std::size_t lineCount() const { return lineFields.size(); }
-  const std::vector<std::string>& fields(std::size_t line) const { return lineFields[line]; }
-  // The most fields any previewed line has.
-  std::size_t columnCount() const;
-
-  // True when the first line does not read as a coordinate pair in the
-  // chosen columns (a missing field counts as unreadable).
-  bool firstLineIsHeading(const ListColumns& columns, const RADecFormat& inFormat) const;
-  // The RA and Dec columns the first line names by the usual heading names.
-  ColumnGuess guessColumns() const;
-  // What to propose: the guessed columns when the first line is a heading
-  // that names both, the first two columns otherwise.
-  ListColumns proposedColumns() const;
-  // Whether an import should show the preview at all: the first line does
-  // not read as a pair in the first two columns, or a line has more than two
-  // fields. A plain two-column file imports without a question.
-  bool needsChoice(const RADecFormat& inFormat) const;
-
-  CoordinateReading readRA(std::size_t line, std::size_t column, const RADecFormat& inFormat,
-                           const RADecFormat& outFormat) const {
-    return read(line, column, true, inFormat, outFormat);
-  }
-  CoordinateReading readDec(std::size_t line, std::size_t column, const RADecFormat& inFormat,
-                            const RADecFormat& outFormat) const {
-    return read(line, column, false, inFormat, outFormat);
-  }
-
-private:
-  CoordinateReading read(std::size_t line, std::size_t column, bool isRA, const RADecFormat& inFormat,
-                         const RADecFormat& outFormat) const;
-
-  std::vector<std::vector<std::string>> lineFields;
+struct PreviewLineReading {
+  CoordinateReading ra;
+  CoordinateReading dec;
+  bool notData = false;  // a blank or comment line: nothing is read
 };
 
-// The layout a preview reads the lines in: the chosen one, unless it leaves
-// every line a single field while comma or tab (tried in that order) splits
-// every non-blank line into two or more - a catalogue's usual layouts. A
-// space-separated reading is never guessed: blanks also stand inside fields.
-ListLayout PreviewLayout(std::span<const std::string> lines, ListLayout chosen);
+// The first lines of a list file as an import preview shows them: split in
+// a layout, and read line by line with a choice of columns, format and
+// notation exactly as the import reads them (ListLineConverter), so that what
+// the preview shows is what the import gives.
+class ListPreview {
+public:
+  ListPreview(std::vector<std::string> lines, ListLayout layout);
+
+  const std::vector<std::string>& lines() const { return text; }
+  ListLayout layout() const { return splitIn; }
+  std::size_t lineCount() const { return lineFields.size(); }
+  const std::vector<std::string>& fields(std::size_t line) const { return lineFields[line]; }
+  // The most fields any previewed line but a blank or comment one has (such
+  // a line is one field, as it stands).
+  std::size_t columnCount() const;
+  // The line a heading would be: the first that is not blank or a comment.
+  std::optional<std::size_t> firstDataLine() const;
+
+  PreviewLineReading read(std::size_t line, const ListColumns& columns, const RADecFormat& inFormat,
+                          const InputNotation& notation = {}) const;
+
+private:
+  std::vector<std::string> text;
+  ListLayout splitIn;
+  std::vector<std::vector<std::string>> lineFields;
+};
 
 // The first maxLines lines of a file as text, as an import reads them;
 // nullopt with error set when the file cannot be read or is not a regular

@@ -11,9 +11,7 @@ std::string& ListRecordAppender::beginField() {
         out.push_back('\t');
         break;
       case ListLayout::Space:
-        // The reader takes a pair of blanks as one separator, so the blank
-        // after an empty field (but the first) is doubled to keep it a field.
-        out.append(index > 1 && previousEmpty ? "  " : " ");
+        out.push_back(' ');
         break;
       case ListLayout::Comma:
         out.push_back(',');
@@ -27,8 +25,6 @@ std::string& ListRecordAppender::beginField() {
 }
 
 void ListRecordAppender::endField() {
-  const std::size_t length = out.size() - fieldStart;
-  previousEmpty = length == 0;
   ++index;
   if (layout != ListLayout::Comma) return;
   const bool isLast = index == fieldCount;

@@ -36,7 +36,6 @@ private:
   std::size_t fieldCount;
   std::size_t index = 0;
   std::size_t fieldStart = 0;
-  bool previousEmpty = false;
 };
 
 }  // namespace orvanta

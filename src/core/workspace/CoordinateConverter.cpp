@@ -6,13 +6,17 @@ namespace orvanta {
 
 CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
                                          double toJulianDate)
-    : inFormat(inFormat), outFormat(outFormat), precession(fromJulianDate, toJulianDate) {}
+    : inFormat(inFormat),
+      outFormat(outFormat),
+      precession(fromJulianDate, toJulianDate),
+      identity(fromJulianDate == toJulianDate) {}
 
-CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, FramedEpoch from,
-                                         FramedEpoch to, double observedBesselianYear)
+CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, const FramedEpoch& from,
+                                         const FramedEpoch& to)
     : CoordinateConverter(std::move(inFormat), std::move(outFormat), from.julianDate, to.julianDate) {
-  if (from.frame != ReferenceFrame::FK5 || to.frame != ReferenceFrame::FK5)
-    frames.emplace(from, to, observedBesselianYear);
+  identity = SameFramedEpoch(from, to);
+  if (!identity && (from.frame != ReferenceFrame::FK5 || to.frame != ReferenceFrame::FK5))
+    frames.emplace(from, to);
 }
 
 Pair CoordinateConverter::Read(std::string_view raText, std::string_view decText,

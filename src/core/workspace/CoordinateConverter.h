@@ -37,13 +37,16 @@ struct ReaderMessages {
 // start-up and the command line all turn text into rows through it.
 class CoordinateConverter {
 public:
+  // FK5 on both sides: the IAU 1976 precession between the two equinoxes,
+  // none at all when they are the same.
   CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, double fromJulianDate,
                       double toJulianDate);
   // Between frames: with FK5 on both sides exactly the precession above;
-  // otherwise through FrameConversion. The FK4 epoch of observation is a
-  // Besselian epoch number.
-  CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, FramedEpoch from, FramedEpoch to,
-                      double observedBesselianYear = kB1950BesselianYear);
+  // otherwise through FrameConversion. The same positions on both sides (see
+  // SameFramedEpoch) are not moved at all: every row's output is its input
+  // position written in the output format.
+  CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, const FramedEpoch& from,
+                      const FramedEpoch& to);
 
   // Reads both texts in the input format (typographic minus signs, primes,
   // quotes and blanks as their ASCII forms, see PlainTypography), precesses the pair between the two
@@ -60,9 +63,12 @@ public:
   // the row's input and output cells.
   Pair Read(std::string_view raText, std::string_view decText, ReaderMessages& messages) const;
   Pair Precess(const Pair& position) const {
+    if (identity) return position;
     return frames ? frames->apply(position) : precession.apply(position);
   }
   const PreparedFormat& inputFormat() const { return inFormat; }
+  // Read reads the texts in these notations from now on (see PreparedFormat::ReadIn).
+  void ReadInputIn(const InputNotation& notation) { inFormat.ReadIn(notation); }
   const PreparedFormat& outputFormat() const { return outFormat; }
 
 private:
@@ -70,6 +76,7 @@ private:
   PreparedFormat outFormat;
   Precession precession;
   std::optional<FrameConversion> frames;  // unset when both sides are FK5
+  bool identity = false;                  // both sides name the same positions
 };
 
 }  // namespace orvanta

@@ -30,7 +30,7 @@ inline const std::string kContentsLabels = "Contents.Labels";
 
 // Written only once they differ from their defaults (or were stored before),
 // so a file of an earlier version is not changed by a run that changes nothing.
-inline const std::string kFromFrame = "fromFrame";      // "FK5", "FK4" or "ICRS"; default FK5
+inline const std::string kFromFrame = "fromFrame";      // a FrameName(); default FK5
 inline const std::string kToFrame = "toFrame";          // as kFromFrame
 inline const std::string kExactEpochs = "ExactEpochs";  // boolean; default false
 inline const std::string kLastFolder = "LastFolder";    // text; default "": the list files' folder

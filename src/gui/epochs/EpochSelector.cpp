@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <limits>
 #include <string>
@@ -21,6 +22,8 @@ namespace {
 const QString kNowRowText = QStringLiteral("JNow");
 const QString kOtherRowText = QStringLiteral("Other");
 const QString kFk4EquinoxRowText = QStringLiteral("B1950.0");
+const QString kDefaultObserved = QStringLiteral("B1950.0");
+constexpr int kOtherRow = 5;
 
 constexpr QSize kDesignSize(226, 103);
 // The group box is one pixel shorter than the panel and follows all its edges.
@@ -43,9 +46,21 @@ CalendarDateTime TodayAtMidnight() {
   return CalendarDateTime(now.year(), now.month(), now.day());
 }
 
+// "j2016" and "jd2460000.5" are shown as "J2016" and "JD2460000.5".
+QString CanonicalEpochText(const QString& text) {
+  QString canonical = text;
+  for (int i = 0; i < canonical.size() && canonical[i].isLetter(); ++i) canonical[i] = canonical[i].toUpper();
+  return canonical;
+}
+
+const QString kTypedEpochHelp = QStringLiteral(
+    "Not an epoch: type a B or J epoch (B1975.5, J2016.0), a Julian date "
+    "(JD2460000.5) or a date YYYY-MM-DD");
+
 }  // namespace
 
-EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
+EpochSelector::EpochSelector(QWidget* parent)
+    : QWidget(parent), nowJulianDate(CurrentJulianDate()), observedText(kDefaultObserved) {
   gbox = new QGroupBox(this);
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
@@ -57,6 +72,7 @@ EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
   epochPopup = new Popup(gbox);
   epochPopup->setObjectName(QStringLiteral("epochPopup"));
   epochPopup->setGeometry(74, 38, 134, 20);
+  epochPopup->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& row : EpochPopupRows()) epochPopup->addItem(ToQString(row));
   epochPopup->setCurrentIndex(0);
 
@@ -69,22 +85,38 @@ EpochSelector::EpochSelector(QWidget* parent) : QWidget(parent) {
   epochDate->setGeometry(74, 67, 134, 23);
   showDateControls(false);
 
+  // FK4's epoch of observation takes the date's row: FK4 has no date to pick.
+  observedLabel = new QLabel(QStringLiteral("Observed:"), gbox);
+  observedLabel->setObjectName(QStringLiteral("observedLabel"));
+  observedLabel->setGeometry(6, 68, 64, 20);
+  observedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  observedField = new QLineEdit(observedText, gbox);
+  observedField->setObjectName(QStringLiteral("observedField"));
+  observedField->setGeometry(74, 67, 134, 23);
+  observedField->setToolTip(
+      QStringLiteral("Epoch of observation of the FK4 positions: a B or J epoch, "
+                     "a Julian date JD... or a date YYYY-MM-DD"));
+  showObservedControls();
+
   // The rows above and below the epoch are taken by the title and the date,
   // so the frame sits at the title's right.
   frameLabel = new QLabel(QStringLiteral("Frame:"), gbox);
   frameLabel->setObjectName(QStringLiteral("frameLabel"));
-  frameLabel->setGeometry(104, 12, 42, 20);
+  frameLabel->setGeometry(78, 12, 46, 20);
   frameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   framePopup = new Popup(gbox);
   framePopup->setObjectName(QStringLiteral("framePopup"));
-  framePopup->setGeometry(150, 12, 58, 20);
+  framePopup->setGeometry(128, 12, 80, 20);
   for (const std::string& row : FrameRows()) framePopup->addItem(ToQString(row));
   framePopup->setCurrentIndex(0);
 
   resize(kDesignSize);
   connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochChosen);
+  connect(epochPopup, &QComboBox::activated, this, &EpochSelector::rowActivated);
   connect(epochDate, &EpochDatePicker::ValueChanged, this, &EpochSelector::dateEdited);
   connect(framePopup, &QComboBox::currentIndexChanged, this, &EpochSelector::framePopup_Change);
+  connect(observedField, &QLineEdit::editingFinished, this, &EpochSelector::observedTyped);
+  connect(observedField, &QLineEdit::textEdited, this, [this] { markTyping(observedField, {}); });
 }
 
 QString EpochSelector::title() const { return gbox->title(); }
@@ -99,8 +131,9 @@ void EpochSelector::resizeEvent(QResizeEvent* event) {
 }
 
 void EpochSelector::setEpoch(const CalendarDateTime& epoch) {
-  if (mepoch && mepoch->sameDate(epoch)) return;
+  if (!typed && mepoch && mepoch->sameDate(epoch)) return;
   setting = true;
+  typed.reset();
   QString row = kOtherRowText;
   for (const std::string& preset : EpochPopupRows()) {
     const auto presetDate = PresetEpochDate(preset);
@@ -111,6 +144,7 @@ void EpochSelector::setEpoch(const CalendarDateTime& epoch) {
   }
   if (row == kOtherRowText && epoch.sameDate(CalendarDateTime::now())) row = kNowRowText;
   epochPopup->setValue(row);
+  epochPopup->setEditText(row);
   if (row == kOtherRowText) epochDate->setDateValue(epoch);
   showDateControls(otherChosen());
   mepoch = epoch;
@@ -124,29 +158,62 @@ void EpochSelector::setEpochYear(double epochYear) { setEpoch(DateOfEpochYear(ep
 
 double EpochSelector::epochJulian() const {
   if (!mepoch) return std::numeric_limits<double>::quiet_NaN();
+  if (typed) return typed->julianDate;
   const std::string row = ToStdString(epochPopup->Value());
   const auto presetDate = PresetEpochDate(row);
   if (presetDate && presetDate->sameDate(*mepoch)) return *PresetEpochJulianDate(row, reckoning);
+  if (exact() && epochPopup->Value() == kNowRowText) return nowJulianDate;
   return DateToJulian(*mepoch);
 }
 
 void EpochSelector::setEpochJulian(double julianDate) { setEpoch(JulianToDate(julianDate)); }
 
+std::string EpochSelector::epochHeading() const {
+  if (!mepoch) return {};
+  const std::string& separator = platform::decimalSeparator();
+  if (typed) return EpochHeadingText(ToStdString(typed->text), typed->julianDate, reckoning, separator);
+  const std::string row = ToStdString(epochPopup->Value());
+  const auto presetDate = PresetEpochDate(row);
+  const bool named = (presetDate && presetDate->sameDate(*mepoch)) || epochPopup->Value() == kNowRowText;
+  return EpochHeadingText(named ? row : mepoch->isoDate(), epochJulian(), reckoning, separator);
+}
+
+// The row, the picker's date and a typed epoch; the epoch of observation is
+// the panel's own, whichever frame is shown.
+EpochState EpochSelector::epochState() const {
+  EpochState state;
+  state.epochPopup = typed ? kOtherRow : epochPopup->currentIndex();
+  state.epochDate = ToQString(typed ? mepoch->isoDate() : epochDate->dateValue().isoDate());
+  if (typed) state.epochText = typed->text;
+  return state;
+}
+
 QString EpochSelector::serialised() const {
-  return WriteEpochText(epochPopup->currentIndex(), ToQString(epochDate->dateValue().isoDate()));
+  EpochState state = epochState();
+  if (observedText != kDefaultObserved) state.observed = observedText;
+  return WriteEpochText(state);
 }
 
 void EpochSelector::setSerialised(const QString& text) {
-  const CalendarDateTime today = TodayAtMidnight();
-  const EpochState state = ParseEpochText(text, ToQString(today.isoDate()));
+  const EpochState state = ParseEpochText(text, ToQString(TodayAtMidnight().isoDate()));
+  restoreEpoch(state);
+  restoreObserved(state.observed);
+  // Choosing an unchanged row runs no change handling; the tooltip must
+  // still follow the restored epoch.
+  SetHelpTag();
+}
+
+void EpochSelector::restoreEpoch(const EpochState& state) {
   const CalendarDateTime pickerDate =
-      CalendarDateTime::fromIsoDate(ToStdString(state.epochDate)).value_or(today);
+      CalendarDateTime::fromIsoDate(ToStdString(state.epochDate)).value_or(TodayAtMidnight());
 
   // The picker gets its date before the row is chosen, so that choosing
   // "Other" takes the restored date rather than the one held until now, and
   // the ValueChanged this may raise carries the restored epoch.
+  typed.reset();
   epochDate->setDateValue(pickerDate);
   epochPopup->setCurrentIndex(state.epochPopup);
+  epochPopup->setEditText(epochPopup->Value());
 
   const QString row = epochPopup->itemText(state.epochPopup);
   if (const auto preset = PresetOfRow(row)) {
@@ -156,19 +223,37 @@ void EpochSelector::setSerialised(const QString& text) {
   } else {
     mepoch = pickerDate;
   }
-  // Choosing an unchanged row runs no change handling; the tooltip must
-  // still follow the restored epoch.
-  SetHelpTag();
+  // A typed epoch is read only where typing is possible; otherwise "Other"
+  // and its date stand in for it.
+  const auto typedJulianDate =
+      ParseEpochJulianDate(ToStdString(state.epochText), EpochReckoning::ExactEpochs);
+  if (exact() && !state.epochText.isEmpty() && typedJulianDate) setTyped({state.epochText, *typedJulianDate});
+  showDateControls(otherChosen() && !typed);
+}
+
+// An epoch of observation that does not read is B1950.0.
+void EpochSelector::restoreObserved(const QString& text) {
+  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs);
+  const bool usable = !text.isEmpty() && julianDate;
+  observedText = usable ? text : kDefaultObserved;
+  observedBesselianYear = usable ? BesselianEpochOf(*julianDate) : kB1950BesselianYear;
+  observedField->setText(observedText);
+  markTyping(observedField, {});
 }
 
 void EpochSelector::SetHelpTag() {
-  if (!mepoch || IsPresetDate(*mepoch)) {
+  const std::string& separator = platform::decimalSeparator();
+  if (typed) {
+    epochPopup->setToolTip(ToQString(JulianDateText(typed->julianDate, separator)));
+  } else if (exact() && mepoch && epochPopup->Value() == kNowRowText) {
+    epochPopup->setToolTip(ToQString(EpochHeadingText("JNow", nowJulianDate, reckoning, separator) + ", " +
+                                     JulianDateText(nowJulianDate, separator)));
+  } else if (!mepoch || IsPresetDate(*mepoch)) {
     epochPopup->setToolTip(QString());
   } else {
-    epochPopup->setToolTip(ToQString(EpochYearText(epochYear(), platform::decimalSeparator())));
+    epochPopup->setToolTip(ToQString(EpochYearText(epochYear(), separator)));
   }
-  gbox->setToolTip(mepoch ? ToQString(FrameInstantText(mframe, epochJulian(), platform::decimalSeparator()))
-                          : QString());
+  gbox->setToolTip(mepoch ? ToQString(FrameInstantText(framedEpoch(), separator)) : QString());
 }
 
 void EpochSelector::setFrame(ReferenceFrame frame) {
@@ -180,15 +265,50 @@ void EpochSelector::setFrame(ReferenceFrame frame) {
 }
 
 void EpochSelector::setEpochReckoning(EpochReckoning epochReckoning) {
+  if (reckoning == epochReckoning) return;
   reckoning = epochReckoning;
+  setting = true;
+  ApplyReckoning();
+  setting = false;
   SetHelpTag();
 }
 
-// FK4's equinox is B1950.0 and ICRS has none: neither leaves the epoch to
-// choose. Called with `setting` raised, so the forced row raises nothing.
+void EpochSelector::fixNow(double julianDate) {
+  nowJulianDate = julianDate;
+  SetHelpTag();
+}
+
+// The epoch box takes typed epochs only with exact epochs; without them a
+// typed epoch becomes "Other" at its date. Called with `setting` raised.
+void EpochSelector::ApplyReckoning() {
+  if (!exact() && typed) {
+    const CalendarDateTime date = *mepoch;
+    typed.reset();
+    epochDate->setDateValue(CalendarDateTime(date.year(), date.month(), date.day()));
+    epochPopup->setValue(kOtherRowText);
+    mepoch = epochDate->dateValue();
+  }
+  epochPopup->setEditable(exact());
+  if (QLineEdit* box = epochPopup->lineEdit()) {
+    // A typed "J2" must not turn into "J2000.0" under the user's fingers.
+    epochPopup->setCompleter(nullptr);
+    connect(box, &QLineEdit::editingFinished, this, &EpochSelector::epochTyped);
+    connect(box, &QLineEdit::textEdited, this, [this, box] { markTyping(box, {}); });
+    box->setToolTip(QString());
+    if (typed) box->setText(typed->text);
+  }
+  showDateControls(otherChosen() && !typed);
+  showObservedControls();
+}
+
+// FK4's equinox is B1950.0, ICRS and Galactic have none: none of them
+// leaves the epoch to choose. Called with `setting` raised, so the forced
+// row raises nothing.
 void EpochSelector::ApplyFrame() {
   if (mframe == ReferenceFrame::FK4) {
+    typed.reset();
     epochPopup->setValue(kFk4EquinoxRowText);
+    epochPopup->setEditText(kFk4EquinoxRowText);
     mepoch = PresetOfRow(kFk4EquinoxRowText);
     showDateControls(false);
   }
@@ -197,15 +317,20 @@ void EpochSelector::ApplyFrame() {
   epochPopup->setEnabled(chosen);
   dateLabel->setEnabled(chosen);
   epochDate->setEnabled(chosen);
+  showObservedControls();
   SetHelpTag();
 }
 
+// Leaving a frame keeps its epoch for the return; coming back to one takes
+// its epoch again. A frame never chosen before starts from the epoch shown.
 void EpochSelector::framePopup_Change(int index) {
   if (setting || index < 0) return;
   const auto frame = FrameNamed(ToStdString(framePopup->itemText(index)));
   if (!frame || *frame == mframe) return;
+  frameEpochs[mframe] = epochState();
   mframe = *frame;
   setting = true;
+  if (const auto kept = frameEpochs.find(mframe); kept != frameEpochs.end()) restoreEpoch(kept->second);
   ApplyFrame();
   setting = false;
   emit FrameChanged(mframe);
@@ -220,17 +345,94 @@ void EpochSelector::open() {
 
 void EpochSelector::epochChosen(int index) {
   if (setting || index < 0) return;
+  typed.reset();
   const QString row = epochPopup->itemText(index);
   if (const auto preset = PresetOfRow(row)) {
     mepoch = *preset;
   } else if (row == kNowRowText) {
     mepoch = CalendarDateTime::now();
+    nowJulianDate = CurrentJulianDate();
   } else {
     mepoch = epochDate->dateValue();
   }
   showDateControls(otherChosen());
   SetHelpTag();
   emit ValueChanged(*mepoch);
+}
+
+// Choosing the row already chosen changes nothing, unless a typed epoch was
+// shown in its place.
+void EpochSelector::rowActivated(int index) {
+  if (setting || !typed) return;
+  epochChosen(index);
+}
+
+// A typed row name is that row; a date is "Other" at that date; a B or J
+// epoch or a Julian date is its own epoch. Anything else is marked and
+// changes nothing.
+void EpochSelector::epochTyped() {
+  QLineEdit* box = epochPopup->lineEdit();
+  if (setting || !box || !exact()) return;
+  const QString text = box->text().trimmed();
+  const int row = epochPopup->findText(text, Qt::MatchFixedString);
+  if (row >= 0) {
+    box->setText(epochPopup->itemText(row));
+    if (row != epochPopup->currentIndex())
+      epochPopup->setCurrentIndex(row);
+    else if (typed)
+      epochChosen(row);
+    return;
+  }
+  if (typed && text.compare(typed->text, Qt::CaseInsensitive) == 0) {
+    box->setText(typed->text);
+    return;
+  }
+  if (const auto date = CalendarDateTime::fromIsoDate(ToStdString(text))) {
+    epochDate->setDateValue(*date);
+    typed.reset();
+    box->setText(kOtherRowText);
+    if (epochPopup->currentIndex() != kOtherRow)
+      epochPopup->setCurrentIndex(kOtherRow);
+    else
+      epochChosen(kOtherRow);
+    return;
+  }
+  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs);
+  if (!julianDate) {
+    markTyping(box, kTypedEpochHelp);
+    return;
+  }
+  setTyped({CanonicalEpochText(text), *julianDate});
+  SetHelpTag();
+  emit ValueChanged(*mepoch);
+}
+
+void EpochSelector::setTyped(const TypedEpoch& typedEpoch) {
+  typed = typedEpoch;
+  mepoch = JulianToDate(typedEpoch.julianDate);
+  showDateControls(false);
+  if (QLineEdit* box = epochPopup->lineEdit()) box->setText(typedEpoch.text);
+}
+
+void EpochSelector::observedTyped() {
+  const QString text = observedField->text().trimmed();
+  if (setting || text == observedText) return;
+  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs);
+  if (!julianDate) {
+    markTyping(observedField, kTypedEpochHelp);
+    return;
+  }
+  observedText = CanonicalEpochText(text);
+  observedField->setText(observedText);
+  observedBesselianYear = BesselianEpochOf(*julianDate);
+  SetHelpTag();
+  if (mepoch) emit ValueChanged(*mepoch);
+}
+
+// A field that does not read shows it in red, with the reason as its tooltip.
+void EpochSelector::markTyping(QLineEdit* field, const QString& problem) {
+  field->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("color: red"));
+  if (field != observedField) field->setToolTip(problem);
 }
 
 void EpochSelector::dateEdited() {
@@ -246,6 +448,12 @@ void EpochSelector::resetDate() { epochDate->setDateValue(CalendarDateTime(2000,
 void EpochSelector::showDateControls(bool shown) {
   dateLabel->setVisible(shown);
   epochDate->setVisible(shown);
+}
+
+void EpochSelector::showObservedControls() {
+  const bool shown = exact() && HasEpochOfObservation(mframe);
+  observedLabel->setVisible(shown);
+  observedField->setVisible(shown);
 }
 
 bool EpochSelector::otherChosen() const { return epochPopup->Value() == kOtherRowText; }

@@ -14,6 +14,8 @@ namespace {
 
 const QString kPopupKey = QStringLiteral("epochPopup");
 const QString kDateKey = QStringLiteral("epochDate");
+const QString kTextKey = QStringLiteral("epochText");
+const QString kObservedKey = QStringLiteral("observed");
 
 // A JSON number is a double; only whole values naming a row count.
 int PopupIndexOf(const QJsonValue& value) {
@@ -37,11 +39,22 @@ EpochState ParseEpochText(const QString& text, const QString& todayIso) {
   state.epochPopup = PopupIndexOf(object.value(kPopupKey));
   const QJsonValue date = object.value(kDateKey);
   state.epochDate = date.isString() && IsIsoDateShape(date.toString()) ? date.toString() : todayIso;
+  state.epochText = object.value(kTextKey).toString();
+  state.observed = object.value(kObservedKey).toString();
   return state;
 }
 
 QString WriteEpochText(int epochPopup, const QString& isoDate) {
-  const QJsonObject object{{kPopupKey, epochPopup}, {kDateKey, isoDate}};
+  EpochState state;
+  state.epochPopup = epochPopup;
+  state.epochDate = isoDate;
+  return WriteEpochText(state);
+}
+
+QString WriteEpochText(const EpochState& state) {
+  QJsonObject object{{kPopupKey, state.epochPopup}, {kDateKey, state.epochDate}};
+  if (!state.epochText.isEmpty()) object.insert(kTextKey, state.epochText);
+  if (!state.observed.isEmpty()) object.insert(kObservedKey, state.observed);
   return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 

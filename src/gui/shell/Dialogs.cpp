@@ -60,18 +60,21 @@ void Dialogs::message(QWidget* parent, const QString& text) {
   box.exec();
 }
 
-void Dialogs::report(QWidget* parent, const QString& summary, const QString& details) {
+QString Dialogs::report(QWidget* parent, const QString& summary, const QString& details,
+                        const QString& folder) {
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), summary,
                   QMessageBox::Ok | QMessageBox::Save, parent);
   box.setDetailedText(details);
-  if (box.exec() != QMessageBox::Save) return;
-  const QString path = saveFile(parent, {QObject::tr("Save the lines that could not be read"),
-                                         {},
-                                         QObject::tr("Text files (*.txt);;All files (*)"),
-                                         QStringLiteral("problems.txt")});
-  if (path.isEmpty()) return;
-  if (!WriteFileAtomically(ToStdString(path), ToStdString(details)))
+  if (box.exec() != QMessageBox::Save) return {};
+  const QString path =
+      saveFile(parent, {QObject::tr("Save the lines that could not be read"), folder,
+                        QObject::tr("Text files (*.txt);;All files (*)"), QStringLiteral("problems.txt")});
+  if (path.isEmpty()) return {};
+  if (!WriteFileAtomically(ToStdString(path), ToStdString(details))) {
     message(parent, QObject::tr("Cannot write %1.").arg(path));
+    return {};
+  }
+  return path;
 }
 
 SaveFailureChoice Dialogs::saveFailed(QWidget* parent, const QString& text) {
@@ -105,9 +108,9 @@ std::unique_ptr<Progress> Dialogs::progress(QWidget* parent, const QString& labe
 }
 
 std::optional<ImportChoice> Dialogs::importPreview(QWidget* parent, const QString& path,
-                                                   const ListPreview& preview, const RADecFormat& inFormat,
-                                                   const RADecFormat& outFormat) {
-  ImportPreviewDialog dialog(preview, inFormat, outFormat, parent);
+                                                   const ImportProposal& proposal,
+                                                   const RADecFormat& inFormat) {
+  ImportPreviewDialog dialog(proposal, inFormat, parent);
   dialog.setWindowTitle(QObject::tr("Import %1").arg(QuotedFileName(path)));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.choice();

@@ -41,18 +41,20 @@ public:
   virtual void message(QWidget* parent, const QString& text);
   virtual void about(QWidget* parent, const QString& title, const QString& text);
   // A message whose details (every line of them) can be shown and saved to
-  // a text file.
-  virtual void report(QWidget* parent, const QString& summary, const QString& details);
+  // a text file, the save dialog opening in folder; the file saved, or "".
+  virtual QString report(QWidget* parent, const QString& summary, const QString& details,
+                         const QString& folder);
   virtual SaveFailureChoice saveFailed(QWidget* parent, const QString& text);
   // A question with two answers: true for `yes`, false for `no` (also when
   // the box is closed).
   virtual bool question(QWidget* parent, const QString& text, const QString& yes, const QString& no);
   virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
-  // The import preview of the file at path (its first lines in preview):
-  // the columns and heading line chosen, or nullopt when the user cancels.
+  // The import preview of the file at path (its first lines and what they
+  // hold in proposal; inFormat the window's): the choice made, or nullopt
+  // when the user cancels.
   virtual std::optional<ImportChoice> importPreview(QWidget* parent, const QString& path,
-                                                    const ListPreview& preview, const RADecFormat& inFormat,
-                                                    const RADecFormat& outFormat);
+                                                    const ImportProposal& proposal,
+                                                    const RADecFormat& inFormat);
 };
 
 }  // namespace orvanta

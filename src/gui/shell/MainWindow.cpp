@@ -26,7 +26,9 @@
 #include <new>
 
 #include "core/Platform.h"
+#include "core/epochs/EpochPresets.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/LongitudeLayouts.h"
 #include "core/workspace/ResultHeadings.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
@@ -140,8 +142,7 @@ void MainWindow::buildStatusBar() {
   outcomeLabel = new QLabel(statusBar());
   outcomeLabel->setObjectName(QStringLiteral("outcome"));
   outcomeLabel->setTextFormat(Qt::RichText);
-  connect(outcomeLabel, &QLabel::linkActivated, this,
-          [this] { dialogs->report(this, outcomeSummary, outcomeDetails); });
+  connect(outcomeLabel, &QLabel::linkActivated, this, [this] { showReport(outcomeSummary, outcomeDetails); });
   statusBar()->addWidget(outcomeLabel, 1);
   statusBar()->addPermanentWidget(rowCountLabel);
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -273,12 +274,19 @@ void MainWindow::showAbout() {
       tr("<p><b>Orvanta %1</b></p>"
          "<p>Converts equatorial coordinates (right ascension and declination) from the mean equator "
          "and equinox of one epoch to those of another.</p>"
-         "<p><b>Precession:</b> the IAU 1976 model (Lieske et al. 1977).<br>"
-         "<b>Frames:</b> FK5, FK4 and ICRS; FK4 and ICRS are converted through FK5 at J2000.0 "
-         "(JD 2451545.0) with ERFA.<br>"
+         "<p><b>Precession:</b> the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the "
+         "program's own constants, between frames with ERFA's. Neither it nor the IAU 2006 "
+         "ecliptic is meant for epochs more than 2,000 years from J2000.0.<br>"
+         "<b>Frames:</b> FK5, FK4, ICRS, Galactic and Ecliptic, converted through ICRS with ERFA. "
+         "Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA's eraIcrs2g defines it "
+         "(Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about "
+         "20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). "
+         "Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).<br>"
          "<b>Epochs:</b> B1900.0, B1950.0, J2000.0, J2050.0, today's date (JNow) or any date. The "
-         "presets stand for January 1, 0 h of their year, or for the exact Besselian and Julian "
-         "epochs with Options &gt; Exact Epochs.</p>")
+         "presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact "
+         "Besselian and Julian epochs with Options &gt; Exact Epochs or when another frame is in "
+         "play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and "
+         "makes JNow the current instant.</p>")
           .arg(ToQString(kVersion)));
 }
 
@@ -289,7 +297,8 @@ void MainWindow::buildOptionsMenu() {
   exactEpochsItem->setCheckable(true);
   exactEpochsItem->setToolTip(
       tr("B and J presets are the Besselian and Julian epochs "
-         "(J2000.0 = JD 2451545.0), not January 1, 0 h"));
+         "(J2000.0 = JD 2451545.0), not January 1, 0 h; the epoch box also takes "
+         "B1975.5, J2016.0 or JD2460000.5, and JNow is the current instant"));
 }
 
 void MainWindow::connectHandlers() {
@@ -328,6 +337,7 @@ void MainWindow::open() {
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
+  showEpochRangeNotes();
   manualEntry->raManual->setFocus();
   opened = true;
   std::vector<std::string> problems = state.problems;
@@ -344,8 +354,12 @@ void MainWindow::tellStoredProblems(const std::vector<std::string>& problems) {
 }
 
 // Each panel first opens its own controls, then takes its saved value.
+// The frames come first: they decide, with the switch, how the saved
+// epochs are read.
 void MainWindow::restoreControls(const WorkspaceState& state) {
   exactEpochsItem->setChecked(state.exactEpochs);
+  fromEpoch->setFrame(state.fromFrame);
+  toEpoch->setFrame(state.toFrame);
   setEpochReckoning(state.exactEpochs);
   fromEpoch->open();
   fromEpoch->setSerialised(ToQString(state.fromEpoch));
@@ -360,11 +374,27 @@ void MainWindow::restoreControls(const WorkspaceState& state) {
   manualEntry->setInputFormat(inFormat->format());
   outFormat->open();
   outFormat->setFormat(RADecFormat(state.outFormat));
+  keepLongitudesInDegrees();
   importLayout->setValue(ToQString(state.importLayout));
   lastFolder = ToQString(state.lastFolder);
   manualEntry->clearFields();
   manualEntry->maskBox->setChecked(state.dataEntryMask);
   exportLayout->setValue(ToQString(state.exportLayout));
+}
+
+// A stored Galactic or ecliptic side whose format writes hours (a file
+// edited by hand) goes back to FK5 rather than show longitudes as hours.
+void MainWindow::keepLongitudesInDegrees() {
+  for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
+    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
+    if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
+    showOutcome(tr("%1 longitudes need an RA degree layout (DDD …): the %2 frame is FK5 again")
+                    .arg(ToQString(std::string(FrameName(epoch->frame()))),
+                         epoch == fromEpoch ? tr("input") : tr("output")));
+    epoch->setFrame(ReferenceFrame::FK5);
+  }
+  setEpochReckoning(exactEpochsItem->isChecked());
+  updateHeadings();
 }
 
 // A place that was never stored leaves the window where the system put it;
@@ -429,7 +459,11 @@ void MainWindow::layoutForHeight() {
                         placement.heightFor(height));
 }
 
-CoordinateConverter MainWindow::currentConverter() const {
+CoordinateConverter MainWindow::currentConverter() {
+  const double now = CurrentJulianDate();
+  fromEpoch->fixNow(now);
+  toEpoch->fixNow(now);
+  updateHeadings();
   return CoordinateConverter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
                              toEpoch->framedEpoch());
 }
@@ -453,10 +487,10 @@ void MainWindow::convertPair(const QString& raText, const QString& decText) {
 
 void MainWindow::updateHeadings() {
   const std::string& separator = platform::decimalSeparator();
-  model->setHeadings(FramedResultHeadings(fromEpoch->frame(), fromEpoch->epochYear(), toEpoch->frame(),
-                                          toEpoch->epochYear(), separator));
-  const std::string from = FrameInstantText(fromEpoch->frame(), fromEpoch->epochJulian(), separator);
-  const std::string to = FrameInstantText(toEpoch->frame(), toEpoch->epochJulian(), separator);
+  model->setHeadings(FramedResultHeadings({fromEpoch->frame(), fromEpoch->epochHeading()},
+                                          {toEpoch->frame(), toEpoch->epochHeading()}));
+  const std::string from = FrameInstantText(fromEpoch->framedEpoch(), separator);
+  const std::string to = FrameInstantText(toEpoch->framedEpoch(), separator);
   model->setHeadingToolTips({from, from, to, to});
   clearButton->setEnabled(model->rowCount() > 0);
 }
@@ -490,6 +524,11 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
   if (reverting) return;
+  if (const auto problem = longitudeLayoutProblem()) {
+    dialogs->message(this, *problem);
+    revertConversion();
+    return;
+  }
   bringInSavedRows();
   if (!reconvertList()) {
     revertConversion();
@@ -498,6 +537,32 @@ void MainWindow::conversionChanged() {
   applied = currentConversion();
   edits->conversionChanged();
   updateHeadings();
+  showEpochRangeNotes();
+}
+
+// Galactic and ecliptic longitudes are degrees: a panel on such a frame
+// needs its format's RA field in a degree layout.
+std::optional<QString> MainWindow::longitudeLayoutProblem() const {
+  for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
+    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
+    if (const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat))
+      return ToQString(*problem) + QLatin1Char('.');
+  }
+  return std::nullopt;
+}
+
+// An equinox far from J2000.0 is converted all the same; the status bar
+// says that the precession is not meant for it.
+void MainWindow::showEpochRangeNotes() {
+  const FramedEpoch from = fromEpoch->framedEpoch();
+  const FramedEpoch to = toEpoch->framedEpoch();
+  if (SameFramedEpoch(from, to)) return;
+  QStringList notes;
+  if (const auto note = EpochRangeNote(from, "The input epoch " + fromEpoch->epochHeading()))
+    notes << ToQString(*note);
+  if (const auto note = EpochRangeNote(to, "The output epoch " + toEpoch->epochHeading()))
+    notes << ToQString(*note);
+  if (!notes.isEmpty()) showOutcome(notes.join(QStringLiteral("; ")));
 }
 
 bool MainWindow::reconvertList() {
@@ -526,9 +591,9 @@ bool MainWindow::reconvertList() {
 void MainWindow::revertConversion() {
   reverting = true;
   exactEpochsItem->setChecked(applied.exactEpochs);
-  setEpochReckoning(applied.exactEpochs);
   fromEpoch->setFrame(applied.fromFrame);
   toEpoch->setFrame(applied.toFrame);
+  setEpochReckoning(applied.exactEpochs);
   fromEpoch->setSerialised(applied.fromEpoch);
   toEpoch->setSerialised(applied.toEpoch);
   inFormat->setFormat(applied.inFormat);
@@ -538,17 +603,17 @@ void MainWindow::revertConversion() {
   updateHeadings();
 }
 
-// The hub of a frame conversion is the exact FK5 J2000.0, while the presets
-// still name January 1, 0 h until the switch is on: the first time another
-// frame is chosen that way, the user is told so, once.
-void MainWindow::frameChanged(ReferenceFrame frame) {
-  if (!reverting && frame != ReferenceFrame::FK5 && !exactEpochsItem->isChecked() && !presetsExplained) {
-    presetsExplained = true;
-    dialogs->message(this, tr("FK4 and ICRS positions are converted through FK5 at the Julian epoch "
-                              "J2000.0 (JD 2451545.0). The epoch presets still stand for January 1, 0 h "
-                              "of their year (J2000.0 is JD 2451544.5 there); choose Options > Exact "
-                              "Epochs to have them stand for the Besselian and Julian epochs."));
-  }
+// Frames other than FK5 are defined at the Besselian and Julian epochs
+// themselves, so with one of them in play the presets are those epochs,
+// whatever the switch says; the status bar tells when that begins.
+void MainWindow::frameChanged(ReferenceFrame) {
+  if (reverting) return;
+  const EpochReckoning before = fromEpoch->epochReckoning();
+  setEpochReckoning(exactEpochsItem->isChecked());
+  if (before != fromEpoch->epochReckoning() && fromEpoch->epochReckoning() == EpochReckoning::ExactEpochs)
+    showOutcome(
+        tr("With another frame than FK5 in play, the B and J presets stand for the Besselian "
+           "and Julian epochs (J2000.0 = JD 2451545.0)"));
   conversionChanged();
 }
 
@@ -558,8 +623,14 @@ void MainWindow::exactEpochsChanged() {
   conversionChanged();
 }
 
+EpochReckoning MainWindow::effectiveReckoning(bool exactEpochs) const {
+  const bool framesInPlay =
+      fromEpoch->frame() != ReferenceFrame::FK5 || toEpoch->frame() != ReferenceFrame::FK5;
+  return exactEpochs || framesInPlay ? EpochReckoning::ExactEpochs : EpochReckoning::CalendarDates;
+}
+
 void MainWindow::setEpochReckoning(bool exactEpochs) {
-  const EpochReckoning reckoning = exactEpochs ? EpochReckoning::ExactEpochs : EpochReckoning::CalendarDates;
+  const EpochReckoning reckoning = effectiveReckoning(exactEpochs);
   fromEpoch->setEpochReckoning(reckoning);
   toEpoch->setEpochReckoning(reckoning);
 }
@@ -628,10 +699,12 @@ bool MainWindow::labelsFit(ListLayout layout) {
   return true;
 }
 
+// Values written with blanks are read over several fields of a
+// space-separated file, so any input format goes with any layout.
 void MainWindow::importList() {
   if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
+  if (!layoutUsable(layout, false)) return;
   const QString path = dialogs->openFile(this, {tr("Import list"), lastFolder, ListFileFilter(layout), {}});
   if (path.isEmpty()) return;
   chosenFile(path);
@@ -641,16 +714,21 @@ void MainWindow::importList() {
 void MainWindow::importFile(const QString& path) {
   if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (!layoutUsable(layout, inFormat->ContainsSpaces())) return;
-  const auto choice =
-      ChooseImportColumns(path, layout, inFormat->format(), outFormat->format(), *dialogs, this);
+  if (!layoutUsable(layout, false)) return;
+  const auto choice = ChooseImportReading(path, layout, inFormat->format(), *dialogs, this);
   if (!choice) return;
   bringInSavedRows();
+  if (!takeInputLayouts(*choice)) return;
+  CoordinateConverter converter = currentConverter();
+  InputNotation notation = choice->notation;
+  if (notation.decimalSeparator.empty() && choice->format)
+    notation.decimalSeparator = choice->format->NumberSeparator();
+  converter.ReadInputIn(notation);
   const std::size_t first = model->table().rowCount();
   ImportOutcome outcome;
   {
     const BusyGuard busyGuard(*this);
-    outcome = ImportListFile(path, layout, currentConverter(), *model, *dialogs, this, *choice);
+    outcome = ImportListFile(path, layout, std::move(converter), *model, *dialogs, this, *choice);
   }
   if (outcome.rowsAdded > 0) {
     edits->rowsAdded(first, outcome.rowsAdded);
@@ -678,7 +756,32 @@ void MainWindow::reportImport(const QString& path, const ImportOutcome& outcome)
   }
   const QString lines = LineCountText(outcome.linesNotRead);
   showOutcome(tr("%1; %2 could not be read").arg(imported, lines), outcome.details);
-  dialogs->report(this, outcome.problems, outcome.details);
+  showReport(outcome.problems, outcome.details);
+}
+
+// The report's Save opens in the folder last used, and a file saved there
+// makes its folder the last used.
+void MainWindow::showReport(const QString& summary, const QString& details) {
+  const QString saved = dialogs->report(this, summary, details, lastFolder);
+  if (!saved.isEmpty()) chosenFile(saved);
+}
+
+// The layouts (and the decimals, where more) a file was chosen to be read in
+// become the input format's, so that the rows show their input as it was
+// written; converting the list to them may be cancelled, and so the import.
+bool MainWindow::takeInputLayouts(const ImportChoice& choice) {
+  if (!choice.format) return true;
+  const RADecFormat current = inFormat->format();
+  RADecFormat taken = current;
+  taken.raFormat = choice.format->raFormat;
+  taken.decFormat = choice.format->decFormat;
+  taken.RADecimals = std::max(current.RADecimals, choice.format->RADecimals);
+  taken.DecDecimals = std::max(current.DecDecimals, choice.format->DecDecimals);
+  if (taken.AsString() == current.AsString()) return true;
+  inFormat->setFormat(taken);
+  manualEntry->setInputFormat(inFormat->format());
+  conversionChanged();
+  return inFormat->format().AsString() == taken.AsString();
 }
 
 void MainWindow::chosenFile(const QString& path) { lastFolder = QFileInfo(path).absolutePath(); }
@@ -690,6 +793,11 @@ void MainWindow::exportList() {
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
                                 FirstLabelHolding(model->table(), " \t")))
     return;
+  if (layout == ListLayout::Space && LabelsMissing(model->table())) {
+    dialogs->message(this, tr("Some rows have no label, and a space-separated list cannot hold an empty "
+                              "field.\nChoose Tab-separated or Comma-separated."));
+    return;
+  }
   if (!labelsFit(layout)) return;
   const QString path = dialogs->saveFile(
       this, {tr("Export list"), lastFolder, ListFileFilter(layout), ListFileDefaultName(layout)});
@@ -705,7 +813,8 @@ void MainWindow::exportList() {
     dialogs->message(this, error);
     return;
   }
-  showOutcome(tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
+  showOutcome(
+      tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
 // The saved rows, converted as the list stood when they began to arrive.

@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/epochs/EpochPresets.h"
 #include "core/lists/ListLayout.h"
 #include "core/workspace/CoordinateConverter.h"
 #include "gui/shell/WindowLayout.h"
@@ -23,6 +25,7 @@ namespace orvanta {
 class Dialogs;
 class EditMenu;
 class InstanceLock;
+struct ImportChoice;
 class EpochSelector;
 class FormatSelector;
 class ListEdits;
@@ -132,6 +135,8 @@ private:
   void showAbout();
   void showOutcome(const QString& text, const QString& details = {});
   void reportImport(const QString& path, const ImportOutcome& outcome);
+  void showReport(const QString& summary, const QString& details);
+  bool takeInputLayouts(const ImportChoice& choice);
   void chosenFile(const QString& path);
   void buildStatusBar();
   void showRowCount();
@@ -139,7 +144,9 @@ private:
   void connectHandlers();
   void place(QWidget* widget, window_layout::Placement placement);
   void layoutForHeight();
-  CoordinateConverter currentConverter() const;
+  // The conversion the panels and formats stand for, with "JNow" fixed at
+  // this instant for both panels (and the headings following it).
+  CoordinateConverter currentConverter();
   void selectNewestRow();
   void updateHeadings();
   bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
@@ -166,6 +173,10 @@ private:
   void frameChanged(ReferenceFrame frame);
   void exactEpochsChanged();
   void setEpochReckoning(bool exactEpochs);
+  EpochReckoning effectiveReckoning(bool exactEpochs) const;
+  std::optional<QString> longitudeLayoutProblem() const;
+  void showEpochRangeNotes();
+  void keepLongitudesInDegrees();
   bool reconvertList();
   void revertConversion();
 
@@ -199,7 +210,6 @@ private:
   bool reverting = false;
   bool closed = false;
   bool busy = false;
-  bool presetsExplained = false;
   bool savesWorkspace = true;
   bool unsavedQuit = false;
   // The list is as it was restored, and stored labels could not all be put

@@ -1,25 +1,56 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/formats/PreparedFormat.h"
 #include "core/formats/RADecFormat.h"
 #include "core/lists/ListColumns.h"
-#include "core/lists/ListPreview.h"
+#include "core/lists/ListGuess.h"
+#include "core/lists/ListLayout.h"
 
 namespace orvanta {
 
-// How an import reads a list file: which fields are RA, Dec and the label,
-// whether the first line is a heading, and the layout when it is not the
-// window's own choice (None). The default is a plain two-column file
-// without a heading, in the window's layout.
+// How an import reads a list file: the list layout (None: the window's own),
+// which fields are RA, Dec and the label, whether the first line is a
+// heading, and the input format the values are written in where that is not
+// the window's, with the notation they are read in where no layout is it.
+// The default is a plain two-column file in the window's layout and format.
 struct ImportChoice {
   ListColumns columns;
   bool headingLine = false;
   ListLayout layout = ListLayout::None;
-  bool operator==(const ImportChoice&) const = default;
+  std::optional<RADecFormat> format{};
+  InputNotation notation{};
+  bool operator==(const ImportChoice& other) const;
 };
 
-// What the import preview proposes before the user changes anything: the
-// columns a heading names (the first two otherwise), no label, and a heading
-// when the first line does not read as a pair in those columns.
-ImportChoice ProposedImportChoice(const ListPreview& preview, const RADecFormat& inFormat);
+// What an import proposes for a file before asking: its first lines, the
+// choice to propose (the layout always named), everything as the lines show
+// it, and whether the file is a plain list of two columns without a heading
+// that reads as the window is set (as well as any other way), so that no
+// question is needed.
+struct ImportProposal {
+  std::vector<std::string> lines;
+  ImportChoice choice;
+  ListGuess found;
+  bool plain = false;
+  bool askRAUnit = false;  // the choice's RA could be hours or degrees: ask
+};
+
+// The window's layout and input format where they read the first lines as
+// well as what the lines show (then without a format of its own), else what
+// the lines show.
+ImportProposal ProposeImport(std::vector<std::string> lines, ListLayout windowLayout,
+                             const RADecFormat& inFormat);
+
+// The choice a guess makes.
+ImportChoice ChoiceOf(const ListGuess& guess);
+
+// How many data lines of `lines` (the heading line left out) read cleanly
+// with the choice, the input format given where it has none.
+std::size_t ReadableLines(const std::vector<std::string>& lines, const ImportChoice& choice,
+                          const RADecFormat& inFormat);
 
 }  // namespace orvanta

@@ -5,13 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/lists/ListLineConverter.h"
 #include "gui/QtText.h"
 
 namespace orvanta {
@@ -20,12 +23,22 @@ namespace {
 // No column of the table grows wider than this; a longer text shows whole
 // in its tooltip.
 constexpr int kWidestColumn = 260;
+constexpr int kMostValueFields = 3;
 
 QComboBox* Chooser(const char* objectName) {
   auto* chooser = new QComboBox;
   chooser->setObjectName(QLatin1String(objectName));
   chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return chooser;
+}
+
+QSpinBox* FieldCount(const char* objectName) {
+  auto* count = new QSpinBox;
+  count->setObjectName(QLatin1String(objectName));
+  count->setRange(1, kMostValueFields);
+  count->setSuffix(QObject::tr(" field(s)"));
+  count->setToolTip(QObject::tr("How many fields the value is written over, from its column on"));
+  return count;
 }
 
 QTableWidgetItem* ReadingItem(const CoordinateReading& reading) {
@@ -37,64 +50,105 @@ QTableWidgetItem* ReadingItem(const CoordinateReading& reading) {
   return item;
 }
 
+void FillLayouts(QComboBox* chooser, const std::vector<std::string>& names) {
+  for (const std::string& name : names) chooser->addItem(ToQString(name));
+}
+
+void ChooseText(QComboBox* chooser, const std::string& text) {
+  chooser->setCurrentIndex(chooser->findText(ToQString(text)));
+}
+
+QString Joined(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << ToQString(text);
+  return list.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
-ImportPreviewDialog::ImportPreviewDialog(ListPreview preview, RADecFormat inFormat, RADecFormat outFormat,
-                                         QWidget* parent)
+ImportPreviewDialog::ImportPreviewDialog(ImportProposal proposal, RADecFormat inFormat, QWidget* parent)
     : QDialog(parent),
-      preview(std::move(preview)),
-      inFormat(std::move(inFormat)),
-      outFormat(std::move(outFormat)) {
+      lines(std::move(proposal.lines)),
+      preview(lines, proposal.choice.layout),
+      found(std::move(proposal.found)),
+      inFormat(std::move(inFormat)) {
   setObjectName(QStringLiteral("importPreview"));
   buildChoosers();
   buildTable();
   buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-  auto* choosers = new QHBoxLayout;
-  for (auto [text, chooser] : {std::pair{tr("RA column:"), raColumn}, std::pair{tr("Dec column:"), decColumn},
-                               std::pair{tr("Label column:"), labelColumn}}) {
-    auto* label = new QLabel(text);
-    label->setBuddy(chooser);
-    choosers->addWidget(label);
-    choosers->addWidget(chooser);
-    choosers->addSpacing(12);
-  }
-  choosers->addWidget(headingBox);
-  choosers->addStretch();
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(choosers);
+  layout->addLayout(chooserRows());
+  layout->addWidget(foundLabel);
+  layout->addWidget(questionLabel);
   layout->addWidget(table);
   layout->addWidget(buttons);
-  resize(760, 460);
+  resize(900, 520);
 
-  const ImportChoice proposed = ProposedImportChoice(this->preview, this->inFormat);
-  raColumn->setCurrentIndex(static_cast<int>(proposed.columns.raColumn));
-  decColumn->setCurrentIndex(static_cast<int>(proposed.columns.decColumn));
-  headingBox->setChecked(proposed.headingLine);
-  for (QComboBox* chooser : {raColumn, decColumn, labelColumn})
+  showProposal(proposal.choice, found, proposal.askRAUnit);
+  for (QComboBox* chooser : {raLayout, decLayout, raColumn, decColumn, labelColumn})
     connect(chooser, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::choiceChanged);
-  connect(headingBox, &QCheckBox::toggled, this, &ImportPreviewDialog::choiceChanged);
-  choiceChanged();
+  for (QSpinBox* count : {raFields, decFields})
+    connect(count, &QSpinBox::valueChanged, this, &ImportPreviewDialog::choiceChanged);
+  for (QCheckBox* box : {headingBox, decimalComma})
+    connect(box, &QCheckBox::toggled, this, &ImportPreviewDialog::choiceChanged);
+  connect(listLayout, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::listLayoutChanged);
 }
 
 void ImportPreviewDialog::buildChoosers() {
+  listLayout = Chooser("listLayout");
+  for (const auto& name : kListLayoutNames)
+    listLayout->addItem(ToQString(name.chooserText), static_cast<int>(name.layout));
+  raLayout = Chooser("raLayout");
+  FillLayouts(raLayout, RADecFormat::SupportedRAFormats());
+  raLayout->setPlaceholderText(tr("hours or degrees?"));
+  decLayout = Chooser("decLayout");
+  FillLayouts(decLayout, RADecFormat::SupportedDecFormats());
+  decimalComma = new QCheckBox(tr("Decimal comma"));
+  decimalComma->setObjectName(QStringLiteral("decimalComma"));
   raColumn = Chooser("raColumn");
   decColumn = Chooser("decColumn");
   labelColumn = Chooser("labelColumn");
-  labelColumn->addItem(tr("None"));
-  const int columns = static_cast<int>(preview.columnCount());
-  for (int column = 0; column < columns; ++column) {
-    for (QComboBox* chooser : {raColumn, decColumn, labelColumn}) chooser->addItem(QString());
-  }
+  raFields = FieldCount("raFields");
+  decFields = FieldCount("decFields");
   headingBox = new QCheckBox(tr("First line is a heading"));
   headingBox->setObjectName(QStringLiteral("firstLineIsHeading"));
+  foundLabel = new QLabel;
+  foundLabel->setObjectName(QStringLiteral("found"));
+  foundLabel->setWordWrap(true);
+  questionLabel = new QLabel;
+  questionLabel->setObjectName(QStringLiteral("question"));
+  questionLabel->setWordWrap(true);
+  QPalette palette = questionLabel->palette();
+  palette.setColor(QPalette::WindowText, messageColour());
+  questionLabel->setPalette(palette);
+}
+
+QLayout* ImportPreviewDialog::chooserRows() {
+  auto* grid = new QGridLayout;
+  const auto add = [grid](int row, int column, const QString& text, QWidget* chooser) {
+    auto* label = new QLabel(text);
+    label->setBuddy(chooser);
+    grid->addWidget(label, row, column);
+    grid->addWidget(chooser, row, column + 1);
+  };
+  add(0, 0, tr("List layout:"), listLayout);
+  add(0, 2, tr("RA layout:"), raLayout);
+  add(0, 5, tr("Dec layout:"), decLayout);
+  grid->addWidget(decimalComma, 0, 8);
+  add(1, 0, tr("Label column:"), labelColumn);
+  add(1, 2, tr("RA column:"), raColumn);
+  grid->addWidget(raFields, 1, 4);
+  add(1, 5, tr("Dec column:"), decColumn);
+  grid->addWidget(decFields, 1, 7);
+  grid->addWidget(headingBox, 1, 8);
+  grid->setColumnStretch(9, 1);
+  return grid;
 }
 
 void ImportPreviewDialog::buildTable() {
-  table =
-      new QTableWidget(static_cast<int>(preview.lineCount()), static_cast<int>(preview.columnCount()) + 2);
+  table = new QTableWidget;
   table->setObjectName(QStringLiteral("previewTable"));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -104,84 +158,175 @@ void ImportPreviewDialog::buildTable() {
   table->horizontalHeader()->setStretchLastSection(true);
 }
 
+// The controls show a proposal: a guess's columns, layouts and notation,
+// the RA layout left unchosen while the guess leaves its unit open.
+void ImportPreviewDialog::showProposal(const ImportChoice& proposed, const ListGuess& guess, bool askRAUnit) {
+  updating = true;
+  listLayout->setCurrentIndex(listLayout->findData(static_cast<int>(proposed.layout)));
+  preview = ListPreview(lines, proposed.layout);
+  fillColumnChoosers();
+  raColumn->setCurrentIndex(static_cast<int>(proposed.columns.raColumn));
+  decColumn->setCurrentIndex(static_cast<int>(proposed.columns.decColumn));
+  labelColumn->setCurrentIndex(
+      proposed.columns.labelColumn ? static_cast<int>(*proposed.columns.labelColumn) + 1 : 0);
+  raFields->setValue(static_cast<int>(proposed.columns.raFields));
+  decFields->setValue(static_cast<int>(proposed.columns.decFields));
+  headingBox->setChecked(proposed.headingLine);
+  proposedFormat = proposed.format.value_or(inFormat);
+  proposedNotation = proposed.notation;
+  ChooseText(raLayout, proposedFormat.raFormat);
+  if (askRAUnit) raLayout->setCurrentIndex(-1);
+  ChooseText(decLayout, proposedFormat.decFormat);
+  const std::string separator = proposedNotation.decimalSeparator.empty()
+                                    ? std::string(proposedFormat.NumberSeparator())
+                                    : proposedNotation.decimalSeparator;
+  decimalComma->setChecked(separator == ",");
+  foundLabel->setText(guess.found.empty() ? QString() : tr("Found: %1.").arg(Joined(guess.found)));
+  updating = false;
+  choiceChanged();
+}
+
+void ImportPreviewDialog::fillColumnChoosers() {
+  for (QComboBox* chooser : {raColumn, decColumn, labelColumn}) chooser->clear();
+  labelColumn->addItem(tr("None"));
+  const int columns = static_cast<int>(preview.columnCount());
+  for (int column = 0; column < columns; ++column)
+    for (QComboBox* chooser : {raColumn, decColumn, labelColumn}) chooser->addItem(QString());
+  table->setRowCount(static_cast<int>(std::min(preview.lineCount(), kShownLines)));
+  table->setColumnCount(columns + 2);
+}
+
+// Another list layout splits the lines anew: what they hold is looked for again.
+void ImportPreviewDialog::listLayoutChanged() {
+  if (updating) return;
+  ListFacts facts;
+  facts.layout = static_cast<ListLayout>(listLayout->currentData().toInt());
+  facts.localSeparator = inFormat.decimalSeparator;
+  found = GuessListReading(lines, facts);
+  showProposal(ChoiceOf(found), found, found.raUnitOpen);
+}
+
 ImportChoice ImportPreviewDialog::choice() const {
   ImportChoice chosen;
+  chosen.layout = static_cast<ListLayout>(listLayout->currentData().toInt());
   chosen.columns.raColumn = static_cast<std::size_t>(std::max(0, raColumn->currentIndex()));
   chosen.columns.decColumn = static_cast<std::size_t>(std::max(0, decColumn->currentIndex()));
+  chosen.columns.raFields = static_cast<std::size_t>(raFields->value());
+  chosen.columns.decFields = static_cast<std::size_t>(decFields->value());
   if (labelColumn->currentIndex() > 0)
     chosen.columns.labelColumn = static_cast<std::size_t>(labelColumn->currentIndex() - 1);
   chosen.headingLine = headingBox->isChecked();
+  RADecFormat format = proposedFormat;
+  if (raLayout->currentIndex() >= 0) format.raFormat = ToStdString(raLayout->currentText());
+  if (decLayout->currentIndex() >= 0) format.decFormat = ToStdString(decLayout->currentText());
+  // A notation no layout is stays only while its nearest layout is chosen.
+  chosen.notation.ra = format.raFormat == proposedFormat.raFormat ? proposedNotation.ra : nullptr;
+  chosen.notation.dec = format.decFormat == proposedFormat.decFormat ? proposedNotation.dec : nullptr;
+  chosen.notation.decimalSeparator = decimalComma->isChecked() ? "," : ".";
+  // Read with the separator chosen, shown with the window's.
+  format.localised = inFormat.localised;
+  format.decimalSeparator = inFormat.decimalSeparator;
+  chosen.format = format;
   return chosen;
 }
 
 void ImportPreviewDialog::choiceChanged() {
+  if (updating) return;
   const ImportChoice chosen = choice();
-  const bool distinct = chosen.columns.raColumn != chosen.columns.decColumn;
+  const ListColumns& columns = chosen.columns;
+  const bool fits = columns.fieldsNeeded() <= preview.columnCount();
+  const bool chosenLayouts = raLayout->currentIndex() >= 0 && decLayout->currentIndex() >= 0;
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  ok->setEnabled(distinct);
-  ok->setToolTip(distinct ? QString() : tr("RA and Dec must be different columns"));
-  nameColumns();
-  showFields();
-  showReadings();
+  ok->setEnabled(fits && !columns.overlap() && chosenLayouts);
+  ok->setToolTip(columns.overlap() ? tr("RA, Dec and the label must be different columns") : QString());
+  nameColumns(chosen);
+  showFields(chosen);
+  showReadings(chosen);
+  showQuestion(chosen);
   table->resizeColumnsToContents();
   for (int column = 0; column < table->columnCount(); ++column)
     table->setColumnWidth(column, std::min(table->columnWidth(column), kWidestColumn));
 }
 
+void ImportPreviewDialog::showQuestion(const ImportChoice& chosen) {
+  QStringList questions;
+  if (raLayout->currentIndex() < 0)
+    questions << tr("The RA values could be hours or degrees: choose the RA layout.");
+  if (!found.columnsProblem.empty() && chosen.columns == found.columns)
+    questions << tr("Which fields hold RA and Dec cannot be told (%1): choose the columns.")
+                     .arg(ToQString(found.columnsProblem));
+  if (!found.notationProblem.empty())
+    questions << tr("How the values are written cannot be told (%1): choose the layouts.")
+                     .arg(ToQString(found.notationProblem));
+  questionLabel->setText(questions.join(QLatin1Char(' ')));
+  questionLabel->setVisible(!questions.isEmpty());
+}
+
+std::optional<std::size_t> ImportPreviewDialog::headingRow(const ImportChoice& chosen) const {
+  return chosen.headingLine ? preview.firstDataLine() : std::nullopt;
+}
+
 // "3" or, under a heading line, "3: ra".
-QString ImportPreviewDialog::columnName(int column) const {
+QString ImportPreviewDialog::columnName(int column, const ImportChoice& chosen) const {
   const QString number = QString::number(column + 1);
-  const auto& headings = preview.fields(0);
-  if (!headingBox->isChecked() || static_cast<std::size_t>(column) >= headings.size()) return number;
+  const auto heading = headingRow(chosen);
+  if (!heading) return number;
+  const auto& headings = preview.fields(*heading);
+  if (static_cast<std::size_t>(column) >= headings.size()) return number;
   return number + QStringLiteral(": ") + ToQString(headings[static_cast<std::size_t>(column)]);
 }
 
-void ImportPreviewDialog::nameColumns() {
-  const ImportChoice chosen = choice();
+void ImportPreviewDialog::nameColumns(const ImportChoice& chosen) {
+  const ListColumns& columns = chosen.columns;
+  const auto within = [](int column, std::size_t first, std::size_t count) {
+    return static_cast<std::size_t>(column) >= first && static_cast<std::size_t>(column) < first + count;
+  };
   QStringList headers{tr("RA reads as"), tr("Dec reads as")};
   for (int column = 0; column < static_cast<int>(preview.columnCount()); ++column) {
-    const QString name = columnName(column);
+    const QString name = columnName(column, chosen);
     raColumn->setItemText(column, name);
     decColumn->setItemText(column, name);
     labelColumn->setItemText(column + 1, name);
     QString role;
-    if (static_cast<std::size_t>(column) == chosen.columns.raColumn) role = tr("RA");
-    if (static_cast<std::size_t>(column) == chosen.columns.decColumn) role = tr("Dec");
-    if (chosen.columns.labelColumn == static_cast<std::size_t>(column)) role = tr("Label");
+    if (within(column, columns.raColumn, columns.raFields)) role = tr("RA");
+    if (within(column, columns.decColumn, columns.decFields)) role = tr("Dec");
+    if (columns.labelColumn == static_cast<std::size_t>(column)) role = tr("Label");
     headers << (role.isEmpty() ? name : name + QStringLiteral(" (") + role + QLatin1Char(')'));
   }
   table->setHorizontalHeaderLabels(headers);
 }
 
 // The heading line, when there is one, is shown in italics and not read.
-void ImportPreviewDialog::showFields() {
-  for (std::size_t line = 0; line < preview.lineCount(); ++line) {
+void ImportPreviewDialog::showFields(const ImportChoice& chosen) {
+  const auto heading = headingRow(chosen);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const auto line = static_cast<std::size_t>(row);
     const auto& fields = preview.fields(line);
-    const bool heading = line == 0 && headingBox->isChecked();
     for (std::size_t column = 0; column < preview.columnCount(); ++column) {
       auto* item = new QTableWidgetItem(column < fields.size() ? ToQString(fields[column]) : QString());
       item->setToolTip(item->text());
       QFont font = item->font();
-      font.setItalic(heading);
+      font.setItalic(heading == line);
       item->setFont(font);
-      table->setItem(static_cast<int>(line), tableColumn(column), item);
+      table->setItem(row, tableColumn(column), item);
     }
   }
 }
 
-void ImportPreviewDialog::showReadings() {
-  const ImportChoice chosen = choice();
-  for (std::size_t line = 0; line < preview.lineCount(); ++line) {
-    const int row = static_cast<int>(line);
-    if (line == 0 && chosen.headingLine) {
+void ImportPreviewDialog::showReadings(const ImportChoice& chosen) {
+  const auto heading = headingRow(chosen);
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const auto line = static_cast<std::size_t>(row);
+    const PreviewLineReading reading =
+        heading == line ? PreviewLineReading{{}, {}, true}
+                        : preview.read(line, chosen.columns, *chosen.format, chosen.notation);
+    if (reading.notData) {
       table->setItem(row, kRAReadingColumn, new QTableWidgetItem);
       table->setItem(row, kDecReadingColumn, new QTableWidgetItem);
       continue;
     }
-    table->setItem(row, kRAReadingColumn,
-                   ReadingItem(preview.readRA(line, chosen.columns.raColumn, inFormat, outFormat)));
-    table->setItem(row, kDecReadingColumn,
-                   ReadingItem(preview.readDec(line, chosen.columns.decColumn, inFormat, outFormat)));
+    table->setItem(row, kRAReadingColumn, ReadingItem(reading.ra));
+    table->setItem(row, kDecReadingColumn, ReadingItem(reading.dec));
   }
 }
 

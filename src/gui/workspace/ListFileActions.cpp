@@ -6,6 +6,7 @@
 
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
+#include "core/lists/ListPreview.h"
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
 #include "gui/shell/Dialogs.h"
@@ -17,29 +18,25 @@ namespace {
 // Lines or rows handled between two looks at the event loop: large enough
 // that the steps cost nothing, small enough that the window keeps painting.
 constexpr std::size_t kStepLines = 20000;
-// Lines the import preview shows.
-constexpr std::size_t kPreviewLines = 20;
+// Lines the layouts, columns and notations are found from.
+constexpr std::size_t kGuessLines = 200;
 
 }  // namespace
 
-std::optional<ImportChoice> ChooseImportColumns(const QString& path, ListLayout layout,
-                                                const RADecFormat& inFormat, const RADecFormat& outFormat,
-                                                Dialogs& dialogs, QWidget* parent) {
+std::optional<ImportChoice> ChooseImportReading(const QString& path, ListLayout layout,
+                                                const RADecFormat& inFormat, Dialogs& dialogs,
+                                                QWidget* parent) {
   std::string error;
   std::optional<std::vector<std::string>> lines;
   try {
-    lines = ReadFirstLines(ToStdString(path), kPreviewLines, error);
+    lines = ReadFirstLines(ToStdString(path), kGuessLines, error);
   } catch (const std::bad_alloc&) {
     return ImportChoice{};  // the import runs out of memory too, and says so
   }
   if (!lines) return ImportChoice{};
-  if (!ListPreview(*lines, layout).needsChoice(inFormat)) return ImportChoice{};
-  // A catalogue read in the wrong layout would show as one column: the
-  // preview reads it in the layout that splits it, and the import follows.
-  const ListLayout previewLayout = PreviewLayout(*lines, layout);
-  auto choice = dialogs.importPreview(parent, path, ListPreview(*lines, previewLayout), inFormat, outFormat);
-  if (choice && previewLayout != layout) choice->layout = previewLayout;
-  return choice;
+  ImportProposal proposal = ProposeImport(std::move(*lines), layout, inFormat);
+  if (proposal.plain) return ImportChoice{};
+  return dialogs.importPreview(parent, path, proposal, inFormat);
 }
 
 namespace {
@@ -66,7 +63,8 @@ ImportOutcome ReadListFile(const QString& path, ListLayout layout, CoordinateCon
     }
   }
   if (importer.failed()) {
-    outcome.error = QObject::tr("Reading %1 stopped: %2").arg(QuotedFileName(path), ToQString(importer.error()));
+    outcome.error =
+        QObject::tr("Reading %1 stopped: %2").arg(QuotedFileName(path), ToQString(importer.error()));
     return outcome;
   }
   outcome.rowsAdded = rows.rowCount();
@@ -90,6 +88,14 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
                         .arg(QuotedFileName(path));
     return outcome;
   }
+}
+
+bool LabelsMissing(const ResultTable& rows) {
+  if (!rows.hasLabels()) return false;
+  for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+    if (rows.label(row).empty()) return true;
+  }
+  return false;
 }
 
 std::optional<std::size_t> FirstLabelHolding(const ResultTable& rows, std::string_view characters) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/Platform.h"
+#include "core/formats/NotationGuess.h"
 #include "core/formats/TypographicText.h"
 #include "gui/QtText.h"
 #include "gui/workspace/InputMask.h"
@@ -133,7 +134,8 @@ QString ManualEntryGroup::FieldText(const QLineEdit& field) {
 }
 
 // Read as the conversion reads it, typographic characters included, so the
-// field is red exactly when Enter would give an unreadable row.
+// field is red exactly when Enter would give an unreadable row. A text that
+// another layout reads says which.
 void ManualEntryGroup::readField(const std::string& text, bool isRA, std::string& message) const {
   std::string plain;
   const std::string_view read = PlainTypography(text, plain);
@@ -141,7 +143,11 @@ void ManualEntryGroup::readField(const std::string& text, bool isRA, std::string
     inputFormat.ImportRA(read, message);
   else
     inputFormat.ImportDec(read, message);
-  if (!message.empty()) QuoteOriginal(message, read, text);
+  if (message.empty()) return;
+  QuoteOriginal(message, read, text);
+  const CoordinateLayout* chosen =
+      isRA ? FindLayout(RALayouts(), inputFormat.raFormat) : FindLayout(DecLayouts(), inputFormat.decFormat);
+  if (chosen) message += ReadsAsHint(text, isRA, chosen, inputFormat.NumberSeparator());
 }
 
 void ManualEntryGroup::checkField(QLineEdit& field, bool isRA) {

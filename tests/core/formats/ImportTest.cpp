@@ -23,7 +23,6 @@ constexpr const char* kMinutes = "Minutes must be non-negative and less than 60"
 constexpr const char* kSeconds = "Seconds must be non-negative and less than 60";
 constexpr const char* kRAValue = "Value must be non-negative and less than 24";
 constexpr const char* kDecValue = "Value must be between -90 and +90 degrees";
-constexpr const char* kEmptyField = "A field is empty";
 
 struct ImportCase {
   const char* label;
@@ -55,12 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"three_fields", "HH MM SS", "12 30 00", 12.5, ""},
         ImportCase{"missing_seconds", "HH MM SS", "12 30", 12.5, ""},
         ImportCase{"seconds_in_two_field_layout", "HH MM", "12 30 15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
-        ImportCase{"fourth_piece_ignored", "HH MM SS", "12 30 00 99", 12.5, ""},
+        // Nothing after the last field: a fourth piece is no part of a position.
+        ImportCase{"fourth_piece_refused", "HH MM SS", "12 30 00 5", 0.0,
+                   "Unexpected \"5\" after the seconds"},
+        ImportCase{"pieces_after_the_seconds", "HH MM", "12 30 00 5 6", 0.0,
+                   "Unexpected \"5 6\" after the seconds"},
         ImportCase{"blanks_around_the_text_are_dropped", "HH MM SS", " 12 30 00 ", 12.5, ""},
-        ImportCase{"three_blanks_leave_one_empty_piece", "HH MM", "12   30", 0.0, kEmptyField},
+        ImportCase{"a_run_of_blanks_is_one_separator", "HH MM", "12   30", 12.5, ""},
         ImportCase{"two_blanks_count_as_one", "HH MM SS", "12  30  15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
-        ImportCase{"four_blanks_leave_one_empty_piece", "HH MM SS", "12    30", 0.0, kEmptyField},
-        ImportCase{"tab_is_not_a_separator", "HH MM SS", "12\t30", 0.0, "Unexpected \"\t30\" after a number"},
+        ImportCase{"four_blanks_are_one_separator", "HH MM SS", "12    30", 12.5, ""},
+        ImportCase{"a_tab_is_a_blank", "HH MM SS", "12\t30", 12.5, ""},
         ImportCase{"fixed_hhmm", "HHMM", "1230", 12.5, ""},
         ImportCase{"fixed_hhmmss", "HHMMSS", "123045.5", 12.0 + 30.0 / 60 + 45.5 / 3600, ""},
         ImportCase{"fixed_short", "HHMMSS", "1230", 12.5, ""},
@@ -73,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"letters_closing_mark_optional", "HHhMMm", "12h30", 12.5, ""},
         ImportCase{"letters_with_blanks", "HHhMMmSSs", "12h 30m 15s", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
         // The first "h" becomes a colon, later ones stay and end the number.
-        ImportCase{"letters_first_only", "HHhMMmSSs", "1h2h3m", 0.0, "Unexpected \"h3\" after a number"},
+        ImportCase{"letters_first_only", "HHhMMmSSs", "1h2h3m", 0.0, "Unexpected \"h3\" after the minutes"},
+        ImportCase{"letters_missing_mark", "HHhMMmSSs", "12h 30 15s", 0.0,
+                   "Expected \"m\" after the minutes"},
+        ImportCase{"letters_then_junk", "HHhMMmSSs", "12h30m15s junk", 0.0,
+                   "Unexpected \"junk\" after the seconds"},
+        ImportCase{"sign_marks_missing_mark", "DDD°MM'SS\"", "187°30 15\"", 0.0,
+                   "Expected \"'\" after the minutes"},
         ImportCase{"degrees_blank", "DDD MM", "187 30", 12.5, ""},
         ImportCase{"degrees_sign_marks", "DDD°MM'SS\"", "187°30'00\"", 12.5, ""},
         ImportCase{"degrees_sign_marks_no_closing", "DDD°MM'", "187°30", 12.5, ""},
@@ -81,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"degrees_fixed_two", "DDDMM", "18730", 12.5, ""},
         ImportCase{"degrees_colon", "DDD:MM:SS", "187:30:00", 12.5, ""},
         ImportCase{"degrees_whole", "DDD", "187.5", 12.5, ""},
-        ImportCase{"letters_are_not_a_number", "HH", "abc", 0.0, "\"abc\" is not a number"},
+        ImportCase{"letters_are_not_a_number", "HH", "abc", 0.0, "Expected the hours, found \"abc\""},
+        ImportCase{"whole_text_then_junk", "HH", "12.5 x", 0.0, "Unexpected \"x\" after the hours"},
+        ImportCase{"blanks_in_a_layout_of_colons", "HH:MM:SS", "12 30 45", 0.0,
+                   "Expected \":\" after the hours"},
+        ImportCase{"blanks_after_the_minutes", "HH:MM:SS", "12:30 45", 0.0,
+                   "Expected \":\" after the minutes"},
+        ImportCase{"a_fourth_colon_piece", "HH:MM:SS", "12:30:45:99", 0.0,
+                   "Unexpected \":99\" after the seconds"},
+        ImportCase{"fixed_then_junk", "HHMM", "1230x", 0.0, "Unexpected \"x\" after the minutes"},
         ImportCase{"whole_text_leading_blank", "HH", " 12", 12.0, ""},
         ImportCase{"name_ignores_case", "hh mm ss", "12 30 00", 12.5, ""},
         ImportCase{"no_data_empty", "HH MM SS", "", 0.0, "No data!"},
@@ -109,21 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"overflow_minutes", "HH MM", "1 1e999", std::numeric_limits<double>::max() / 60, kMinutes},
         ImportCase{"overflow_fields_stay_finite", "HH MM SS", "1e999 1e999 1e999",
                    std::numeric_limits<double>::max(), kHours},
-        ImportCase{"inf_is_not_a_number", "HH", "inf", 0.0, "\"inf\" is not a number"},
-        ImportCase{"nan_is_not_a_number", "HH MM", "nan nan", 0.0, "\"nan\" is not a number"},
+        ImportCase{"inf_is_not_a_number", "HH", "inf", 0.0, "Expected the hours, found \"inf\""},
+        ImportCase{"nan_is_not_a_number", "HH MM", "nan nan", 0.0, "Expected the hours, found \"nan\""},
         // Junk is an error, never a position.
         ImportCase{"colons_in_a_layout_of_blanks", "HH MM SS", "12:30:00", 0.0,
-                   "Unexpected \":30:00\" after a number"},
-        ImportCase{"a_heading", "HH MM SS", "Input RA (2000.0)", 0.0, "\"Input\" is not a number"},
-        ImportCase{"a_letter_after_the_number", "HH MM", "12 30x", 0.0, "Unexpected \"x\" after a number"},
+                   "Unexpected \":30:00\" after the hours"},
+        ImportCase{"a_heading", "HH MM SS", "Input RA (2000.0)", 0.0, "Expected the hours, found \"Input\""},
+        ImportCase{"a_letter_after_the_number", "HH MM", "12 30x", 0.0, "Unexpected \"x\" after the minutes"},
+        ImportCase{"degrees_named", "DDD MM", "187 ab", 0.0, "Expected the minutes, found \"ab\""},
         ImportCase{"a_fraction_of_the_last_field", "HH MM", "12 30.5", 12.5 + 0.5 / 60, ""},
         ImportCase{"signs_in_every_field", "HH MM SS", "+12 -30 +00", 11.5, kMinutes},
         ImportCase{"exponents_in_every_field", "HH MM SS", "1.2e1 3e1 0e0", 12.5, ""},
-        ImportCase{"exponent_without_digits", "HH MM SS", "12 30 1e", 0.0, "Unexpected \"e\" after a number"},
-        ImportCase{"junk_after_the_third_field", "HH MM SS", "12 30 00x", 0.0, "Unexpected \"x\" after a number"},
-        ImportCase{"tab_opening_the_third_field", "HH MM SS", "12 30 \t15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
-        ImportCase{"control_bytes", "HH MM", "\x01\x02 \x03", 0.0, "\"\x01\x02\" is not a number"},
-        ImportCase{"empty_fields_only", "HH:MM:SS", "::", 0.0, kEmptyField}),
+        ImportCase{"exponent_without_digits", "HH MM SS", "12 30 1e", 0.0,
+                   "Unexpected \"e\" after the seconds"},
+        ImportCase{"junk_after_the_third_field", "HH MM SS", "12 30 00x", 0.0,
+                   "Unexpected \"x\" after the seconds"},
+        ImportCase{"tab_opening_the_third_field", "HH MM SS", "12 30 \t15", 12.0 + 30.0 / 60 + 15.0 / 3600,
+                   ""},
+        ImportCase{"control_bytes", "HH MM", "\x01\x02 \x03", 0.0, "Expected the hours, found \"\x01\x02\""},
+        ImportCase{"empty_fields_only", "HH:MM:SS", "::", 0.0, "The hours are missing"},
+        ImportCase{"empty_minutes_before_seconds", "HH:MM:SS", "12::30", 0.0, "The minutes are missing"}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
 
 class ImportDecCases : public testing::TestWithParam<ImportCase> {};
@@ -165,9 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"seconds_before_value", "+DD MM SS", "89.99 59 60", 89.99 + 59.0 / 60 + 1.0 / 60,
                    kSeconds},
         ImportCase{"no_data", "+DD", " ", 0.0, "No data!"},
-        ImportCase{"sign_only", "+DD MM SS", "-", 0.0, kEmptyField},
-        ImportCase{"blank_after_sign_of_three_fields", "+DD MM SS", "- 12 30 15", 0.0, kEmptyField},
-        ImportCase{"three_single_spaced_fields", "+DD MM SS", "-12 30 15", -(12.0 + 30.0 / 60 + 15.0 / 3600), ""},
+        ImportCase{"sign_only", "+DD MM SS", "-", 0.0, "The degrees are missing"},
+        ImportCase{"blank_after_sign_of_three_fields", "+DD MM SS", "- 12 30 15",
+                   -(12.0 + 30.0 / 60 + 15.0 / 3600), ""},
+        ImportCase{"junk_after_the_seconds", "+DD MM SS", "+45 00 00 junk", 0.0,
+                   "Unexpected \"junk\" after the seconds"},
+        ImportCase{"three_single_spaced_fields", "+DD MM SS", "-12 30 15", -(12.0 + 30.0 / 60 + 15.0 / 3600),
+                   ""},
         ImportCase{"bad_format", "HH MM", "12 30", -999.0, "Bad format!"},
         ImportCase{"overflow", "+DD", "-1e999", -std::numeric_limits<double>::max(), kDecDegrees}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
@@ -182,21 +208,20 @@ TEST(Import, LocalisedReadsTheLocaleSeparator) {
   EXPECT_NEAR(degrees, -(12.0 + 30.5 / 60), kTolerance);
   // Not localised: the period form whatever the locale, and a comma is junk.
   MakeFormat("HH MM SS", "+DD", 0, 0, false, ",").ImportRA("12 30 15,5", error);
-  EXPECT_EQ(error, "Unexpected \",5\" after a number");
+  EXPECT_EQ(error, "Unexpected \",5\" after the seconds");
   // Localised: a period is junk.
   MakeFormat("HH MM", "+DD", 0, 0, true, ",").ImportRA("12 30.5", error);
-  EXPECT_EQ(error, "Unexpected \".5\" after a number");
+  EXPECT_EQ(error, "Unexpected \".5\" after the minutes");
 }
 
 TEST(Import, ASeparatorHoldingABlankNeverJoinsTwoFields) {
-  // Blanks split the fields before any number is read, so "30 15" is never
-  // one number even where the separator is a blank.
+  // Blanks split the fields before any number is read, so "15 5" is never
+  // one number even where the separator is a blank: the "5" is left over.
   std::string error;
   const RADecFormat format = MakeFormat("HH MM SS", "+DD MM SS", 0, 0, true, " ");
-  const double hours = format.ImportRA("12 30 15 5 0", error);
-  EXPECT_EQ(error, "");
-  EXPECT_NEAR(hours, 12.0 + 30.0 / 60 + 15.0 / 3600, kTolerance);
-  const double degrees = format.ImportDec("-12 30 15 5 0", error);
+  format.ImportRA("12 30 15 5 0", error);
+  EXPECT_EQ(error, "Unexpected \"5 0\" after the seconds");
+  const double degrees = format.ImportDec("-12 30 15", error);
   EXPECT_EQ(error, "");
   EXPECT_NEAR(degrees, -(12.0 + 30.0 / 60 + 15.0 / 3600), kTolerance);
 }

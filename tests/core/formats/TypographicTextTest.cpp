@@ -88,13 +88,13 @@ TEST(TypographicText, MessagesQuoteWhatWasWritten) {
   };
   const Case cases[] = {
       {"prime after minutes", "HH MM SS\t+DD MM SS", "12 30 00", "\u221245 1\u2032 20", "",
-       "Unexpected \"\u2032\" after a number"},
+       "Unexpected \"\u2032\" after the minutes"},
       {"double prime", "HH MM SS\t+DD MM SS", "12 30\u2033 00", "+45 00 00",
-       "Unexpected \"\u2033\" after a number", ""},
+       "Unexpected \"\u2033\" after the minutes", ""},
       {"dash inside a field", "HH:MM:SS\t+DD:MM:SS", "12:3\u20130:00", "+45:00:00",
-       "Unexpected \"\u20130\" after a number", ""},
-      {"no typographic piece", "HH MM SS\t+DD MM SS", "ab\u00A0cd", "+45 00 00", "\"ab\" is not a number",
-       ""},
+       "Unexpected \"\u20130\" after the minutes", ""},
+      {"no typographic piece", "HH MM SS\t+DD MM SS", "ab\u00A0cd", "+45 00 00",
+       "Expected the hours, found \"ab\"", ""},
       {"no quote", "HH MM SS\t+DD MM SS", "\u221212 30 00", "+45 00 00",
        "Hours must be non-negative and less than 24", ""},
   };

@@ -59,14 +59,6 @@ TEST(CommaSeparated, FieldsOneAtATimeReadAsWholeRecords) {
   }
 }
 
-TEST(CommaSeparated, FindsTheEmptyLastFieldTheReaderLeavesOut) {
-  const std::pair<const char*, bool> cases[] = {
-      {"a,b,", true},      {"a,b, \t", true}, {"a,\"b\",", true}, {"a,\"b,\",", true}, {"a,b", false},
-      {"a,\"b,\"", false}, {"a,\"b,", false}, {"", false},        {"a,\"\"", false},   {",", true},
-  };
-  for (const auto& [line, expected] : cases) EXPECT_EQ(EndsWithEmptyCommaField(line), expected) << line;
-}
-
 TEST(CommaSeparated, CacheComparesExactly) {
   CommaSplitter splitter;
   EXPECT_EQ(splitter.SplitCommaSeparated("a,B"), (std::vector<std::string>{"a", "B"}));

@@ -65,13 +65,9 @@ TEST(ListColumns, RecordsSplitBackIntoTheirFields) {
        {"Alpha, Cen", "say \"hi\"", " pad ", "x"},
        "\"Alpha, Cen\",\"say \"\"hi\"\"\",\" pad \",x"},
       {"comma empty fields", ListLayout::Comma, {"", "a", "", ""}, ",a,,\"\""},
+      // A run of blanks is one separator: the space layout holds no empty
+      // field, and the window refuses to write one there.
       {"space", ListLayout::Space, {"a", "b", "c"}, "a b c"},
-      {"space, empty between", ListLayout::Space, {"a", "", "b"}, "a   b"},
-      {"space, two empty between", ListLayout::Space, {"a", "", "", "b"}, "a     b"},
-      {"space, empty first", ListLayout::Space, {"", "a"}, " a"},
-      {"space, two empty first", ListLayout::Space, {"", "", "a"}, "   a"},
-      {"space, empty last", ListLayout::Space, {"a", ""}, "a "},
-      {"space, two empty last", ListLayout::Space, {"a", "", ""}, "a   "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

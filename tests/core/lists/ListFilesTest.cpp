@@ -156,13 +156,15 @@ TEST_F(ListFiles, ImportCountsUnreadableAndSkippedLines) {
   const ResultTable rows = Import(file, ListLayout::Tab, Format("HH MM SS\t+DD MM SS\tN\t0\t0"), &problems);
   EXPECT_EQ(rows.rowCount(), 1u);  // only lines that read cleanly give rows
   EXPECT_EQ(problems.unreadable(), 2u);
-  EXPECT_EQ(problems.skipped(), 2u);
-  ASSERT_EQ(problems.first().size(), 4u);
+  EXPECT_EQ(problems.skipped(), 1u);
+  EXPECT_EQ(problems.notData(), 1u);  // the blank line: no problem
+  ASSERT_EQ(problems.first().size(), 3u);
   EXPECT_EQ(problems.first()[0].lineNumber, 2u);
   EXPECT_EQ(problems.first()[0].message, "RA: Hours must be non-negative and less than 24");
   EXPECT_EQ(problems.first()[1].lineNumber, 3u);
   EXPECT_EQ(problems.first()[1].message, "fewer than two fields");
-  EXPECT_EQ(problems.first()[3].message,
+  EXPECT_EQ(problems.first()[1].text, "no tab here");
+  EXPECT_EQ(problems.first()[2].message,
             "RA: Minutes must be non-negative and less than 60; Dec: Degrees must be between -90 and +90");
   EXPECT_NE(problems.Summary().find("Line 5: RA: Minutes"), std::string::npos);
 }

@@ -26,8 +26,8 @@ void PrintTo(const SourceLine& line, std::ostream* out) {
 }
 
 ListLineSource MakeSource(std::FILE* file, bool headingLine) {
-  return ListLineSource(file, ListLayout::Tab, CoordinateConverter(RADecFormat(), RADecFormat(), kB1950, kJ2000),
-                        {}, headingLine);
+  return ListLineSource(file, ListLayout::Tab,
+                        CoordinateConverter(RADecFormat(), RADecFormat(), kB1950, kJ2000), {}, headingLine);
 }
 
 std::vector<SourceLine> ReadByLine(std::FILE* file, bool headingLine, std::string& heading) {
@@ -71,7 +71,10 @@ TEST(ListLineSource, LineByLineGivesWhatChunksGive) {
       {"with a heading",
        true,
        "RA\tDec",
-       {{"10 00 00\t+10 00 00", 2, false}, {cutLine, 3, true}, {"", 4, false}, {"12 00 00\t-05 00 00", 5, false}}},
+       {{"10 00 00\t+10 00 00", 2, false},
+        {cutLine, 3, true},
+        {"", 4, false},
+        {"12 00 00\t-05 00 00", 5, false}}},
       {"without",
        false,
        "",
@@ -93,6 +96,43 @@ TEST(ListLineSource, LineByLineGivesWhatChunksGive) {
       std::fclose(file);
       EXPECT_EQ(heading, c.heading);
       EXPECT_EQ(lines, c.lines);
+    }
+  }
+}
+
+// The first lines looked at to settle how to read the file come out again
+// as if never read, with their numbers; a heading comes after the blank and
+// comment lines before it.
+TEST(ListLineSource, SampledLinesAreHandedOutAgain) {
+  testing::TempFolder folder;
+  testing::WriteFile(folder / "list.txt",
+                     "# made by hand\n\nRA\tDec\n10 00 00\t+10 00 00\n12 00 00\t-05 00 00\n");
+  const std::vector<SourceLine> expected{{"10 00 00\t+10 00 00", 4, false},
+                                         {"12 00 00\t-05 00 00", 5, false}};
+  for (const std::size_t sampled : {0, 2, 4, 9}) {
+    for (const bool byLine : {true, false}) {
+      SCOPED_TRACE(std::to_string(sampled) + (byLine ? " by line" : " by chunk"));
+      std::FILE* file = std::fopen((folder / "list.txt").c_str(), "rb");
+      ASSERT_NE(file, nullptr);
+      ListLineSource source = MakeSource(file, false);
+      const std::vector<std::string>& first = source.sample(sampled, 1 << 20);
+      EXPECT_EQ(first.size(), std::min<std::size_t>(sampled, 5));
+      if (!first.empty()) EXPECT_EQ(first.front(), "# made by hand");
+      source.expectHeading(true);
+      std::vector<SourceLine> lines;
+      std::string_view line;
+      bool cut = false;
+      LineChunk chunk;
+      if (byLine) {
+        while (source.nextLine(line, cut)) lines.push_back({std::string(line), source.lineNumber(), cut});
+      } else {
+        while (source.nextChunk(chunk, 1, 1 << 20))
+          lines.push_back({std::string(chunk.line(0)), chunk.lineNumber(0), chunk.cutForLength(0)});
+      }
+      std::fclose(file);
+      EXPECT_EQ(source.heading(), "RA\tDec");
+      EXPECT_EQ(source.linesBeforeHeading(), 2u);
+      EXPECT_EQ(lines, expected);
     }
   }
 }

@@ -11,8 +11,9 @@ namespace orvanta {
 namespace {
 
 // Fields written one by one, some of them straight into the record, come out
-// as the layout writes them: separators, doubled blanks after empty fields,
-// quotes where the comma reader would lose something.
+// as the layout writes them: separators, quotes where the comma reader
+// would lose something. (A space-separated record cannot hold an empty
+// field: its blanks are one separator.)
 struct AppendCase {
   const char* label;
   ListLayout layout;
@@ -24,7 +25,7 @@ const AppendCase kAppendCases[] = {
     {"tab", ListLayout::Tab, {"01 02 03", "+04 05 06", "", "x"}, "01 02 03\t+04 05 06\t\tx"},
     {"space", ListLayout::Space, {"a", "b"}, "a b"},
     {"space, empty first field", ListLayout::Space, {"", "b", "c"}, " b c"},
-    {"space, empty middle fields", ListLayout::Space, {"a", "", "", "d"}, "a     d"},
+    {"space, empty middle fields", ListLayout::Space, {"a", "", "", "d"}, "a   d"},
     {"comma, plain", ListLayout::Comma, {"01:02:03", "+04:05:06"}, "01:02:03,+04:05:06"},
     {"comma, a comma in a field", ListLayout::Comma, {"10,5", "b"}, "\"10,5\",b"},
     {"comma, quotes doubled", ListLayout::Comma, {"12°30'15\"", "x"}, "\"12°30'15\"\"\",x"},

@@ -16,8 +16,6 @@ TEST(CoordinateConverter, SameEpochGivesTheInputInTheOutputFormat) {
   EXPECT_EQ(row.inputRA, "01 02 03");  // written back in the input format, not as typed
   EXPECT_EQ(row.inputDec, "-45 30 10");
   EXPECT_EQ(row.outputRA, "01:02:03.0");
-  // The truncated unit constants move a value by about 1e-7 degrees, so a
-  // whole number of arc-minutes could show as 59.9 seconds; 10 s cannot.
   EXPECT_EQ(row.outputDec, "-45:30:10.0");
 }
 
@@ -67,16 +65,53 @@ TEST(CoordinateConverter, Fk5OnBothSidesIsThePlainPrecession) {
 
 TEST(CoordinateConverter, OtherFramesGoThroughTheFrameConversion) {
   const RADecFormat fine(std::string_view("HH\tDD\tN\t8\t8"));
-  const FramedEpoch fk4{ReferenceFrame::FK4, 2433282.5};
+  const FramedEpoch fk4{ReferenceFrame::FK4, 2433282.5, 1975.5};
   const FramedEpoch icrs{ReferenceFrame::ICRS, 0};
-  const CoordinateConverter converter(fine, fine, fk4, icrs, 1975.5);
-  const Pair expected = FrameConversion(fk4, icrs, 1975.5).apply({10.1, 20.2});
+  const CoordinateConverter converter(fine, fine, fk4, icrs);
+  const Pair expected = FrameConversion(fk4, icrs).apply({10.1, 20.2});
   const ResultRow row = converter.Convert("10.1", "20.2");
   EXPECT_EQ(row.inputRA, "10.10000000");
   EXPECT_EQ(row.outputRA, fine.ExportRA(expected.Left));
   EXPECT_EQ(row.outputDec, fine.ExportDec(expected.Right));
   EXPECT_NE(row.outputRA,
             CoordinateConverter(fine, fine, 2433282.5, kJ2000).Convert("10.1", "20.2").outputRA);
+}
+
+// The same positions on both sides come back as they were read, to the
+// last digit of the finest layout: no rotation, not even one by zero.
+TEST(CoordinateConverter, TheSameEpochAndFrameOnBothSidesIsTheIdentity) {
+  const RADecFormat arc(std::string_view("DDD°MM'SS\"\t+DD°MM'SS\"\tN\t8\t8"));
+  const RADecFormat hours(std::string_view("HH MM SS\t+DD MM SS\tN\t8\t8"));
+  const struct {
+    const char* label;
+    FramedEpoch from;
+    FramedEpoch to;
+  } cases[] = {
+      {"FK5 calendar J2000.0", {ReferenceFrame::FK5, kJ2000}, {ReferenceFrame::FK5, kJ2000}},
+      {"FK5 B1900.0", {ReferenceFrame::FK5, 2415020.3135}, {ReferenceFrame::FK5, 2415020.3135}},
+      {"FK4 observed B1975.5", {ReferenceFrame::FK4, 0, 1975.5}, {ReferenceFrame::FK4, 2433282.5, 1975.5}},
+      {"ICRS, epochs ignored", {ReferenceFrame::ICRS, 0}, {ReferenceFrame::ICRS, kJ2000}},
+      {"Galactic", {ReferenceFrame::Galactic, 0}, {ReferenceFrame::Galactic, 1}},
+      {"Ecliptic J2016.0", {ReferenceFrame::Ecliptic, 2457388.5}, {ReferenceFrame::Ecliptic, 2457388.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const RADecFormat& format = HasLongitudeInDegrees(c.from.frame) ? arc : hours;
+    const CoordinateConverter converter(format, format, c.from, c.to);
+    const bool inArc = &format == &arc;
+    const ResultRow row = converter.Convert(inArc ? "123°45'06.12345678\"" : "23 59 59.99999999",
+                                            inArc ? "+45°00'00.12345678\"" : "+45 00 00.12345678");
+    EXPECT_EQ(row.outputRA, row.inputRA);
+    EXPECT_EQ(row.outputDec, row.inputDec);
+    EXPECT_EQ(row.outputDec, format.ExportDec(45.0 + 0.12345678 / 3600));
+  }
+  // One side's equinox or epoch of observation apart is a conversion.
+  const CoordinateConverter moved(arc, arc, FramedEpoch{ReferenceFrame::Ecliptic, 2457388.5},
+                                  FramedEpoch{ReferenceFrame::Ecliptic, 2457389.5});
+  EXPECT_NE(moved.Convert("123°45'06.12345678\"", "+45°00'00.12345678\"").outputRA, "123°45'06.12345678\"");
+  const CoordinateConverter observed(hours, hours, FramedEpoch{ReferenceFrame::FK4, 0, 1950},
+                                     FramedEpoch{ReferenceFrame::FK4, 0, 1975.5});
+  EXPECT_NE(observed.Convert("10 00 00", "+45 00 00").outputDec, "+45 00 00.00000000");
 }
 
 }  // namespace

@@ -116,5 +116,27 @@ TEST_F(ProgramTest, AFileOnTheCommandLineIsImported) {
   EXPECT_NE(settings.find("<string>01 02.0</string>"), std::string::npos);
 }
 
+// The manual page's OPTIONS are those of --help: "-h, --help" there is
+// `.BR \-h ", " \-\-help` after a ".TP" here.
+TEST(CommandLineTest, TheManualPageHasTheOptionsOfHelp) {
+  QStringList help;
+  for (const QString& line : CommandLine::HelpText().split(QLatin1Char('\n')))
+    if (line.startsWith(QStringLiteral("  -"))) help << line.trimmed().section(QStringLiteral("  "), 0, 0);
+  const QStringList page =
+      ToQString(testing::ReadFile(std::string(ORVANTA_SOURCE_DIR) + "/docs/man/orvanta.1.in"))
+          .split(QLatin1Char('\n'));
+  QStringList manual;
+  for (qsizetype i = 0; i + 1 < page.size(); ++i)
+    if (page[i] == QStringLiteral(".TP") && page[i + 1].startsWith(QStringLiteral(".BR \\-")))
+      manual << page[i + 1]
+                    .mid(4)
+                    .remove(QLatin1Char('\\'))
+                    .remove(QLatin1Char('"'))
+                    .replace(QStringLiteral(" ,"), QStringLiteral(","))
+                    .simplified();
+  EXPECT_EQ(manual, help);
+  EXPECT_EQ(help, (QStringList{QStringLiteral("-h, --help"), QStringLiteral("-v, --version")}));
+}
+
 }  // namespace
 }  // namespace orvanta

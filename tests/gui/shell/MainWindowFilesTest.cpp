@@ -17,6 +17,7 @@
 #include "gui/shell/MainWindowFixture.h"
 #include "gui/workspace/ListEdits.h"
 #include "support/AllocationLimit.h"
+#include "support/PackTools.h"
 
 namespace orvanta {
 namespace {
@@ -121,6 +122,30 @@ TEST_F(ListFileDialogTest, ADroppedFileIsImportedAsImportDoesIt) {
   EXPECT_EQ(window->model->rowCount(), 0);
 }
 
+// A packed list imports as its text would, known by its content; one cut
+// short is refused whole and the list stays as it was.
+TEST_F(ListFileDialogTest, PackedFilesImportUnpacked) {
+  start();
+  const std::string text = "12 30\t+45 00\n01 02\t-03 04\n";
+  const auto packed = folder / "stars.txt.xz";
+  testing::WriteFile(packed, testing::Pack(testing::kPackTools[1], text));
+  dialogs->openAnswer = ToQString(packed.string());
+  window->importButton->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window->model->rowCount() == 2; }));
+  EXPECT_EQ(cell(1, 0), "01 02.0");
+  EXPECT_EQ(outcome(), "Imported 2 rows from stars.txt.xz");
+
+  const auto cut = folder / "cut.gz";
+  const std::string gzip = testing::Pack(testing::kPackTools[0], text);
+  testing::WriteFile(cut, gzip.substr(0, gzip.size() - 6));
+  dialogs->openAnswer = ToQString(cut.string());
+  window->importButton->click();
+  EXPECT_EQ(window->model->rowCount(), 2);
+  ASSERT_FALSE(dialogs->messages.isEmpty());
+  EXPECT_TRUE(dialogs->messages.back().endsWith("the gzip data ends early: the file is cut short"))
+      << ToStdString(dialogs->messages.back());
+}
+
 TEST_F(ListFileDialogTest, OnlyLocalFilesAreTaken) {
   start();
   QMimeData text;
@@ -144,7 +169,24 @@ TEST_F(ListFileDialogTest, LinesThatCouldNotBeReadAreCountedInTheStatusBarWithTh
   emit window->outcomeLabel->linkActivated("details");
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0], "Imported 1 row from in.txt; 2 lines could not be read");
-  EXPECT_TRUE(dialogs->reportDetails.contains("Line 2: RA: Hours must be non-negative and less than 24"));
+  EXPECT_TRUE(
+      dialogs->reportDetails.contains("Line 2: RA: Hours must be non-negative and less than 24\n"
+                                      "    25 00\t+45 00\n"));
+}
+
+// The report's Save opens where the list came from, and a file saved
+// elsewhere makes that folder the last one.
+TEST_F(ListFileDialogTest, TheReportIsSavedInTheLastFolder) {
+  start();
+  std::filesystem::create_directories(folder / "lists");
+  const auto file = folder / "lists" / "in.txt";
+  testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\n");
+  dialogs->openAnswer = ToQString(file.string());
+  dialogs->reportSaveAnswer = ToQString((folder / "reports" / "problems.txt").string());
+  window->importButton->click();
+  EXPECT_EQ(dialogs->reportFolder, ToQString((folder / "lists").string()));
+  window->exportButton->click();
+  EXPECT_EQ(dialogs->requests.last().folder, ToQString((folder / "reports").string()));
 }
 
 TEST_F(ListFileDialogTest, AnExportSaysWhereTheRowsWent) {

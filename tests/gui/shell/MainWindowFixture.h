@@ -50,11 +50,15 @@ public:
   void message(QWidget*, const QString& text) override { messages << text; }
   QString aboutText;
   void about(QWidget*, const QString&, const QString& text) override { aboutText = text; }
-  void report(QWidget*, const QString& summary, const QString& details) override {
+  QString report(QWidget*, const QString& summary, const QString& details, const QString& folder) override {
     messages << summary;
     reportDetails = details;
+    reportFolder = folder;
+    return reportSaveAnswer;
   }
   QString reportDetails;
+  QString reportFolder;
+  QString reportSaveAnswer;                           // the file the report is saved to, "" for none
   std::vector<SaveFailureChoice> saveFailureAnswers;  // taken in turn; then quit without saving
   SaveFailureChoice saveFailed(QWidget*, const QString& text) override {
     messages << text;
@@ -84,12 +88,14 @@ public:
   // previewChoice when set, or Cancel when cancelPreview is set.
   int previewsShown = 0;
   ImportChoice previewProposal;
+  std::vector<std::string> previewFound;
   std::optional<ImportChoice> previewChoice;
   bool cancelPreview = false;
-  std::optional<ImportChoice> importPreview(QWidget*, const QString&, const ListPreview& preview,
-                                            const RADecFormat& inFormat, const RADecFormat&) override {
+  std::optional<ImportChoice> importPreview(QWidget*, const QString&, const ImportProposal& proposal,
+                                            const RADecFormat&) override {
     ++previewsShown;
-    previewProposal = ProposedImportChoice(preview, inFormat);
+    previewProposal = proposal.choice;
+    previewFound = proposal.found.found;
     if (cancelPreview) return std::nullopt;
     return previewChoice.value_or(previewProposal);
   }

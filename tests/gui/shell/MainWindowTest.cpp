@@ -112,7 +112,23 @@ TEST_F(MainWindowTest, TypographicCharactersTypedReadAsTheUserMeans) {
   EXPECT_EQ(cell(0, 0), "12 30.0");
   EXPECT_EQ(cell(0, 1), "-45 00.0");
   dec().setText(QString::fromUtf8("+45 0\u2032"));
-  EXPECT_EQ(dec().toolTip(), QString::fromUtf8("Unexpected \"\u2032\" after a number"));
+  EXPECT_EQ(dec().toolTip(), QString::fromUtf8("Unexpected \"\u2032\" after the minutes"));
+}
+
+// A text the input layout refuses names the part that is wrong, and the
+// layout that reads it; nothing is left over after the last field.
+TEST_F(MainWindowTest, ARefusedTextSaysWhichLayoutReadsIt) {
+  start();
+  window->manualEntry->maskBox->click();  // no mask, so the text stands as typed
+  window->manualEntry->setInputFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  settle();
+  ra().setText("12 30 45");
+  EXPECT_EQ(ToStdString(ra().toolTip()), "Expected \":\" after the hours; reads as HH MM SS");
+  ra().setText("12:30:45:99");
+  EXPECT_EQ(ToStdString(ra().toolTip()), "Unexpected \":99\" after the seconds");
+  dec().setText("+45:00:00 junk");
+  EXPECT_EQ(dec().toolTip(), "Unexpected \"junk\" after the seconds");
+  EXPECT_FALSE(enter().isEnabled());
 }
 
 TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
@@ -455,17 +471,6 @@ TEST_F(MainWindowTest, AFrameChangeConvertsTheRowsAgainAndHeadsThem) {
   EXPECT_NE(cell(0, 2), fk5);
 }
 
-// The presets keep their calendar dates unless the switch is on; the first
-// choice of another frame says so, once.
-TEST_F(MainWindowTest, ChoosingAnotherFrameExplainsThePresetsOnce) {
-  start();
-  window->toEpoch->findChild<Popup*>("framePopup")->setValue("ICRS");
-  ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(dialogs->messages[0].contains("Options > Exact Epochs"));
-  window->fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
-  EXPECT_EQ(dialogs->messages.size(), 1);
-}
-
 TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
   start();
   window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
@@ -481,7 +486,7 @@ TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
             "FK5, equinox JD 2433282.42346");
   EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK5, equinox JD 2451545.0");
-  EXPECT_EQ(heading(0), "Input RA (1950.0)");  // FK5 headings stay as they were
+  EXPECT_EQ(heading(0), "Input RA (B1950.0)");  // named as the exact epoch it now is
   EXPECT_NE(cell(0, 2), calendar);
 }
 
@@ -531,21 +536,68 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
   EXPECT_TRUE(dialogs->messages[0].contains("Line 3: fewer than two fields"));
   EXPECT_TRUE(dialogs->messages[0].contains("12 lines could not be read"));
   // Every problem is in the details, not only the first few.
-  EXPECT_TRUE(dialogs->reportDetails.contains("Line 14: RA: \"Input\" is not a number"));
-  EXPECT_EQ(dialogs->reportDetails.count("\n"), 13);
+  EXPECT_TRUE(dialogs->reportDetails.contains(
+      "Line 14: RA: Expected the hours, found \"Input\"; Dec: Expected the degrees, found \"Input\"\n"
+      "    Input RA (2000.0)\tInput Dec (2000.0)\n"));
+  EXPECT_EQ(dialogs->reportDetails.count("\n"), 2 * 13);  // each line's reason and text
   EXPECT_TRUE(window->list->selectionModel()->isRowSelected(0, {}));
 }
 
-TEST_F(ListFileTest, SpaceLayoutWithBlanksInTheFormatIsRefusedBeforeAnyDialog) {
+// The most common plain text of all: RA and Dec with blanks inside, one
+// star a line, blank-separated. Read over six fields, never as 05:00:00
+// +35:00:00, and shown in the layouts they were written in.
+TEST_F(ListFileTest, SixBlankSeparatedFieldsReadAsRAAndDec) {
   start();
+  window->inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   window->importLayout->setValue("Space-separated");
-  dialogs->openAnswer = "/should/not/be/asked";
+  const auto file = folder / "in.txt";
+  testing::WriteFile(file, "05 35 17.3 -05 23 28\n05 35 15.8  -05 23 14\n");
+  dialogs->openAnswer = ToQString(file.string());
   window->importButton->click();
-  ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(
-      dialogs->messages[0].startsWith("The file format is incompatible with the data format (i.e. the data "
-                                      "contain spaces)!\nChoose Tab-separated"));
-  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_EQ(dialogs->previewsShown, 1);
+  EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{0, 3, std::nullopt, 3, 3}));
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(window->model->index(0, 0).data().toString(), "05 35 17.3");
+  EXPECT_EQ(window->model->index(0, 1).data().toString(), "-05 23 28");
+  EXPECT_EQ(window->inFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
+  // Chosen in the preview, the window's own layouts read the same fields.
+  window->clearButton->click();
+  ImportChoice colons = dialogs->previewProposal;
+  colons.format = RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t1\t0");
+  dialogs->previewChoice = colons;
+  window->importButton->click();
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(window->model->index(1, 0).data().toString(), "05:35:15.8");
+}
+
+// Where the window's format does not read a file, the layouts it is found
+// in become the input format's, so the rows show their input as written.
+TEST_F(ListFileTest, AFileInAnotherNotationTakesItsLayouts) {
+  start();
+  window->inFormat->setFormat(RADecFormat("HHMMSS\t+DDMMSS\tN\t0\t0"));
+  const auto file = folder / "in.txt";
+  testing::WriteFile(file, "05h35m17.3s\t-05d23m28s\n05h35m15.8s\t-05d23m14s\n");
+  dialogs->openAnswer = ToQString(file.string());
+  window->importButton->click();
+  EXPECT_EQ(dialogs->previewsShown, 1);
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  EXPECT_EQ(window->inFormat->format().AsString(), "HHhMMmSSs\t+DD°MM'SS\"\tN\t1\t0");
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(window->model->index(0, 0).data().toString(), "05h35m17.3s");
+  EXPECT_EQ(window->model->index(0, 1).data().toString(), QString::fromUtf8("-05°23'28\""));
+}
+
+// Blank and comment lines are passed over without a word.
+TEST_F(ListFileTest, BlankAndCommentLinesAreNoProblem) {
+  start();
+  const auto file = folder / "in.txt";
+  testing::WriteFile(file, "# from the catalogue\n\n12 30\t+45 00\n  \n01 00\t-01 00\n");
+  dialogs->openAnswer = ToQString(file.string());
+  window->importButton->click();
+  EXPECT_EQ(dialogs->previewsShown, 0);
+  EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
+  EXPECT_EQ(window->model->rowCount(), 2);
 }
 
 // The input columns are written too, so blanks in the input format alone
@@ -659,7 +711,7 @@ TEST_F(ListFileTest, ImportReadsTheLocaleSeparatorAsTypedEntryDoes) {
   EXPECT_EQ(cell(0, 0), "10 09 23,69");
   EXPECT_EQ(cell(0, 1), "+20 00 00,5");
   ASSERT_EQ(dialogs->messages.size(), 1);
-  EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Unexpected \".5\" after a number"));
+  EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Unexpected \".5\" after the minutes"));
 }
 
 TEST_F(ListFileTest, CancelledExportLeavesNoFile) {
@@ -700,7 +752,7 @@ protected:
     return testing::ReadFile(file);
   }
   QString shown(int row, int column) { return window->model->index(row, column).data().toString(); }
-  static constexpr ImportChoice kLabelled{{2, 3, 0}, true};
+  inline static const ImportChoice kLabelled{{2, 3, 0}, true};
 };
 
 TEST_F(ImportPreviewTest, OnlyFilesThatAreNotPlainPairsOpenThePreview) {
@@ -731,7 +783,8 @@ TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
   start();
   dialogs->previewChoice = kLabelled;
   importText(kCatalogue);
-  EXPECT_EQ(dialogs->previewProposal, (ImportChoice{{2, 3, std::nullopt}, true}));
+  EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{2, 3, std::nullopt}));
+  EXPECT_TRUE(dialogs->previewProposal.headingLine);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
   ASSERT_EQ(window->model->rowCount(), 3);
   ASSERT_EQ(window->model->columnCount(), 5);
@@ -747,12 +800,19 @@ TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
   EXPECT_NE(exported.find("\n\"Alpha, Cen\",14 39.6,-60 50.0,"), std::string::npos) << exported;
   EXPECT_NE(exported.find("\n\"Say \"\"hi\"\"\",18 36.9,+38 47.0,"), std::string::npos) << exported;
 
-  // The export reads back with its labels: the label heading names no coordinate.
+  // The export reads back as proposed: its own headings choose the input
+  // pair and the label.
   window->clearButton->click();
   EXPECT_EQ(window->model->columnCount(), 4);
-  dialogs->previewChoice = ImportChoice{{1, 2, 0}, true};
+  dialogs->previewChoice.reset();
   importText(exported);
-  EXPECT_EQ(dialogs->previewProposal, (ImportChoice{{0, 1, std::nullopt}, true}));
+  EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{1, 2, 0}));
+  EXPECT_TRUE(dialogs->previewProposal.headingLine);
+  EXPECT_NE(
+      std::find(
+          dialogs->previewFound.begin(), dialogs->previewFound.end(),
+          "RA and Dec under the headings \"Input RA (2000.0)\" and \"Input Dec (2000.0)\" (the input pair)"),
+      dialogs->previewFound.end());
   ASSERT_EQ(window->model->rowCount(), 3);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(shown(row, 0), names[row]);
   EXPECT_EQ(exportText(), exported);
@@ -764,7 +824,8 @@ TEST_F(ImportPreviewTest, ACatalogueInAnotherLayoutIsReadInItsOwn) {
   start();
   importText(kCatalogue, "Tab-separated");
   EXPECT_EQ(dialogs->previewsShown, 1);
-  EXPECT_EQ(dialogs->previewProposal, (ImportChoice{{2, 3, std::nullopt}, true}));
+  EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{2, 3, std::nullopt}));
+  EXPECT_EQ(dialogs->previewProposal.layout, ListLayout::Comma);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
   ASSERT_EQ(window->model->rowCount(), 3);
   EXPECT_EQ(shown(0, 0), "14 39.6");

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "gui/workspace/ImportPreviewDialog.h"
@@ -23,8 +25,7 @@ const std::vector<std::string> kCatalogue{
     "Short,4,12 00 00",
 };
 
-const RADecFormat kIn;  // the readers take any of the usual layouts
-const RADecFormat kOut{std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t1\t0")};
+const RADecFormat kIn;  // the window's input format: "HH MM SS", "+DD MM SS"
 
 constexpr int kRA = ImportPreviewDialog::kRAReadingColumn;
 constexpr int kDec = ImportPreviewDialog::kDecReadingColumn;
@@ -32,7 +33,7 @@ int field(std::size_t column) { return ImportPreviewDialog::tableColumn(column);
 
 class ImportPreviewDialogTest : public ::testing::Test {
 protected:
-  ImportPreviewDialog dialog{ListPreview(kCatalogue, ListLayout::Comma), kIn, kOut};
+  ImportPreviewDialog dialog{ProposeImport(kCatalogue, ListLayout::Comma, kIn), kIn};
 
   QTableWidgetItem& item(int row, int column) {
     QTableWidgetItem* found = dialog.table->item(row, column);
@@ -54,7 +55,16 @@ TEST_F(ImportPreviewDialogTest, ProposesTheHeadingsColumnsAndShowsEveryLine) {
   EXPECT_EQ(dialog.findChild<QCheckBox*>("firstLineIsHeading"), dialog.headingBox);
   EXPECT_EQ(dialog.findChild<QTableWidget*>("previewTable"), dialog.table);
 
-  EXPECT_EQ(dialog.choice(), (ImportChoice{{2, 3, std::nullopt}, true}));
+  EXPECT_EQ(dialog.choice().columns, (ListColumns{2, 3, std::nullopt}));
+  EXPECT_TRUE(dialog.choice().headingLine);
+  EXPECT_EQ(dialog.choice().layout, ListLayout::Comma);
+  EXPECT_EQ(dialog.choice().format->raFormat, "HH MM SS");
+  EXPECT_EQ(dialog.listLayout->currentText(), "Comma-separated");
+  EXPECT_EQ(dialog.raLayout->currentText(), "HH MM SS");
+  EXPECT_EQ(dialog.decLayout->currentText(), "+DD MM SS");
+  EXPECT_TRUE(dialog.foundLabel->text().startsWith("Found: the fields are comma-separated"))
+      << dialog.foundLabel->text().toStdString();
+  EXPECT_TRUE(dialog.questionLabel->isHidden());
   EXPECT_EQ(dialog.raColumn->currentText(), "3: RAJ2000");
   EXPECT_EQ(dialog.labelColumn->currentText(), "None");
   EXPECT_EQ(dialog.labelColumn->count(), 6);
@@ -75,8 +85,8 @@ TEST_F(ImportPreviewDialogTest, ProposesTheHeadingsColumnsAndShowsEveryLine) {
   EXPECT_EQ(header(kDec), "Dec reads as");
 }
 
-// Each line's RA and Dec as the import would read them: the value as the
-// output format writes it, or the reader's message in red.
+// Each line's RA and Dec as the import would read them: the value in the
+// input layout with every digit read, or the reader's message in red.
 TEST_F(ImportPreviewDialogTest, ReadingsShowValuesOrMessagesInRed) {
   struct Case {
     int row;
@@ -87,10 +97,10 @@ TEST_F(ImportPreviewDialogTest, ReadingsShowValuesOrMessagesInRed) {
   };
   const Case cases[] = {
       {0, "", false, "", false},  // the heading is not read
-      {1, "14:39:36.5", false, "-60:50:02", false},
-      {2, "18:36:56.3", false, "+38:47:01", false},
-      {3, "Hours must be non-negative and less than 24", true, "+38:47:01", false},
-      {4, "12:00:00.0", false, "No such field", true},
+      {1, "14 39 36.5", false, "-60 50 02", false},
+      {2, "18 36 56.3", false, "+38 47 01", false},
+      {3, "Hours must be non-negative and less than 24", true, "+38 47 01", false},
+      {4, "fewer than 4 fields", true, "No such field", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -113,14 +123,15 @@ TEST_F(ImportPreviewDialogTest, ReadingsFollowTheChoice) {
   dialog.raColumn->setCurrentIndex(1);  // the ids are no hours
   EXPECT_EQ(header(field(1)), "2 (RA)");
   EXPECT_EQ(header(field(2)), "3");
-  EXPECT_EQ(item(1, kRA).text(), "01:00:00.0");
+  EXPECT_EQ(item(1, kRA).text(), "01 00 00");
   dialog.raColumn->setCurrentIndex(0);
   EXPECT_TRUE(red(1, kRA));
   EXPECT_TRUE(item(1, kRA).text().contains("Alpha")) << item(1, kRA).text().toStdString();
 
   dialog.decColumn->setCurrentIndex(2);
-  EXPECT_EQ(item(1, kDec).text(), "+14:39:37");  // 36.5 arcseconds, written to whole ones
-  EXPECT_EQ(dialog.choice(), (ImportChoice{{0, 2, std::nullopt}, false}));
+  EXPECT_EQ(item(1, kDec).text(), "+14 39 36.5");
+  EXPECT_EQ(dialog.choice().columns, (ListColumns{0, 2, std::nullopt}));
+  EXPECT_FALSE(dialog.choice().headingLine);
 }
 
 TEST_F(ImportPreviewDialogTest, ALabelColumnIsCarriedInTheChoice) {
@@ -146,7 +157,7 @@ TEST_F(ImportPreviewDialogTest, OkAcceptsAndCancelRejects) {
   };
   for (const Case& c :
        {Case{QDialogButtonBox::Ok, QDialog::Accepted}, Case{QDialogButtonBox::Cancel, QDialog::Rejected}}) {
-    ImportPreviewDialog shown(ListPreview(kCatalogue, ListLayout::Comma), kIn, kOut);
+    ImportPreviewDialog shown(ProposeImport(kCatalogue, ListLayout::Comma, kIn), kIn);
     shown.open();
     shown.buttons->button(c.button)->click();
     EXPECT_FALSE(shown.isVisible());
@@ -157,11 +168,68 @@ TEST_F(ImportPreviewDialogTest, OkAcceptsAndCancelRejects) {
 // A file whose lines have fewer than two fields leaves nothing to import
 // but a Cancel.
 TEST(ImportPreviewDialog, OneColumnOffersNoOk) {
-  const std::vector<std::string> lines{"nothing", "at all"};
-  ImportPreviewDialog dialog(ListPreview(lines, ListLayout::Tab), kIn, kOut);
+  const std::vector<std::string> lines{"nothing", "atall"};
+  ImportPreviewDialog dialog(ProposeImport(lines, ListLayout::Tab, kIn), kIn);
   EXPECT_EQ(dialog.raColumn->count(), 1);
   EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
   EXPECT_EQ(dialog.table->columnCount(), 3);
+}
+
+// Six blank-separated fields under a window set to colons and tabs: the
+// preview shows what it found (space-separated, spans of three fields, the
+// layouts of blanks with the decimals written) and reads every digit.
+TEST(ImportPreviewDialog, ShowsWhatItFoundForValuesOverSeveralFields) {
+  const std::vector<std::string> lines{"05 35 17.3 -05 23 28", "05 35 15.8  -05 23 14.5"};
+  const RADecFormat colons{std::string_view("HH:MM:SS\t+DD:MM:SS")};
+  ImportPreviewDialog dialog(ProposeImport(lines, ListLayout::Tab, colons), colons);
+  EXPECT_EQ(dialog.listLayout->currentText(), "Space-separated");
+  EXPECT_EQ(dialog.raLayout->currentText(), "HH MM SS");
+  EXPECT_EQ(dialog.raColumn->currentIndex(), 0);
+  EXPECT_EQ(dialog.raFields->value(), 3);
+  EXPECT_EQ(dialog.decColumn->currentIndex(), 3);
+  EXPECT_EQ(dialog.decFields->value(), 3);
+  EXPECT_EQ(dialog.table->horizontalHeaderItem(field(5))->text(), "6 (Dec)");
+  EXPECT_EQ(dialog.table->item(1, ImportPreviewDialog::kRAReadingColumn)->text(), "05 35 15.8");
+  EXPECT_EQ(dialog.table->item(1, ImportPreviewDialog::kDecReadingColumn)->text(), "-05 23 14.5");
+  const ImportChoice chosen = dialog.choice();
+  EXPECT_EQ(chosen.layout, ListLayout::Space);
+  EXPECT_EQ(chosen.format->AsString(), "HH MM SS\t+DD MM SS\tN\t1\t1");
+  EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+  // Another list layout: the lines are looked at again.
+  dialog.listLayout->setCurrentIndex(dialog.listLayout->findText("Tab-separated"));
+  EXPECT_EQ(dialog.raColumn->count(), 1);
+  EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// Decimal RA values all under 24 could be hours or degrees: the preview
+// asks, and OK waits for the RA layout.
+TEST(ImportPreviewDialog, AsksWhatTheLinesLeaveOpen) {
+  const std::vector<std::string> lines{"5.5881,-7.4071", "12.25,+8.5"};
+  const RADecFormat compact{std::string_view("HHMMSS\t+DDMMSS")};
+  ImportPreviewDialog dialog(ProposeImport(lines, ListLayout::Comma, compact), compact);
+  EXPECT_EQ(dialog.raLayout->currentIndex(), -1);
+  EXPECT_FALSE(dialog.questionLabel->isHidden());
+  EXPECT_TRUE(dialog.questionLabel->text().contains("hours or degrees"));
+  EXPECT_FALSE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+  dialog.raLayout->setCurrentIndex(dialog.raLayout->findText("DDD"));
+  EXPECT_TRUE(dialog.questionLabel->isHidden());
+  EXPECT_TRUE(dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+  EXPECT_EQ(dialog.table->item(0, ImportPreviewDialog::kRAReadingColumn)->text(), "5.5881");
+  EXPECT_EQ(dialog.table->item(1, ImportPreviewDialog::kDecReadingColumn)->text(), "+8.5");
+  EXPECT_EQ(dialog.choice().format->raFormat, "DDD");
+}
+
+// A decimal comma read as such; the values shown with the window's separator.
+TEST(ImportPreviewDialog, ReadsDecimalCommas) {
+  const std::vector<std::string> lines{"12 30 00,5,+45 00 00,5"};
+  ImportPreviewDialog dialog(ProposeImport(lines, ListLayout::Tab, kIn), kIn);
+  EXPECT_TRUE(dialog.decimalComma->isChecked());
+  EXPECT_EQ(dialog.raFields->value(), 2);
+  EXPECT_EQ(dialog.table->item(0, ImportPreviewDialog::kRAReadingColumn)->text(), "12 30 00.5");
+  EXPECT_EQ(dialog.choice().notation.decimalSeparator, ",");
+  dialog.decimalComma->setChecked(false);
+  EXPECT_EQ(dialog.table->item(0, ImportPreviewDialog::kRAReadingColumn)->foreground().color(),
+            ImportPreviewDialog::messageColour());
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+# The version and release day of project() and ORVANTA_RELEASE_DATE are the
+# newest entry of debian/changelog and the newest release of the AppStream
+# metadata, so the package, the software centre and the manual pages agree.
+# Run as: cmake -DSOURCE=... -DVERSION=... -DDATE=YYYY-MM-DD -P ReleaseNotesAgree.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${SOURCE}/debian/changelog changelog)
+list(GET changelog 0 first)
+if(NOT first MATCHES "^orvanta \\(${VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog begins \"${first}\", not version ${VERSION}")
+endif()
+# The maintainer's line of that entry: " -- Name <mail>  Mon, 14 Dec 2026 00:00:00 +0000".
+foreach(line ${changelog})
+  if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+    set(day ${CMAKE_MATCH_1})
+    set(month ${CMAKE_MATCH_2})
+    set(year ${CMAKE_MATCH_3})
+    break()
+  endif()
+endforeach()
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${month}" index)
+math(EXPR number "${index} + 1")
+if(number LESS 10)
+  set(number "0${number}")
+endif()
+if(day LESS 10)
+  set(day "0${day}")
+endif()
+if(NOT "${year}-${number}-${day}" STREQUAL DATE)
+  message(FATAL_ERROR "debian/changelog's newest entry is of ${year}-${number}-${day}, not ${DATE}")
+endif()
+
+file(READ ${SOURCE}/data/org.orvanta.orvanta.metainfo.xml metainfo)
+string(REGEX MATCH "<release [^>]*>" release "${metainfo}")
+if(NOT release MATCHES "version=\"${VERSION}\"" OR NOT release MATCHES "date=\"${DATE}\"")
+  message(FATAL_ERROR "the metainfo's newest release is ${release}, not version ${VERSION} of ${DATE}")
+endif()

@@ -116,6 +116,13 @@ protected:
 
   // Starts the program as main() does, with the saved list restored at once.
   void start() {
+    startBeforeTheList();
+    window->restoreRows();
+    settle();
+  }
+
+  // The same up to the saved list, which is left for the test to restore.
+  void startBeforeTheList() {
     prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
     window = std::make_unique<MainWindow>(*prefs);
     auto fake = std::make_unique<FakeDialogs>();
@@ -124,8 +131,6 @@ protected:
     window->open();
     window->show();
     window->restoreTimer.stop();
-    window->restoreRows();
-    settle();
   }
 
   // The masks and cue texts follow the input format 10 ms after a change.

@@ -91,13 +91,7 @@ TEST_F(UntrustedSettingsTest, ASavedListTooLargeForTheMemoryStaysInTheFile) {
     saved.Write(prefs);
     ASSERT_TRUE(prefs.Close());
   }
-  prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-  window = std::make_unique<MainWindow>(*prefs);
-  auto fake = std::make_unique<FakeDialogs>();
-  dialogs = fake.get();
-  window->setDialogs(std::move(fake));
-  window->open();
-  window->restoreTimer.stop();
+  startBeforeTheList();
   {
     const testing::AllocationLimit limit(512 * 1024);
     window->restoreRows();

@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
   app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
   app.Open();
   int status = 0;
+  bool quitUnsaved = false;
   {
-    const orvanta::InstanceLock lock(app.prefs->file());
+    orvanta::InstanceLock lock(app.prefs->file());
     orvanta::MainWindow window(*app.prefs);
     // A logout or `kill` closes the window as its close box does, so the
     // workspace is saved before the program ends.
@@ -90,9 +91,15 @@ int main(int argc, char** argv) {
     window.open();
     window.fitScreen();
     window.show();
-    if (!lock.held())
-      QTimer::singleShot(0, &window, [&window, &lock] { window.settingsHeldElsewhere(lock.holder()); });
+    QTimer::singleShot(0, &window, [&window, &lock] { window.checkSettingsLock(lock); });
     status = app.exec();
+    quitUnsaved = window.quitUnsaved();
+  }
+  // Quit without saving after a failed save: nothing more is written, and
+  // the status says the workspace was not saved.
+  if (quitUnsaved) {
+    app.prefs.reset();
+    if (status == 0) status = 1;
   }
   app.Close();
   return status;

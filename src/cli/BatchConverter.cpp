@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/ChunkPipeline.h"
+#include "cli/ClashingFiles.h"
 #include "cli/RunReading.h"
 #include "cli/SignalCleanup.h"
 #include "core/AtomicFileWriter.h"
@@ -184,6 +185,10 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
 
 int RunConversion(const ConvertOptions& options, std::FILE* standardInput, std::FILE* standardOutput,
                   std::FILE* errors) {
+  if (const auto clash = ClashingFiles(options, standardInput, standardOutput)) {
+    std::fprintf(errors, "orvanta-convert: %s\n", clash->c_str());
+    return 2;
+  }
   std::FILE* input = standardInput;
   if (options.inputFile != "-") {
     input = std::fopen(options.inputFile.c_str(), "rb");

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "core/epochs/EpochPresets.h"
+#include "core/formats/FormatCatalogue.h"
+#include "core/formats/TextMatch.h"
+#include "core/formats/TypographicText.h"
 #include "core/TextCase.h"
 #include "core/workspace/LongitudeLayouts.h"
 #include "core/lists/ListColumns.h"
@@ -85,6 +88,12 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
   });
   if (unusable)
     return std::string("--decimal-separator cannot be a blank, a TAB, a control character or a digit");
+  // Read as the plain character it stands for, it would be no separator.
+  std::string storage;
+  if (PlainTypography(text, storage) != text)
+    return std::string(
+        "--decimal-separator cannot be a typographic minus, dash, prime, quote or no-break space, which "
+        "are read as \"-\", \"'\", \"\"\" or a blank");
   separator = text;
   return std::nullopt;
 }
@@ -294,15 +303,18 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--keep", "", "",
      "write every input field in its place, RA and Dec\n"
      "replaced by the converted ones (and the heading\n"
-     "line too, with --heading)",
+     "line too, with --heading); each line ends in a\n"
+     "line feed",
      "",
      [](O o, N, V) -> OptionError {
        o.keep = true;
        return std::nullopt;
      }},
     {"", "--rejects", "FILE", "a file name",
-     "write every line that cannot be converted to FILE,\n"
-     "unchanged (after the heading line, with --heading)",
+     "write every line that cannot be converted to FILE\n"
+     "as read (after the heading line, with --heading),\n"
+     "except that each ends in a line feed and a line\n"
+     "over 1 MiB is cut there",
      "", [](O o, N, V v) { return ReadName(o.rejectsFile, v); }},
     {"", "--jobs", "N", "a number", "convert on N threads; the output is the same", "number of cores",
      [](O o, N, V v) { return ReadJobs(o.jobs, v); }},
@@ -323,10 +335,11 @@ constexpr OptionRow kOptionTable[] = {
      }},
     {"-o", "--output", "FILE", "a file name",
      "write to FILE (replaced only when done)\n"
-     "packed when its name ends in .gz, .xz or .zst",
+     "packed when its name ends in .gz, .xz or .zst;\n"
+     "\"-\" is standard output",
      "stdout",
      [](O o, N, V v) -> OptionError {
-       o.outputFile = v;
+       o.outputFile = v == "-" ? std::string() : v;
        return std::nullopt;
      }},
     {"", "--output-dir", "DIR", "a folder",
@@ -495,6 +508,51 @@ OptionError CheckOutputFolder(const ConvertOptions& options) {
   return std::nullopt;
 }
 
+// The marks a layout's reader takes between or after fields, whichever of
+// them the layout itself writes ("HHhMMm" reads an "s" too).
+std::vector<std::string_view> MarksRead(const CoordinateLayout& layout) {
+  switch (layout.method) {
+    case FieldMethod::ColonSplit:
+      return {":"};
+    case FieldMethod::LetterMarks:
+      return {":", "h", "m", "s"};
+    case FieldMethod::SignMarks:
+      return {":", "\u00B0", "'", "\""};
+    case FieldMethod::WholeText:
+    case FieldMethod::SpaceSplit:
+    case FieldMethod::FixedWidth:
+      break;
+  }
+  return {};
+}
+
+// Whether a layout's reader takes the character as a mark between fields:
+// a decimal separator of that character would end the number there, and
+// the fraction would be lost.
+bool LayoutUses(const CoordinateLayout& layout, std::string_view character) {
+  for (const std::string_view mark : MarksRead(layout))
+    if (EqualsIgnoringCase(mark, character)) return true;
+  return false;
+}
+
+// The input format found from the file (--in-format auto) is checked only
+// once it is known.
+OptionError CheckDecimalSeparator(const ConvertOptions& options) {
+  if (options.decimalSeparator.empty()) return std::nullopt;
+  const std::string_view character =
+      std::string_view(options.decimalSeparator).substr(0, AdvanceCharacters(options.decimalSeparator, 0, 1));
+  for (const RADecFormat* format : {&options.inFormat, &options.outFormat}) {
+    if (!format->localised || (format == &options.inFormat && options.inFormatAuto)) continue;
+    for (const CoordinateLayout* layout :
+         {FindLayout(RALayouts(), format->raFormat), FindLayout(DecLayouts(), format->decFormat)}) {
+      if (layout && LayoutUses(*layout, character))
+        return "--decimal-separator \"" + std::string(character) + "\" is part of the layout \"" +
+               std::string(layout->name) + "\"; choose another separator or a format marked N";
+    }
+  }
+  return std::nullopt;
+}
+
 OptionError CheckFrames(ConvertOptions& options) {
   ApplyReckoningToDefaults(options);
   if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
@@ -637,6 +695,8 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     if (auto error = CheckCatalogueOptions(options)) return usage(std::move(*error));
   if (options.action == Action::Convert)
     if (auto error = CheckOutputFolder(options)) return usage(std::move(*error));
+  if (options.action == Action::Convert)
+    if (auto error = CheckDecimalSeparator(options)) return usage(std::move(*error));
   return {options, {}};
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -29,25 +30,58 @@ std::optional<std::filesystem::path> LinkContents(const std::filesystem::path& l
   return std::filesystem::path(contents);
 }
 
+// The components of a relative path, put on the stack so that the first
+// is taken next.
+void PushComponents(std::vector<std::filesystem::path>& pending, const std::filesystem::path& relative) {
+  const std::vector<std::filesystem::path> components(relative.begin(), relative.end());
+  pending.insert(pending.end(), components.rbegin(), components.rend());
+}
+
+// ".." of a path whose links are all followed already.
+std::filesystem::path ParentOf(const std::filesystem::path& resolved) {
+  if (resolved.empty() || resolved.filename() == "..") return resolved / "..";
+  if (resolved == resolved.root_path()) return resolved;
+  return resolved.parent_path();
+}
+
 }  // namespace
 
+// Component by component, as the kernel resolves a path: a link in a folder
+// on the way is met before the file itself, and must pass the same rule.
 std::optional<std::filesystem::path> FollowLinksSafely(const std::filesystem::path& file,
                                                        std::string& refusal) {
-  std::filesystem::path current = file;
-  for (int followed = 0; followed <= kMaxLinksFollowed; ++followed) {
+  std::vector<std::filesystem::path> pending;
+  PushComponents(pending, file.relative_path());
+  std::filesystem::path resolved = file.root_path();
+  int followed = 0;
+  while (!pending.empty()) {
+    const std::filesystem::path component = std::move(pending.back());
+    pending.pop_back();
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      resolved = ParentOf(resolved);
+      continue;
+    }
+    const std::filesystem::path next = resolved / component;
     struct stat status {};
-    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    const std::filesystem::path folder = FolderOf(current);
-    if (!MayFollow(status, folder)) {
+    const auto contents =
+        ::lstat(next.c_str(), &status) == 0 && S_ISLNK(status.st_mode) ? LinkContents(next) : std::nullopt;
+    if (!contents) {
+      resolved = next;
+      continue;
+    }
+    if (++followed > kMaxLinksFollowed) {
+      refusal = std::strerror(ELOOP);
+      return std::nullopt;
+    }
+    if (!MayFollow(status, FolderOf(next))) {
       refusal = "it is a symbolic link owned by another user in a shared folder";
       return std::nullopt;
     }
-    const auto contents = LinkContents(current);
-    if (!contents) return current;
-    current = contents->is_absolute() ? *contents : folder / *contents;
+    if (contents->is_absolute()) resolved = contents->root_path();
+    PushComponents(pending, contents->relative_path());
   }
-  refusal = std::strerror(ELOOP);
-  return std::nullopt;
+  return resolved;
 }
 
 }  // namespace orvanta

@@ -23,6 +23,7 @@ public:
   void resize(std::size_t count, std::uint64_t end);
   void clear();
   void reserve(std::size_t count) { low.reserve(count); }
+  std::size_t capacity() const { return low.capacity(); }
 
 private:
   std::uint64_t HighPart(std::size_t index) const;

@@ -2,6 +2,7 @@
 
 #include "cli/ConvertOptions.h"
 #include "core/lists/ListColumns.h"
+#include "core/workspace/CoordinateConverter.h"
 
 namespace orvanta::cli {
 namespace {
@@ -149,9 +150,12 @@ Catalogues:
                         decdeg, dec_dms, decdms, declination
   --keep                write every input field in its place, RA and Dec
                         replaced by the converted ones (and the heading
-                        line too, with --heading)
-  --rejects FILE        write every line that cannot be converted to FILE,
-                        unchanged (after the heading line, with --heading)
+                        line too, with --heading); each line ends in a
+                        line feed
+  --rejects FILE        write every line that cannot be converted to FILE
+                        as read (after the heading line, with --heading),
+                        except that each ends in a line feed and a line
+                        over 1 MiB is cut there
 
 Output and running:
   --jobs N              convert on N threads; the output is the same
@@ -160,7 +164,8 @@ Output and running:
   --output-only         write only the two output columns
   --strict              stop at the first line that cannot be converted
   -o, --output FILE     write to FILE (replaced only when done) [stdout]
-                        packed when its name ends in .gz, .xz or .zst
+                        packed when its name ends in .gz, .xz or .zst;
+                        "-" is standard output
   --output-dir DIR      write each FILE's rows to a file of its name in
                         DIR, several FILEs side by side; --rejects then
                         names a folder too
@@ -368,10 +373,83 @@ TEST(ConvertOptions, DecimalSeparatorsThatReadBackWrongAreRefused) {
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.error, refused);
   }
+  // Typographic characters read as the plain ones they stand for.
+  for (const std::string separator : {"\u2212", "\u2013", "\u2032", "\u2033", "\u201D", "\u00A0", "\u202F"}) {
+    const auto parsed = Parse({"--decimal-separator", separator});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(
+        parsed.error,
+        "--decimal-separator cannot be a typographic minus, dash, prime, quote or no-break space, which are "
+        "read as \"-\", \"'\", \"\"\" or a blank");
+  }
   for (const std::string separator : {",", ".", "\u066b"}) {
     const auto parsed = Parse({"--decimal-separator", separator});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->decimalSeparator, separator);
+  }
+}
+
+// A separator that a localised layout writes between its fields would cut
+// the number there. Every separator taken reads back what it wrote.
+TEST(ConvertOptions, DecimalSeparatorsThatALayoutUsesAreRefused) {
+  struct Case {
+    std::string format;
+    std::string separator;
+    std::string layout;  // the one named in the refusal, "" when taken
+  };
+  const Case cases[] = {
+      {"HH:MM:SS|+DD MM SS|Y|2|1", ":", "HH:MM:SS"}, {"HH MM SS|+DD:MM|Y|2|1", ":", "+DD:MM"},
+      {"HHhMMmSSs|+DD MM|Y|2|1", "m", "HHhMMmSSs"},  {"HHhMMmSSs|+DD MM|Y|2|1", "S", "HHhMMmSSs"},
+      {"HHhMMm|+DD MM|Y|2|1", ":", "HHhMMm"},        {"DDD°MM'SS\"|+DD MM|Y|2|1", "\"", "DDD°MM'SS\""},
+      {"HH MM|+DD°MM'|Y|2|1", "°", "+DD°MM'"},       {"HH MM|+DD°MM'|Y|2|1", "'", "+DD°MM'"},
+      {"HH:MM:SS|+DD:MM:SS|N|2|1", ":", ""},  // not localised: the separator is not used
+      {"HH MM SS|+DD MM SS|Y|2|1", ":", ""},         {"HHhMMmSSs|+DD MM|Y|2|1", ",", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format + " " + c.separator);
+    for (const char* side : {"--in-format", "--out-format"}) {
+      const auto parsed = Parse({side, c.format, "--decimal-separator", c.separator});
+      if (c.layout.empty()) {
+        EXPECT_TRUE(parsed.options) << parsed.error;
+        continue;
+      }
+      EXPECT_FALSE(parsed.options);
+      EXPECT_EQ(parsed.error, "--decimal-separator \"" + c.separator + "\" is part of the layout \"" +
+                                  c.layout + "\"; choose another separator or a format marked N");
+    }
+  }
+  // Whatever layout and separator are taken, a text with decimals reads
+  // back as the value it was written from.
+  for (const std::string& ra : RADecFormat::SupportedRAFormats()) {
+    for (const std::string& dec : RADecFormat::SupportedDecFormats()) {
+      for (const std::string separator :
+           {":",      "h", "M", "s",      "°",      "'",      "\"",     ",",      ";",      "/", "_",
+            "\u066b", "+", "-", "\u2212", "\u2032", "\u2033", "\u201D", "\u00A0", "\u202F", "x"}) {
+        const auto parsed =
+            Parse({"--in-format", ra + "|" + dec + "|Y|3|3", "--decimal-separator", separator});
+        if (!parsed.options) continue;
+        SCOPED_TRACE(ra + " " + dec + " " + separator);
+        RADecFormat format = parsed.options->inFormat;
+        format.decimalSeparator = separator;
+        // Read as the conversion reads a line, typographic characters included.
+        const CoordinateConverter converter(format, format, 2451545.0, 2451545.0);
+        const std::string raText = format.ExportRA(13.56789);
+        const std::string decText = format.ExportDec(-45.12345);
+        ReaderMessages messages;
+        const Pair read = converter.Read(raText, decText, messages);
+        EXPECT_TRUE(messages.clean()) << messages.ra << messages.dec;
+        EXPECT_EQ(format.ExportRA(read.Left), raText);
+        EXPECT_EQ(format.ExportDec(read.Right), decText);
+      }
+    }
+  }
+}
+
+TEST(ConvertOptions, AnOutputNamedDashIsStandardOutput) {
+  for (const char* option : {"-o", "--output"}) {
+    const auto parsed = Parse({option, "-"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->outputFile, "");
   }
 }
 

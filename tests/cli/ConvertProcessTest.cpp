@@ -141,5 +141,88 @@ TEST(ConvertProcess, ASignalRemovesTheTemporaryFiles) {
     }
 }
 
+// An output or rejects file that is the input, or the other one, whatever
+// the name it goes by, is refused before anything is read or written.
+TEST(ConvertProcess, FilesThatWouldBeWrittenOverEachOtherAreRefused) {
+  testing::TempFolder folder;
+  const std::string input = "12 30 10\t+45 00 10\nnot a line\n";
+  struct Case {
+    std::string label;
+    std::vector<std::string> arguments;
+    std::string message;
+    std::function<void()> plant = [] {};
+  };
+  const auto link = [&](const char* target, const char* name) {
+    return [&folder, target, name] { std::filesystem::create_symlink(folder / target, folder / name); };
+  };
+  const Case cases[] = {
+      {"rejects onto the input", {"--rejects", "in.txt", "in.txt"}, "--rejects names the input file"},
+      {"output onto the input", {"-o", "./in.txt", "in.txt"}, "--output names the input file"},
+      {"output through a link to the input",
+       {"-o", "link.txt", "in.txt"},
+       "--output names the input file",
+       link("in.txt", "link.txt")},
+      {"rejects through a hard link to the input",
+       {"--rejects", "hard.txt", "in.txt"},
+       "--rejects names the input file",
+       [&folder] { std::filesystem::create_hard_link(folder / "in.txt", folder / "hard.txt"); }},
+      {"rejects and output by other names",
+       {"--rejects", "./out.txt", "-o", "out.txt", "in.txt"},
+       "--rejects and --output name the same file"},
+      {"rejects through a link to an output not made yet",
+       {"--rejects", "link.txt", "-o", "out.txt", "in.txt"},
+       "--rejects and --output name the same file",
+       link("out.txt", "link.txt")},
+      {"output in a folder reached through a link",
+       {"-o", "alias/in.txt", "in.txt"},
+       "--output names the input file",
+       [&folder] { std::filesystem::create_directory_symlink(".", folder / "alias"); }},
+      {"standard input onto the output", {"-o", "in.txt", "-"}, "--output names the input file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) left.push_back(entry.path());
+    for (const auto& path : left) std::filesystem::remove(path);
+    testing::WriteFile(folder / "in.txt", input);
+    c.plant();
+    const auto before = std::filesystem::last_write_time(folder / "in.txt");
+    const ProcessResult run = RunConvert(c.arguments, input, [&folder, &c] {
+      if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
+      if (c.arguments.back() == "-") ::dup2(::open("in.txt", O_RDONLY), 0);
+    });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("orvanta-convert: " + c.message, 0), 0u) << run.err;
+    EXPECT_EQ(testing::ReadFile(folder / "in.txt"), input);
+    EXPECT_EQ(std::filesystem::last_write_time(folder / "in.txt"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.txt"));
+  }
+}
+
+// Appending to the file it reads, it would read its own rows for ever.
+TEST(ConvertProcess, AStandardOutputThatIsTheInputFileIsRefused) {
+  testing::TempFolder folder;
+  const auto file = folder / "in.txt";
+  const std::string input = "12 30 10\t+45 00 10\n";
+  testing::WriteFile(file, input);
+  const ProcessResult run =
+      RunConvert({file.string()}, "", [&file] { ::dup2(::open(file.c_str(), O_WRONLY | O_APPEND), 1); });
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "orvanta-convert: the standard output is the input file, which it would replace\n");
+  EXPECT_EQ(testing::ReadFile(file), input);
+}
+
+// "-" names standard output, as it names standard input.
+TEST(ConvertProcess, AnOutputNamedDashIsStandardOutput) {
+  testing::TempFolder folder;
+  const ProcessResult run = RunConvert({"-o", "-"}, "12 30 10\t+45 00 10\n", [&folder] {
+    if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
+  });
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "12 30 10\t+45 00 10\t12 30 10\t+45 00 10\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "-"));
+}
+
 }  // namespace
 }  // namespace orvanta::cli

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/RegularFile.h"
+
 namespace orvanta {
 
 ListImporter::ListImporter(std::filesystem::path file, ListLayout layout, CoordinateConverter converter,
@@ -19,16 +21,9 @@ ListImporter::~ListImporter() {
 }
 
 bool ListImporter::open() {
+  stream = OpenRegularFileStream(file, message);
+  if (!stream) return false;
   std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored)) {
-    message = "it is a folder";
-    return false;
-  }
-  stream = std::fopen(file.c_str(), "rb");
-  if (!stream) {
-    message = std::strerror(errno);
-    return false;
-  }
   size = std::filesystem::file_size(file, ignored);
   source = std::make_unique<ListLineSource>(stream, layout, converter, columns, headingLine);
   return true;

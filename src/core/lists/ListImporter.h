@@ -21,7 +21,8 @@ public:
                ListColumns columns = {}, bool headingLine = false);
   ~ListImporter();
 
-  // Opens the file; false with error() set when it cannot be read.
+  // Opens the file; false with error() set when it cannot be read or is not
+  // a regular file (a folder, a FIFO, a device: see OpenRegularFile).
   bool open();
   // Converts up to maxLines further lines into rows; false once the file is done.
   bool step(std::size_t maxLines, ResultTable& rows);

@@ -8,6 +8,7 @@
 #include "core/formats/NotationGuess.h"
 #include "core/lists/LineReader.h"
 #include "core/lists/ListLineConverter.h"
+#include "core/RegularFile.h"
 
 namespace orvanta {
 namespace {
@@ -89,11 +90,8 @@ PreviewLineReading ListPreview::read(std::size_t line, const ListColumns& column
 
 std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file,
                                                        std::size_t maxLines, std::string& error) {
-  std::FILE* stream = std::fopen(file.c_str(), "rb");
-  if (!stream) {
-    error = std::strerror(errno);
-    return std::nullopt;
-  }
+  std::FILE* stream = OpenRegularFileStream(file, error);
+  if (!stream) return std::nullopt;
   std::vector<std::string> lines;
   LineReader reader(stream);
   std::string_view line;

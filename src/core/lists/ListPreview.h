@@ -55,7 +55,8 @@ private:
 };
 
 // The first maxLines lines of a file as text, as an import reads them;
-// nullopt with error set when the file cannot be read.
+// nullopt with error set when the file cannot be read or is not a regular
+// file (see OpenRegularFile).
 std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& file,
                                                        std::size_t maxLines, std::string& error);
 

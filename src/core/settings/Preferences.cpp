@@ -3,30 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "core/Platform.h"
+#include "core/RegularFile.h"
 #include "core/settings/XMLDictionary.h"
 
 namespace orvanta {
 namespace {
 
 constexpr int kMaxUnreadableCopies = 99;
-
-// Opened only when it is a regular file: a FIFO (or a link to one) would
-// block the start for good.
-int OpenRegularFile(const std::filesystem::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  struct stat status {};
-  if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
-    ::close(descriptor);
-    return -1;
-  }
-  return descriptor;
-}
 
 // Reads up to a whole buffer, unless the file ends first.
 ssize_t ReadFull(int descriptor, char* buffer, std::size_t size) {
@@ -41,8 +31,10 @@ ssize_t ReadFull(int descriptor, char* buffer, std::size_t size) {
 }
 
 bool SameBytes(const std::filesystem::path& left, const std::filesystem::path& right) {
-  const int leftFile = OpenRegularFile(left);
-  const int rightFile = OpenRegularFile(right);
+  // Never through a link, and never a FIFO, which would block the start for good.
+  std::string ignored;
+  const int leftFile = OpenRegularFile(left, false, ignored);
+  const int rightFile = OpenRegularFile(right, false, ignored);
   bool same = leftFile >= 0 && rightFile >= 0;
   std::array<char, 65536> leftBytes, rightBytes;
   while (same) {
@@ -114,7 +106,7 @@ void Preferences::Load() {
     loadProblem_ = ProtectedProblem(file_);
     return;
   }
-  if (XMLDictionary::LoadXML(prefs_, FolderItem(file_))) return;
+  if (LoadedWithinMemory()) return;
   std::error_code error;
   const auto status = std::filesystem::symlink_status(file_, error);
   if (status.type() == std::filesystem::file_type::not_found) return;
@@ -125,6 +117,17 @@ void Preferences::Load() {
   } else {
     protectFile_ = true;
     loadProblem_ = ProtectedProblem(file_);
+  }
+}
+
+// A file too large for the memory at hand is as unreadable as a damaged
+// one: what was read of it goes, and it is moved aside like one.
+bool Preferences::LoadedWithinMemory() {
+  try {
+    return XMLDictionary::LoadXML(prefs_, FolderItem(file_));
+  } catch (const std::bad_alloc&) {
+    prefs_ = Dictionary();
+    return false;
   }
 }
 

@@ -16,7 +16,7 @@ namespace orvanta {
 // when a value changed. Keys ignore letter case.
 //
 // A settings file that exists but cannot be read (malformed, a newer version,
-// nested too deeply) is moved aside when the store is made, to the file's
+// nested too deeply, too large for the memory at hand) is moved aside when the store is made, to the file's
 // name with ".unreadable" appended, so that the user can still rescue it; the
 // store then starts empty. If that name is taken by a different file, the
 // first free name of ".unreadable.1" to ".unreadable.99" is used; a file with
@@ -68,6 +68,7 @@ public:
 
 private:
   void Load();
+  bool LoadedWithinMemory();
 
   Dictionary prefs_;
   std::filesystem::path file_;

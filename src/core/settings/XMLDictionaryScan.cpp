@@ -22,6 +22,8 @@ struct Entity {
 constexpr Entity kEntities[] = {
     {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
 
+constexpr std::size_t kControlReferenceLength = 5;  // "&#01;"
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 class Scanner {
@@ -39,12 +41,22 @@ public:
   }
 
   bool atEnd() const { return at == text.size(); }
+  std::size_t position() const { return at; }
+
+  // Texts are then only stepped over, not checked or decoded: for a first
+  // look at the layout of the entries.
+  void skipTexts() { decoding = false; }
 
   // The text up to the next "<", its entities replaced; false for a control
-  // character, a NUL or any other entity or character reference.
+  // character, a NUL or any other entity or character reference than the
+  // writer's own (see entityAt).
   bool plainText(std::string& out) {
     const std::size_t end = text.find('<', at);
     if (end == std::string_view::npos) return false;
+    if (!decoding) {
+      at = end;
+      return true;
+    }
     out.clear();
     std::size_t plain = at;
     for (std::size_t i = at; i < end;) {
@@ -67,70 +79,102 @@ public:
   }
 
 private:
+  // A named entity, or a control character as the writer escapes it: "&#"
+  // and two decimal digits, 01 to 31 (a folder name may hold one).
   std::optional<Entity> entityAt(std::size_t i) const {
     for (const Entity& entity : kEntities) {
       if (text.substr(i, entity.name.size()) == entity.name) return entity;
     }
-    return std::nullopt;
+    const std::string_view reference = text.substr(i, kControlReferenceLength);
+    if (reference.size() < kControlReferenceLength || !reference.starts_with("&#") || reference.back() != ';')
+      return std::nullopt;
+    const char tens = reference[2];
+    const char units = reference[3];
+    if (tens < '0' || tens > '3' || units < '0' || units > '9') return std::nullopt;
+    const int code = (tens - '0') * 10 + (units - '0');
+    if (code < 1 || code > 31) return std::nullopt;
+    return Entity{reference, static_cast<char>(code)};
   }
 
   std::string_view text;
   std::size_t at = 0;
+  bool decoding = true;
 };
 
-// The value element after a key. Nothing with `known` false when the
-// element is outside the plain layout; nothing with `known` true when the
-// tree reader would skip it too (Base64 it cannot decode).
-std::optional<Variant> ScanValue(Scanner& scanner, std::string& contents, bool& known) {
-  known = true;
-  if (scanner.literal("<true/>")) return Variant(true);
-  if (scanner.literal("<false/>")) return Variant(false);
-  for (const std::string_view name : {"string", "integer", "data"}) {
-    if (!scanner.literal("<" + std::string(name) + ">")) continue;
-    known = scanner.plainText(contents) && scanner.literal("</" + std::string(name) + ">");
-    if (!known) return std::nullopt;
-    if (name == "string") return Variant(std::move(contents));
-    if (name == "integer") return Variant(LeadingInteger(contents));
-    if (auto bytes = DecodeBase64(contents)) return Variant(MemoryBlock{std::move(*bytes)});
-    return std::nullopt;
+enum class PlainValue { True, False, String, Integer, Data };
+
+// The value element after a key, its contents (if any) in `contents`;
+// nothing when the element is outside the plain layout.
+std::optional<PlainValue> ScanValue(Scanner& scanner, std::string& contents) {
+  if (scanner.literal("<true/>")) return PlainValue::True;
+  if (scanner.literal("<false/>")) return PlainValue::False;
+  struct Element {
+    std::string_view start;
+    std::string_view end;
+    PlainValue kind;
+  };
+  constexpr Element kElements[] = {{"<string>", "</string>", PlainValue::String},
+                                   {"<integer>", "</integer>", PlainValue::Integer},
+                                   {"<data>", "</data>", PlainValue::Data}};
+  for (const auto& [start, end, kind] : kElements) {
+    if (!scanner.literal(start)) continue;
+    if (!scanner.plainText(contents) || !scanner.literal(end)) return std::nullopt;
+    return kind;
   }
-  known = false;
   return std::nullopt;
 }
 
-// Room for the keys of the text, entities not yet replaced.
-void ReserveForKeys(Dictionary& dictionary, std::string_view text) {
-  constexpr std::string_view open = "<key>";
-  std::size_t count = 0;
-  std::size_t bytes = 0;
-  for (std::size_t at = text.find(open); at != std::string_view::npos; at = text.find(open, at)) {
-    at += open.size();
-    const std::size_t end = text.find('<', at);
-    if (end == std::string_view::npos) break;
-    ++count;
-    bytes += end - at;
+// Nothing when the tree reader would skip the value too (Base64 it cannot decode).
+std::optional<Variant> MakeValue(PlainValue kind, std::string& contents) {
+  switch (kind) {
+    case PlainValue::True:
+      return Variant(true);
+    case PlainValue::False:
+      return Variant(false);
+    case PlainValue::String:
+      return Variant(std::move(contents));
+    case PlainValue::Integer:
+      return Variant(LeadingInteger(contents));
+    case PlainValue::Data:
+      if (auto bytes = DecodeBase64(contents)) return Variant(MemoryBlock{std::move(*bytes)});
+      break;
   }
-  dictionary.Reserve(count, bytes);
+  return std::nullopt;
 }
 
-bool ScanEntries(Dictionary& dictionary, Scanner& scanner) {
+struct EntryCount {
+  std::size_t entries = 0;
+  std::size_t keyBytes = 0;  // as written
+};
+
+// The entries up to the root's end tag, appended to the dictionary; without
+// one, they are only counted (and checked as far as the scanner checks).
+bool ScanEntries(Scanner& scanner, Dictionary* dictionary, EntryCount& count) {
   std::string key;
   std::string contents;
   for (;;) {
     scanner.skipBlanks();
     if (scanner.literal(kRootEnd)) break;
-    if (!scanner.literal("<key>") || !scanner.plainText(key) || !scanner.literal("</key>")) return false;
+    if (!scanner.literal("<key>")) return false;
+    const std::size_t keyStart = scanner.position();
+    if (!scanner.plainText(key)) return false;
+    count.keyBytes += scanner.position() - keyStart;  // entities not yet replaced: at most the key's length
+    if (!scanner.literal("</key>")) return false;
     scanner.skipBlanks();
-    bool known = false;
-    std::optional<Variant> value = ScanValue(scanner, contents, known);
-    if (!known) return false;
-    if (value) dictionary.Append(key, std::move(*value));
+    const std::optional<PlainValue> kind = ScanValue(scanner, contents);
+    if (!kind) return false;
+    ++count.entries;
+    if (!dictionary) continue;
+    if (std::optional<Variant> value = MakeValue(*kind, contents)) dictionary->Append(key, std::move(*value));
   }
   scanner.skipBlanks();
   return scanner.atEnd();
 }
 
-// Leaves the entries appended but not yet indexed.
+// Leaves the entries appended but not yet indexed. Room for them is made
+// only once a first, quick pass has found every one of them laid out whole
+// (its texts only stepped over), so that a file of half entries cannot ask
+// for memory it does not describe.
 bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
   if (dictionary.Count() != 0) return false;
   Scanner scanner(text);
@@ -140,8 +184,13 @@ bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
     return false;
   scanner.skipBlanks();
   if (!scanner.literal(kRoot)) return false;
-  ReserveForKeys(dictionary, text);
-  if (ScanEntries(dictionary, scanner)) return true;
+  Scanner counting = scanner;
+  counting.skipTexts();
+  EntryCount count;
+  if (!ScanEntries(counting, nullptr, count)) return false;
+  dictionary.Reserve(count.entries, count.keyBytes);
+  EntryCount stored;
+  if (ScanEntries(scanner, &dictionary, stored)) return true;
   dictionary = Dictionary();
   return false;
 }

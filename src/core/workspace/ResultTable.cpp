@@ -1,5 +1,7 @@
 #include "core/workspace/ResultTable.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 void ResultTable::append(const ResultRow& row) {
@@ -38,6 +40,27 @@ void ResultTable::append(const ResultTable& rows) {
   text.append(rows.text);
   for (std::size_t i = 0; i < rows.cellEnds.size(); ++i) cellEnds.push_back(offset + rows.cellEnds[i]);
   positions.insert(positions.end(), rows.positions.begin(), rows.positions.end());
+}
+
+namespace {
+
+// Room for `needed` in all, growing by at least half, so that many appends
+// in a row still cost linear time.
+template <typename Container>
+void ReserveGrowing(Container& container, std::size_t needed) {
+  if (needed > container.capacity())
+    container.reserve(std::max(needed, container.capacity() + container.capacity() / 2));
+}
+
+}  // namespace
+
+void ResultTable::reserveFor(const ResultTable& rows) {
+  ReserveGrowing(text, text.size() + rows.text.size());
+  ReserveGrowing(cellEnds, cellEnds.size() + rows.cellEnds.size());
+  ReserveGrowing(positions, positions.size() + rows.positions.size());
+  if (!rows.hasLabels()) return;
+  ReserveGrowing(labelText, labelText.size() + rows.labelText.size());
+  ReserveGrowing(labelEnds, rowCount() + rows.labelEnds.size());
 }
 
 std::string_view ResultTable::cell(std::size_t row, int column) const {

@@ -24,6 +24,10 @@ public:
               std::string_view outputDec);
   // Appends every row of another table, in one step.
   void append(const ResultTable& rows);
+  // Makes room for the rows of another table, so that appending them then
+  // takes no memory and cannot fail half way; throws std::bad_alloc (with
+  // the table as it was) when there is no room.
+  void reserveFor(const ResultTable& rows);
   std::string_view cell(std::size_t row, int column) const;
   std::array<std::string_view, kColumns> row(std::size_t index) const;
   // The row's label text; "" when it has none.

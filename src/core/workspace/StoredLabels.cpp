@@ -14,25 +14,54 @@ namespace {
 constexpr std::size_t kCheckBytes = 8;
 constexpr std::size_t kLengthBytes = 4;
 
-// The labels of a block that fits the rows exactly, or none.
-std::vector<std::string> DecodeLabels(const std::vector<std::uint8_t>& bytes, std::size_t rowCount,
-                                      std::uint64_t textsCheck) {
-  if (bytes.size() < kCheckBytes || ReadLittleEndian(bytes.data(), kCheckBytes) != textsCheck) return {};
-  std::vector<std::string> labels;
-  labels.reserve(rowCount);
-  std::size_t at = kCheckBytes;
-  while (labels.size() < rowCount && bytes.size() - at >= kLengthBytes) {
-    const std::uint64_t length = ReadLittleEndian(bytes.data() + at, kLengthBytes);
-    at += kLengthBytes;
-    if (length > bytes.size() - at) return {};
-    labels.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), static_cast<std::size_t>(length));
-    at += static_cast<std::size_t>(length);
-  }
-  if (labels.size() != rowCount || at != bytes.size()) return {};
-  return labels;
+// A label read with a length off by a few bytes holds a piece of the next
+// length, whose bytes are mostly control characters.
+bool PlausibleLabel(std::string_view label) {
+  return std::none_of(label.begin(), label.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && byte != '\t';
+  });
+}
+
+// Of a block that does not decode to its end, the labels before the damage:
+// those up to the first that cannot be a label, less the one before it,
+// whose length may be the damaged one.
+void KeepTrustedLabels(std::vector<std::string>& labels) {
+  const auto implausible = std::find_if_not(labels.begin(), labels.end(), PlausibleLabel);
+  const std::size_t before = static_cast<std::size_t>(implausible - labels.begin());
+  labels.resize(before > 0 ? before - 1 : 0);
 }
 
 }  // namespace
+
+std::optional<StoredLabelsBlock> ReadStoredLabelsBlock(const Preferences& prefs, std::size_t maxLabels) {
+  const Variant* value = prefs.Find(keys::kContentsLabels);
+  const MemoryBlock* block = value ? value->get<MemoryBlock>() : nullptr;
+  if (!block) return std::nullopt;
+  const std::vector<std::uint8_t>& bytes = block->bytes;
+  StoredLabelsBlock read;
+  if (bytes.size() < kCheckBytes) {
+    read.damaged = true;
+    return read;
+  }
+  read.textsCheck = ReadLittleEndian(bytes.data(), kCheckBytes);
+  std::size_t at = kCheckBytes;
+  while (bytes.size() - at >= kLengthBytes) {
+    const std::uint64_t length = ReadLittleEndian(bytes.data() + at, kLengthBytes);
+    if (length > bytes.size() - at - kLengthBytes) break;
+    at += kLengthBytes;
+    if (read.labels.size() < maxLabels) {
+      read.labels.emplace_back(reinterpret_cast<const char*>(bytes.data() + at),
+                               static_cast<std::size_t>(length));
+    } else {
+      ++read.furtherLabels;
+    }
+    at += static_cast<std::size_t>(length);
+  }
+  read.damaged = at != bytes.size();
+  if (read.damaged) KeepTrustedLabels(read.labels);
+  return read;
+}
 
 bool HasStoredLabels(const Preferences& prefs) {
   const Variant* value = prefs.Find(keys::kContentsLabels);
@@ -41,10 +70,11 @@ bool HasStoredLabels(const Preferences& prefs) {
 
 std::vector<std::string> ReadStoredLabels(const Preferences& prefs, std::size_t rowCount,
                                           const TextsCheckFunction& textsCheck) {
-  const Variant* value = prefs.Find(keys::kContentsLabels);
-  const MemoryBlock* block = value ? value->get<MemoryBlock>() : nullptr;
-  if (!block || rowCount == 0) return {};
-  return DecodeLabels(block->bytes, rowCount, textsCheck());
+  if (rowCount == 0 || !HasStoredLabels(prefs)) return {};
+  std::optional<StoredLabelsBlock> block = ReadStoredLabelsBlock(prefs, rowCount);
+  const bool fits = !block->damaged && block->furtherLabels == 0 && block->labels.size() == rowCount;
+  if (!fits || block->textsCheck != textsCheck()) return {};
+  return std::move(block->labels);
 }
 
 void WriteStoredLabels(Preferences& prefs, std::size_t rowCount, const LabelOfRow& labelOf,

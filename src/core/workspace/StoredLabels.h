@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,22 @@ using LabelOfRow = std::function<std::string_view(std::size_t row)>;
 // trusted only when the rows read now give the same check: an earlier
 // version that changed the list keeps a block it does not know, and its
 // labels then belong to other rows.
-// The labels of rowCount rows, or none when there is no block that fits.
+
+// The block as stored: its check and the labels that decode, in order, at
+// most maxLabels of them; further ones are only counted. `damaged` says that
+// the bytes do not decode to the block's end: the labels are then only
+// those that come before the damage for sure.
+struct StoredLabelsBlock {
+  std::uint64_t textsCheck = 0;
+  std::vector<std::string> labels;
+  std::size_t furtherLabels = 0;
+  bool damaged = false;
+};
+// Nothing when there is no block (or the key holds another kind of value).
+std::optional<StoredLabelsBlock> ReadStoredLabelsBlock(const Preferences& prefs, std::size_t maxLabels);
+
+// The labels of rowCount rows, or none when there is no block that fits
+// them exactly.
 std::vector<std::string> ReadStoredLabels(const Preferences& prefs, std::size_t rowCount,
                                           const TextsCheckFunction& textsCheck);
 bool HasStoredLabels(const Preferences& prefs);

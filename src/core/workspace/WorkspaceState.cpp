@@ -6,7 +6,9 @@
 #include <iterator>
 #include <optional>
 
+#include "core/formats/FormatCatalogue.h"
 #include "core/formats/RADecFormat.h"
+#include "core/Platform.h"
 #include "core/TextCase.h"
 #include "core/lists/ListLayout.h"
 #include "core/settings/Preferences.h"
@@ -45,9 +47,57 @@ bool IsStored(const Preferences& prefs, const std::string& key) {
   return !prefs.Value(key, Variant()).isNil();
 }
 
-// A text that names no frame reads as the default frame.
-ReferenceFrame StoredFrame(const Preferences& prefs, const std::string& key) {
-  return FrameNamed(prefs.TextValue(key, keys::kDefaultFrame)).value_or(kDefaultReferenceFrame);
+// A stored value as the user may recognise it in a message.
+std::string Quoted(const Variant& value) {
+  const std::string* text = value.get<std::string>();
+  return text ? "\u201C" + *text + "\u201D" : std::string("a value of another kind");
+}
+
+// A frame this version does not know reads as the default frame, and the
+// user is told.
+ReferenceFrame StoredFrame(const Preferences& prefs, const std::string& key, const char* side,
+                           std::vector<std::string>& problems) {
+  const Variant* value = prefs.Find(key);
+  if (!value) return kDefaultReferenceFrame;
+  const std::string* text = value->get<std::string>();
+  if (const auto frame = text ? FrameNamed(*text) : std::nullopt) return *frame;
+  problems.push_back("The saved frame of the " + std::string(side) + " epoch (" + Quoted(*value) +
+                     ") is not one this version knows; " + keys::kDefaultFrame + " is used instead.");
+  return kDefaultReferenceFrame;
+}
+
+bool StoredExactEpochs(const Preferences& prefs, std::vector<std::string>& problems) {
+  const Variant* value = prefs.Find(keys::kExactEpochs);
+  if (!value || value->get<bool>()) return value ? *value->get<bool>() : keys::kDefaultExactEpochs;
+  problems.push_back("The saved choice of Options > Exact Epochs could not be read; it is off.");
+  return keys::kDefaultExactEpochs;
+}
+
+// The layout of a format text that this version does not know; "" when it
+// knows both.
+std::string UnknownLayout(const std::string& serialised) {
+  const RADecFormat format(serialised);
+  if (!FindLayout(RALayouts(), format.raFormat)) return format.raFormat;
+  if (!FindLayout(DecLayouts(), format.decFormat)) return format.decFormat;
+  return {};
+}
+
+// A format naming a layout this version does not know would write "Unknown
+// format!" for every row, and save that in place of the rows' texts: the
+// default format takes its place before any row is read.
+std::string StoredFormat(const Preferences& prefs, const std::string& key, const std::string& fallback,
+                         const char* side, std::vector<std::string>* problems) {
+  const Variant* value = prefs.Find(key);
+  if (!value) return fallback;
+  const std::string* text = value->get<std::string>();
+  const std::string unknown = text ? UnknownLayout(*text) : std::string();
+  if (text && unknown.empty()) return *text;
+  if (problems)
+    problems->push_back("The saved " + std::string(side) +
+                        " format names a layout this version does not know (" +
+                        (text ? "\u201C" + unknown + "\u201D" : Quoted(*value)) + "); the default " + side +
+                        " format is used instead.");
+  return fallback;
 }
 
 // Keys added after the file's first version stay out of it until they matter.
@@ -124,7 +174,7 @@ void WritePositions(Preferences& prefs, const Rows& rows, const TextsCheckFuncti
 // Rows beyond the list's end are removed, so a shrunk list also shrinks the
 // file and the positions it no longer holds are not kept.
 template <typename Rows>
-void WriteRows(Preferences& prefs, const Rows& rows) {
+void WriteRows(Preferences& prefs, const Rows& rows, bool keepStoredBlocks) {
   prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
   // Two keys a row, RA then Dec, each built in the one buffer.
   prefs.StoreTexts(2 * rows.size(), [&rows](std::size_t i, std::string& key, std::string_view& text) {
@@ -144,6 +194,7 @@ void WriteRows(Preferences& prefs, const Rows& rows) {
     if (!check) check = TextsCheck(rows);
     return *check;
   };
+  if (keepStoredBlocks) return;
   WritePositions(prefs, rows, textsCheck);
   WriteStoredLabels(
       prefs, rows.size(), [&rows](std::size_t i) { return rows.label(i); }, textsCheck);
@@ -153,7 +204,7 @@ void WriteRows(Preferences& prefs, const Rows& rows) {
 
 WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
   WorkspaceState state = ReadWithoutRows(prefs);
-  state.rows = ReadRows(prefs);
+  state.rows = ReadRows(prefs, &state.problems);
   return state;
 }
 
@@ -161,14 +212,14 @@ WorkspaceState WorkspaceState::ReadWithoutRows(const Preferences& prefs) {
   WorkspaceState state;
   state.fromEpoch = prefs.TextValue(keys::kFromEpoch, "");
   state.toEpoch = prefs.TextValue(keys::kToEpoch, "");
-  state.inFormat = prefs.TextValue(keys::kInFormat, keys::kDefaultInFormat);
-  state.outFormat = prefs.TextValue(keys::kOutFormat, keys::kDefaultOutFormat);
+  state.inFormat = StoredFormat(prefs, keys::kInFormat, keys::kDefaultInFormat, "input", &state.problems);
+  state.outFormat = StoredFormat(prefs, keys::kOutFormat, keys::kDefaultOutFormat, "output", &state.problems);
   state.dataEntryMask = prefs.BooleanValue(keys::kDataEntryMask, keys::kDefaultDataEntryMask);
   state.importLayout = StoredLayout(prefs, keys::kFileFormat);
   state.exportLayout = StoredLayout(prefs, keys::kListFormat);
-  state.fromFrame = StoredFrame(prefs, keys::kFromFrame);
-  state.toFrame = StoredFrame(prefs, keys::kToFrame);
-  state.exactEpochs = prefs.BooleanValue(keys::kExactEpochs, keys::kDefaultExactEpochs);
+  state.fromFrame = StoredFrame(prefs, keys::kFromFrame, "input", state.problems);
+  state.toFrame = StoredFrame(prefs, keys::kToFrame, "output", state.problems);
+  state.exactEpochs = StoredExactEpochs(prefs, state.problems);
   state.lastFolder = prefs.TextValue(keys::kLastFolder, keys::kDefaultLastFolder);
   state.placed = IsStored(prefs, keys::kWindowLeft) || IsStored(prefs, keys::kWindowTop);
   state.windowLeft = StoredCoordinate(prefs, keys::kWindowLeft);
@@ -177,13 +228,24 @@ WorkspaceState WorkspaceState::ReadWithoutRows(const Preferences& prefs) {
   return state;
 }
 
-std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs) {
+std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs,
+                                                std::vector<std::string>* problems) {
   StoredRowReader reader(prefs);
   std::vector<StoredRow> rows;
   rows.reserve(reader.rowCount());
   while (reader.step(reader.rowCount(), rows)) {
   }
+  if (problems) {
+    const std::vector<std::string> found = reader.problems();
+    problems->insert(problems->end(), found.begin(), found.end());
+  }
   return rows;
+}
+
+RADecFormat WorkspaceState::StoredInputFormat(const Preferences& prefs) {
+  RADecFormat format(StoredFormat(prefs, keys::kInFormat, keys::kDefaultInFormat, "input", nullptr));
+  format.decimalSeparator = platform::decimalSeparator();
+  return format;
 }
 
 void WorkspaceState::Write(Preferences& prefs) const {
@@ -191,9 +253,9 @@ void WorkspaceState::Write(Preferences& prefs) const {
   if (windowTop) prefs.SetValue(keys::kWindowTop, std::to_string(*windowTop));
   if (contentHeight) prefs.SetValue(keys::kWindowHeight, std::to_string(*contentHeight));
   if (rows) {
-    WriteRows(prefs, SavedRows{*rows});
+    WriteRows(prefs, SavedRows{*rows}, keepStoredBlocks);
   } else if (listRows) {
-    WriteRows(prefs, ListRows{*listRows});
+    WriteRows(prefs, ListRows{*listRows}, keepStoredBlocks);
   }
   prefs.SetValue(keys::kFromEpoch, fromEpoch);
   prefs.SetValue(keys::kToEpoch, toEpoch);

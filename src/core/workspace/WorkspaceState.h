@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formats/RADecFormat.h"
 #include "core/frames/ReferenceFrame.h"
 #include "core/workspace/ResultTable.h"
 #include "core/workspace/WorkspaceKeys.h"
@@ -53,15 +54,28 @@ struct WorkspaceState {
   // In place of `rows`: the result list itself, written where it stands,
   // every row with its position, so that a long list is not copied first.
   const ResultTable* listRows = nullptr;
+  // The rows are written, but the stored positions and labels are left as
+  // they are: the list is as it was restored from them, and some of their
+  // labels could not be put back (StoredRowReader::labelsLeftOut).
+  bool keepStoredBlocks = false;
+
+  // What was stored but could not be used as it stands, a sentence each for
+  // the user; the default took its place (ReadWithoutRows, Read).
+  std::vector<std::string> problems;
 
   // The whole workspace, rows included.
   static WorkspaceState Read(const Preferences& prefs);
   // Everything but the rows, which stay unset (StoredRowReader reads them
   // a step at a time).
   static WorkspaceState ReadWithoutRows(const Preferences& prefs);
-  // The saved rows alone. A count beyond the number of keys can only come
-  // from a damaged file and is cut to it.
-  static std::vector<StoredRow> ReadRows(const Preferences& prefs);
+  // The saved rows alone, as StoredRowReader reads them; what could not be
+  // taken as stored is added to *problems when given.
+  static std::vector<StoredRow> ReadRows(const Preferences& prefs,
+                                         std::vector<std::string>* problems = nullptr);
+  // The input format the saved rows' texts are written in: the stored one,
+  // or the default when it names a layout this version does not know; with
+  // the platform's decimal separator.
+  static RADecFormat StoredInputFormat(const Preferences& prefs);
   // Stores every field that is set, in the order the file has always had.
   void Write(Preferences& prefs) const;
 };

@@ -92,6 +92,17 @@ SaveFailureChoice Dialogs::saveFailed(QWidget* parent, const QString& text) {
   return SaveFailureChoice::KeepOpen;
 }
 
+bool Dialogs::question(QWidget* parent, const QString& text, const QString& yes, const QString& no) {
+  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text, QMessageBox::NoButton,
+                  parent);
+  QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+  QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+  box.setDefaultButton(noButton);
+  box.setEscapeButton(noButton);
+  box.exec();
+  return box.clickedButton() == yesButton;
+}
+
 std::unique_ptr<Progress> Dialogs::progress(QWidget* parent, const QString& label, qint64 total) {
   return std::make_unique<DialogProgress>(parent, label, total);
 }

@@ -45,6 +45,9 @@ public:
   virtual QString report(QWidget* parent, const QString& summary, const QString& details,
                          const QString& folder);
   virtual SaveFailureChoice saveFailed(QWidget* parent, const QString& text);
+  // A question with two answers: true for `yes`, false for `no` (also when
+  // the box is closed).
+  virtual bool question(QWidget* parent, const QString& text, const QString& yes, const QString& no);
   virtual std::unique_ptr<Progress> progress(QWidget* parent, const QString& label, qint64 total);
   // The import preview of the file at path (its first lines and what they
   // hold in proposal; inFormat the window's): the choice made, or nullopt

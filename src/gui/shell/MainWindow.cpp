@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
@@ -36,6 +38,7 @@
 #include "gui/formats/FormatSelector.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/shell/EditMenu.h"
+#include "gui/shell/InstanceLock.h"
 #include "gui/shell/Popup.h"
 #include "gui/workspace/FileTypes.h"
 #include "gui/workspace/ListEdits.h"
@@ -55,6 +58,9 @@ constexpr std::size_t kConvertStepRows = 20000;
 // Saved rows restored between two looks at the event loop while the window
 // is in use.
 constexpr std::size_t kRestoreStepRows = 20000;
+// How much of its top edge a screen must show for the window to be dragged
+// back by its title bar.
+constexpr int kTitleBarGrip = 48;
 
 // Children of group boxes are placed by their window coordinates.
 template <typename Widget>
@@ -317,6 +323,13 @@ void MainWindow::connectHandlers() {
   // An undone Clear or deletion gives the list rows again.
   connect(model, &QAbstractItemModel::modelReset, this,
           [this] { clearButton->setEnabled(model->rowCount() > 0); });
+  // Stored labels that could not be put back are kept only while the list
+  // is as it was restored.
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model, signal, this, [this] { keepStoredBlocks = false; });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { keepStoredBlocks = false; });
+  connect(model, &QAbstractItemModel::layoutChanged, this, [this] { keepStoredBlocks = false; });
+  connect(model, &QAbstractItemModel::dataChanged, this, [this] { keepStoredBlocks = false; });
 }
 
 void MainWindow::open() {
@@ -327,7 +340,17 @@ void MainWindow::open() {
   showEpochRangeNotes();
   manualEntry->raManual->setFocus();
   opened = true;
-  if (!prefs.loadProblem().empty()) dialogs->message(this, ToQString(prefs.loadProblem()));
+  std::vector<std::string> problems = state.problems;
+  if (!prefs.loadProblem().empty()) problems.insert(problems.begin(), prefs.loadProblem());
+  tellStoredProblems(problems);
+}
+
+// What of the saved workspace could not be taken as stored, in one message.
+void MainWindow::tellStoredProblems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  QStringList paragraphs;
+  for (const std::string& problem : problems) paragraphs << ToQString(problem);
+  dialogs->message(this, paragraphs.join(QStringLiteral("\n\n")));
 }
 
 // Each panel first opens its own controls, then takes its saved value.
@@ -374,10 +397,26 @@ void MainWindow::keepLongitudesInDegrees() {
   updateHeadings();
 }
 
-// A place that was never stored leaves the window where the system put it.
+// A place that was never stored leaves the window where the system put it;
+// one where no screen would show its title bar any more (a screen taken
+// away, a damaged file) puts it on the primary screen.
 void MainWindow::restorePlace(const WorkspaceState& state) {
   if (state.placed) move(state.windowLeft.value_or(x()), state.windowTop.value_or(y()));
   if (state.contentHeight && *state.contentHeight != contentHeight()) setContentHeight(*state.contentHeight);
+  if (state.placed && !onAScreen()) {
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+      move(primary->availableGeometry().topLeft());
+  }
+}
+
+// Whether some screen shows enough of the window's top edge to drag it by.
+bool MainWindow::onAScreen() const {
+  const QRect titleBar(pos(), QSize(width(), kTitleBarGrip));
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect shown = screen->availableGeometry().intersected(titleBar);
+    if (shown.width() >= kTitleBarGrip && shown.height() > 0) return true;
+  }
+  return QGuiApplication::screens().isEmpty();
 }
 
 int MainWindow::contentHeight() const { return content->height(); }
@@ -640,6 +679,26 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
   return true;
 }
 
+// A label is one field of its line: a line break would split the line in
+// any layout, a TAB the fields of a tab-separated one.
+bool MainWindow::labelsFit(ListLayout layout) {
+  const ResultTable& table = model->table();
+  if (const auto row = FirstLabelHolding(table, "\r\n")) {
+    dialogs->message(this,
+                     tr("The label of row %1 holds a line break, which would split its line in the list "
+                        "file. Delete that row to export the list.")
+                         .arg(*row + 1));
+    return false;
+  }
+  if (const auto row = layout == ListLayout::Tab ? FirstLabelHolding(table, "\t") : std::nullopt) {
+    dialogs->message(this, tr("The label of row %1 holds a TAB, which would read back as two fields of a "
+                              "tab-separated file. Choose the comma-separated format, which keeps it in one.")
+                               .arg(*row + 1));
+    return false;
+  }
+  return true;
+}
+
 // Values written with blanks are read over several fields of a
 // space-separated file, so any input format goes with any layout.
 void MainWindow::importList() {
@@ -732,13 +791,14 @@ void MainWindow::exportList() {
   // The input columns are written too.
   bringInSavedRows();
   if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
-                                LabelsHaveBlanks(model->table())))
+                                FirstLabelHolding(model->table(), " \t")))
     return;
   if (layout == ListLayout::Space && LabelsMissing(model->table())) {
     dialogs->message(this, tr("Some rows have no label, and a space-separated list cannot hold an empty "
                               "field.\nChoose Tab-separated or Comma-separated."));
     return;
   }
+  if (!labelsFit(layout)) return;
   const QString path = dialogs->saveFile(
       this, {tr("Export list"), lastFolder, ListFileFilter(layout), ListFileDefaultName(layout)});
   if (path.isEmpty()) return;
@@ -795,24 +855,48 @@ MainWindow::~MainWindow() { delete editMenu; }
 // and an undo step would point at rows it never made. Until the window is
 // open there is no list to change.
 void MainWindow::bringInSavedRows() {
-  if (opened && !contentsLoaded) restoreRows();
+  if (opened && !contentsLoaded && !restoreGaveUp) restoreRows();
 }
 
 void MainWindow::beginRestore() {
   restoreTimer.stop();
   model->clear();
-  rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+  try {
+    rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+  } catch (const std::bad_alloc&) {
+    giveUpRestore();
+  }
 }
 
 void MainWindow::restoreStep() {
   if (!rowRestore) return;
-  if (!rowRestore->step(*model)) {
+  bool more = false;
+  try {
+    more = rowRestore->step(*model);
+  } catch (const std::bad_alloc&) {
+    giveUpRestore();
+    return;
+  }
+  if (!more) {
     finishRestore();
     return;
   }
   statusBar()->showMessage(tr("Restoring the saved list: %1 of %2 rows")
                                .arg(QLocale().toString(static_cast<qint64>(rowRestore->reader.rowsRead())),
                                     QLocale().toString(static_cast<qint64>(rowRestore->reader.rowCount()))));
+}
+
+// Memory ran out while the saved list came back: it stays in the settings
+// file as it is, and this window saves no list over it.
+void MainWindow::giveUpRestore() {
+  rowRestore.reset();
+  model->clear();
+  statusBar()->clearMessage();
+  restoreGaveUp = true;
+  edits->forget();
+  updateHeadings();
+  dialogs->message(this, tr("There is not enough memory to restore the saved list. It stays in the settings file "
+                            "as it is; rows added in this window are not saved."));
 }
 
 void MainWindow::restoreInSteps() {
@@ -823,11 +907,14 @@ void MainWindow::restoreInSteps() {
 void MainWindow::finishRestore() {
   statusBar()->clearMessage();
   applied = rowRestore->conversion;
+  const std::vector<std::string> problems = rowRestore->reader.problems();
+  keepStoredBlocks = rowRestore->reader.labelsLeftOut();
   rowRestore.reset();
   edits->forget();
   selectNewestRow();
   contentsLoaded = true;
   updateHeadings();
+  tellStoredProblems(problems);
 }
 
 void MainWindow::restoreRows() {
@@ -852,15 +939,31 @@ WorkspaceState MainWindow::currentState() const {
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
   if (contentsLoaded) state.listRows = &model->table();
+  state.keepStoredBlocks = keepStoredBlocks;
   return state;
+}
+
+// Stores the workspace in the settings and writes their file; false with
+// the reason when it could not (a retry stores all of it again).
+bool MainWindow::storeWorkspace(std::string& error) {
+  try {
+    currentState().Write(prefs);
+  } catch (const std::bad_alloc&) {
+    error = "out of memory";
+    return false;
+  }
+  if (prefs.Close()) return true;
+  error = prefs.lastError();
+  return false;
 }
 
 // The workspace is written as the window closes, so that a failure can
 // still be told and the list exported; false keeps the window open.
 bool MainWindow::saveWorkspace() {
-  while (!prefs.Close()) {
+  std::string error;
+  while (!storeWorkspace(error)) {
     const QString text = tr("The workspace could not be saved to %1: %2.")
-                             .arg(ToQString(prefs.file().string()), ToQString(prefs.lastError()));
+                             .arg(ToQString(prefs.file().string()), ToQString(error));
     switch (dialogs->saveFailed(this, text)) {
       case SaveFailureChoice::Retry:
         break;
@@ -868,6 +971,7 @@ bool MainWindow::saveWorkspace() {
         exportList();
         break;
       case SaveFailureChoice::QuitWithoutSaving:
+        unsavedQuit = true;
         return true;
       case SaveFailureChoice::KeepOpen:
         return false;
@@ -882,7 +986,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closed && savesWorkspace) {
-    currentState().Write(prefs);
     if (!saveWorkspace()) {
       event->ignore();
       return;
@@ -895,18 +998,68 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::settingsHeldElsewhere(const QString& holder) {
-  savesWorkspace = false;
+void MainWindow::checkSettingsLock(InstanceLock& lock) {
+  const QString folder = ToQString(prefs.file().parent_path().string());
+  switch (lock.state()) {
+    case InstanceLock::State::Held:
+      return;
+    case InstanceLock::State::OtherWindow:
+      settingsHeldElsewhere(lock.holder(), lock.file());
+      return;
+    case InstanceLock::State::Doubtful:
+      offerLockTakeOver(lock);
+      return;
+    case InstanceLock::State::CannotMake:
+      dialogs->message(this,
+                       tr("The settings in %1 cannot be marked as in use: the lock file %2 cannot be made "
+                          "(%3). This window works as usual and saves its workspace when it closes, if "
+                          "the folder can be written by then.")
+                           .arg(folder, QuotedFileName(lock.file()), lock.problem()));
+      return;
+  }
+}
+
+// A lock that is not plainly another window's here may be left over (a
+// damaged file, a window of another computer sharing the folder that has
+// long ended): the user decides whether to take it over.
+void MainWindow::offerLockTakeOver(InstanceLock& lock) {
+  const QString text =
+      tr("The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window "
+         "uses these settings, this window can take the lock over and save its workspace when it closes; "
+         "otherwise it does not save it, so that the other window's list is kept.\n\nTake the lock over?")
+          .arg(ToQString(prefs.file().parent_path().string()), QuotedFileName(lock.file()), lock.problem());
+  if (!dialogs->question(this, text, tr("Take Over"), tr("Do Not Save"))) {
+    stopSaving(tr("Not saving: these settings are marked as in use"), text);
+    return;
+  }
+  if (lock.takeOver()) {
+    showOutcome(tr("Took over the lock file %1").arg(QuotedFileName(lock.file())));
+    return;
+  }
+  const QString failed = tr("The lock file %1 could not be taken over (%2). This window does not save its "
+                            "workspace when it closes.")
+                             .arg(QuotedFileName(lock.file()), lock.problem());
+  stopSaving(tr("Not saving: these settings are marked as in use"), failed);
+  dialogs->message(this, failed);
+}
+
+void MainWindow::settingsHeldElsewhere(const QString& holder, const QString& lockFile) {
   const QString text =
       tr("Another Orvanta window is using the settings in %1%2. This window works as usual "
-         "but does not save its workspace when it closes, so the other window's list is kept.")
-          .arg(ToQString(prefs.file().parent_path().string()), holder);
-  // Said for as long as the window is open, beside the row count.
-  auto* note = new QLabel(tr("Not saving: another window uses these settings"), statusBar());
-  note->setObjectName(QStringLiteral("notSaving"));
-  note->setToolTip(text);
-  statusBar()->insertPermanentWidget(0, note);
+         "but does not save its workspace when it closes, so the other window's list is kept. (The "
+         "settings are marked as in use by the lock file %3.)")
+          .arg(ToQString(prefs.file().parent_path().string()), holder, QuotedFileName(lockFile));
+  stopSaving(tr("Not saving: another window uses these settings"), text);
   dialogs->message(this, text);
+}
+
+// Said for as long as the window is open, beside the row count.
+void MainWindow::stopSaving(const QString& note, const QString& why) {
+  savesWorkspace = false;
+  auto* label = new QLabel(note, statusBar());
+  label->setObjectName(QStringLiteral("notSaving"));
+  label->setToolTip(why);
+  statusBar()->insertPermanentWidget(0, label);
 }
 
 // A drop of local files imports them in turn, as Import... does.

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace orvanta {
 
 class Dialogs;
 class EditMenu;
+class InstanceLock;
 struct ImportChoice;
 class EpochSelector;
 class FormatSelector;
@@ -67,9 +69,17 @@ public:
   void clearList();
   void deleteSelectedRows();
   void copySelectedRows();
-  // Another window holds the settings: this one says so and will not save
-  // the workspace when it closes.
-  void settingsHeldElsewhere(const QString& holder);
+  // Says what the settings' lock found: nothing when this window holds it;
+  // when another window does, that this one will not save the workspace
+  // when it closes; for a lock that may be left over, asks whether to take
+  // it over; for one that cannot be made, why.
+  void checkSettingsLock(InstanceLock& lock);
+  // Another window holds the settings (the lock file lockFile): this one
+  // says so and will not save the workspace when it closes.
+  void settingsHeldElsewhere(const QString& holder, const QString& lockFile);
+  // The user chose to quit without saving after a failed save: the program
+  // then ends with a status that says so.
+  bool quitUnsaved() const { return unsavedQuit; }
   // Shrinks the window to the screen it is on when it does not fit; the
   // content then scrolls.
   void fitScreen();
@@ -140,6 +150,12 @@ private:
   void selectNewestRow();
   void updateHeadings();
   bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
+  bool labelsFit(ListLayout layout);
+  void tellStoredProblems(const std::vector<std::string>& problems);
+  bool onAScreen() const;
+  void offerLockTakeOver(InstanceLock& lock);
+  void stopSaving(const QString& note, const QString& why);
+  bool storeWorkspace(std::string& error);
 
   // What the rows were last converted with, so a cancelled conversion can
   // put it back.
@@ -170,6 +186,7 @@ private:
   void restoreStep();
   void restoreInSteps();
   void finishRestore();
+  void giveUpRestore();
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);
   WorkspaceState currentState() const;
@@ -184,6 +201,7 @@ private:
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   bool contentsLoaded = false;
+  bool restoreGaveUp = false;
   bool opened = false;
   // The saved rows still arriving; every change to the list first takes the
   // rest of them in.
@@ -193,6 +211,10 @@ private:
   bool closed = false;
   bool busy = false;
   bool savesWorkspace = true;
+  bool unsavedQuit = false;
+  // The list is as it was restored, and stored labels could not all be put
+  // back: the stored positions and labels are left as they are.
+  bool keepStoredBlocks = false;
   QString outcomeSummary;  // the status bar's outcome and what its "Details…" shows
   QString outcomeDetails;
 };

@@ -26,6 +26,15 @@ void AppendRow(ResultTable& to, const ResultTable& from, std::size_t row) {
   to.append(copied);
 }
 
+// A cell holding a TAB or a line break goes in double quotes, its own
+// doubled, as spreadsheets read pasted text, so that it stays one cell.
+QString ClipboardCell(std::string_view text) {
+  QString cell = ToQString(text);
+  if (text.find_first_of("\t\r\n") == std::string_view::npos) return cell;
+  cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + cell + QLatin1Char('"');
+}
+
 }  // namespace
 
 ListEdits::ListEdits(QTableView& view, ResultListModel& model, std::function<CoordinateConverter()> converter,
@@ -51,8 +60,8 @@ QString ListEdits::RowsText(const ResultListModel& model, const std::vector<std:
   lines << headings.join(QLatin1Char('\t'));
   for (const std::size_t row : rows) {
     QStringList cells;
-    if (labelled) cells << ToQString(model.table().label(row));
-    for (const std::string_view cell : model.table().row(row)) cells << ToQString(cell);
+    if (labelled) cells << ClipboardCell(model.table().label(row));
+    for (const std::string_view cell : model.table().row(row)) cells << ClipboardCell(cell);
     lines << cells.join(QLatin1Char('\t'));
   }
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

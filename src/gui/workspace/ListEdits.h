@@ -31,7 +31,8 @@ public:
   // The selected rows in list order.
   std::vector<std::size_t> selectedRows() const;
   // Tab-separated text for a spreadsheet: a line of headings, then one line
-  // per row, every line ending in "\n".
+  // per row, every line ending in "\n"; a cell holding a TAB or a line
+  // break is quoted, as spreadsheets read it.
   static QString RowsText(const ResultListModel& model, const std::vector<std::size_t>& rows);
   // Each returns how many rows it acted on; nothing happens for none.
   std::size_t copySelection();

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QObject>
+#include <new>
 
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
@@ -26,16 +27,23 @@ std::optional<ImportChoice> ChooseImportReading(const QString& path, ListLayout 
                                                 const RADecFormat& inFormat, Dialogs& dialogs,
                                                 QWidget* parent) {
   std::string error;
-  auto lines = ReadFirstLines(ToStdString(path), kGuessLines, error);
+  std::optional<std::vector<std::string>> lines;
+  try {
+    lines = ReadFirstLines(ToStdString(path), kGuessLines, error);
+  } catch (const std::bad_alloc&) {
+    return ImportChoice{};  // the import runs out of memory too, and says so
+  }
   if (!lines) return ImportChoice{};
   ImportProposal proposal = ProposeImport(std::move(*lines), layout, inFormat);
   if (proposal.plain) return ImportChoice{};
   return dialogs.importPreview(parent, path, proposal, inFormat);
 }
 
-ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
-                             ResultListModel& model, Dialogs& dialogs, QWidget* parent,
-                             const ImportChoice& choice) {
+namespace {
+
+ImportOutcome ReadListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
+                           ResultListModel& model, Dialogs& dialogs, QWidget* parent,
+                           const ImportChoice& choice) {
   ImportOutcome outcome;
   ListImporter importer(ToStdString(path), choice.layout == ListLayout::None ? layout : choice.layout,
                         std::move(converter), choice.columns, choice.headingLine);
@@ -67,6 +75,21 @@ ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateC
   return outcome;
 }
 
+}  // namespace
+
+ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
+                             ResultListModel& model, Dialogs& dialogs, QWidget* parent,
+                             const ImportChoice& choice) {
+  try {
+    return ReadListFile(path, layout, std::move(converter), model, dialogs, parent, choice);
+  } catch (const std::bad_alloc&) {
+    ImportOutcome outcome;
+    outcome.error = QObject::tr("There is not enough memory to import %1; the list is as it was.")
+                        .arg(QuotedFileName(path));
+    return outcome;
+  }
+}
+
 bool LabelsMissing(const ResultTable& rows) {
   if (!rows.hasLabels()) return false;
   for (std::size_t row = 0; row < rows.rowCount(); ++row) {
@@ -75,12 +98,12 @@ bool LabelsMissing(const ResultTable& rows) {
   return false;
 }
 
-bool LabelsHaveBlanks(const ResultTable& rows) {
-  if (!rows.hasLabels()) return false;
+std::optional<std::size_t> FirstLabelHolding(const ResultTable& rows, std::string_view characters) {
+  if (!rows.hasLabels()) return std::nullopt;
   for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-    if (rows.label(row).find(' ') != std::string_view::npos) return true;
+    if (rows.label(row).find_first_of(characters) != std::string_view::npos) return row;
   }
-  return false;
+  return std::nullopt;
 }
 
 QString ExportListFile(const QString& path, ListLayout layout, const ResultListModel& model, Dialogs& dialogs,

@@ -36,14 +36,16 @@ std::optional<ImportChoice> ChooseImportReading(const QString& path, ListLayout 
 // Reads a list file into the result list in steps, with a progress dialog
 // for large files, taking the columns and heading line of choice. The rows
 // are added only when the whole file was read: a cancelled or failed import
-// adds none.
+// adds none, also when memory runs out. Only a regular file is read: a
+// FIFO or a device (/dev/zero) is refused rather than waited for.
 ImportOutcome ImportListFile(const QString& path, ListLayout layout, CoordinateConverter converter,
                              ResultListModel& model, Dialogs& dialogs, QWidget* parent,
                              const ImportChoice& choice = {});
 
-// Whether a row's label holds a blank, which a space-separated export could
-// not read back as one field.
-bool LabelsHaveBlanks(const ResultTable& rows);
+// The first row whose label holds any of the characters: a blank, which a
+// space-separated export could not read back as one field, a TAB, which
+// would split a tab-separated one, or a line break, which splits any line.
+std::optional<std::size_t> FirstLabelHolding(const ResultTable& rows, std::string_view characters);
 // Whether a row among labelled ones has none: a space-separated export
 // cannot hold an empty field.
 bool LabelsMissing(const ResultTable& rows);

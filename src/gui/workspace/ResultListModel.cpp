@@ -69,6 +69,8 @@ void ResultListModel::appendRow(const ResultRow& row) {
 
 void ResultListModel::appendRows(ResultTable& batch) {
   if (batch.empty()) return;
+  // Memory that runs out leaves the list as it was, and the view in step with it.
+  rows.reserveFor(batch);
   showLabelsFor(batch.hasLabels());
   const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(batch.rowCount()) - 1);

@@ -22,7 +22,8 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   void appendRow(const ResultRow& row);
-  // Appends every row of batch in one insertion and empties it.
+  // Appends every row of batch in one insertion and empties it; when memory
+  // runs out (std::bad_alloc), neither the list nor batch is changed.
   void appendRows(ResultTable& batch);
   void clear();
   // Puts these rows in place of all rows, in one step, and empties rows.

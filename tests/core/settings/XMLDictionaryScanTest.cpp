@@ -67,7 +67,13 @@ const Case kCases[] = {
      true},
     {"undecodable Base64 is skipped", Document("<key>a</key><data>@@@@</data><key>b</key><string>v</string>"), true},
     {"UTF-8 and other high bytes", Document("<key>\xC3\xA9t\xE9</key><string>\xF0\x9F\x8C\x9F</string>"), true},
+    {"control characters as the writer escapes them", Document("<key>a&#02;</key><string>&#01;b&#31;</string>"),
+     true},
     {"character reference", Document("<key>a</key><string>&#65;</string>"), false},
+    {"NUL reference", Document("<key>a</key><string>&#00;</string>"), false},
+    {"reference past the control characters", Document("<key>a</key><string>&#32;</string>"), false},
+    {"one-digit reference", Document("<key>a</key><string>&#1;</string>"), false},
+    {"hexadecimal reference", Document("<key>a</key><string>&#x01;</string>"), false},
     {"unknown entity", Document("<key>a</key><string>&nbsp;</string>"), false},
     {"bare ampersand", Document("<key>a</key><string>a & b</string>"), false},
     {"control character", Document("<key>a</key><string>\x01</string>"), false},
@@ -132,6 +138,8 @@ TEST(XMLDictionaryScan, TakesEveryFileTheProgramWrites) {
   for (int i = 0; i < 3; ++i) written.SetValue("Contents.RA." + std::to_string(i), Variant("<&>\"'"));
   written.SetValue("Contents.Positions", Variant(MemoryBlock{std::vector<std::uint8_t>(100, 7)}));
   written.SetValue("DataEntryMask", Variant(true));
+  // A folder's name may hold any byte but NUL.
+  written.SetValue("LastFolder", Variant("/home/a\x01b/\x1f\t\r\n"));
   TreeTextWriter treeText;
   XMLDictionary::ExportXML(written, false).save(treeText, "", pugi::format_raw, pugi::encoding_utf8);
   for (const std::string& text : {XMLDictionary::ExportXMLString(written, false), treeText.text}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -74,7 +75,9 @@ bool Save(const fs::path& file, std::string_view text) {
 bool AsOrdinaryUser(const std::function<bool()>& check) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(2);
     ::_exit(check() ? 0 : 1);
   }
   int status = 0;
@@ -144,29 +147,83 @@ TEST(AtomicFileWriter, RefusesToSplitHardLinks) {
   EXPECT_EQ(testing::ReadFile(folder / "other-name.txt"), "old");
 }
 
-// In a shared sticky folder such as /tmp, a link another user planted is not
-// followed onto the victim's file; the user's own link is.
+// A shared sticky folder such as /tmp holding a link to a file and a link
+// to a folder, both planted by `stranger`, each leading onto a victim file.
+struct PlantedLinks {
+  fs::path shared;
+  fs::path victim;
+  fs::path fileLink;    // shared/out.txt -> victim
+  fs::path folderLink;  // shared/dir -> the victim's folder
+  fs::path throughFolderLink() const { return folderLink / victim.filename(); }
+};
+
+// False when this user may not give a link away (only root may).
+bool PlantLinks(const testing::TempFolder& folder, uid_t stranger, PlantedLinks& links) {
+  links.shared = folder / "shared";
+  fs::create_directory(links.shared);
+  fs::create_directory(folder / "victims");
+  links.victim = folder / "victims" / "victim.txt";
+  testing::WriteFile(links.victim, "precious");
+  links.fileLink = links.shared / "out.txt";
+  links.folderLink = links.shared / "dir";
+  fs::create_symlink(links.victim, links.fileLink);
+  fs::create_symlink(folder / "victims", links.folderLink);
+  return ::chmod(links.shared.c_str(), 01777) == 0 &&
+         ::lchown(links.fileLink.c_str(), stranger, stranger) == 0 &&
+         ::lchown(links.folderLink.c_str(), stranger, stranger) == 0;
+}
+
+bool Refused(const fs::path& file) {
+  AtomicFileWriter writer(file);
+  return !writer.open() && writer.error() == "it is a symbolic link owned by another user in a shared folder";
+}
+
+// In a shared sticky folder a link another user planted is not followed
+// onto the victim's file, whether it names the file itself or a folder on
+// the way; the user's own links are.
 TEST(AtomicFileWriter, FollowsNoStrangersLinkInASharedStickyFolder) {
   testing::TempFolder folder;
-  const auto shared = folder / "shared";
-  fs::create_directory(shared);
-  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
-  const auto victim = folder / "victim.txt";
-  testing::WriteFile(victim, "precious");
-  const auto planted = shared / "out.txt";
-  fs::create_symlink(victim, planted);
-  if (::lchown(planted.c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "only root can give a link away";
+  PlantedLinks links;
+  if (!PlantLinks(folder, kNobody, links)) GTEST_SKIP() << "only root can give a link away";
 
-  AtomicFileWriter writer(planted);
-  EXPECT_FALSE(writer.open());
-  EXPECT_EQ(writer.error(), "it is a symbolic link owned by another user in a shared folder");
-  EXPECT_EQ(testing::ReadFile(victim), "precious");
-  EXPECT_EQ(NamesIn(shared), std::set<std::string>{"out.txt"});
+  EXPECT_TRUE(Refused(links.fileLink));
+  EXPECT_TRUE(Refused(links.throughFolderLink()));
+  EXPECT_TRUE(Refused(links.shared / "." / "dir" / ".." / "dir" / "victim.txt"));
+  EXPECT_EQ(testing::ReadFile(links.victim), "precious");
+  EXPECT_EQ(NamesIn(links.shared), (std::set<std::string>{"dir", "out.txt"}));
+  EXPECT_EQ(NamesIn(folder / "victims"), std::set<std::string>{"victim.txt"});
 
-  ASSERT_EQ(::lchown(planted.c_str(), ::geteuid(), ::getegid()), 0);
-  EXPECT_TRUE(Save(planted, "mine"));
-  EXPECT_EQ(testing::ReadFile(victim), "mine");
-  EXPECT_TRUE(fs::is_symlink(planted));
+  for (const fs::path& link : {links.fileLink, links.folderLink})
+    ASSERT_EQ(::lchown(link.c_str(), ::geteuid(), ::getegid()), 0);
+  EXPECT_TRUE(Save(links.fileLink, "mine"));
+  EXPECT_EQ(testing::ReadFile(links.victim), "mine");
+  EXPECT_TRUE(Save(links.throughFolderLink(), "mine again"));
+  EXPECT_EQ(testing::ReadFile(links.victim), "mine again");
+  EXPECT_TRUE(fs::is_symlink(links.fileLink));
+}
+
+// Root may do as it likes, so the rule is also tried as an ordinary user
+// (nobody) against links root planted, in a folder a third user owns.
+TEST(AtomicFileWriter, AnOrdinaryUserFollowsNoStrangersLinkInASharedStickyFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can plant links as another user";
+  testing::TempFolder folder;
+  PlantedLinks links;
+  ASSERT_TRUE(PlantLinks(folder, 0, links));
+  constexpr uid_t kThirdUser = kNobody - 1;
+  ASSERT_EQ(::chown(links.shared.c_str(), kThirdUser, kThirdUser), 0);
+  ASSERT_EQ(::chmod(links.shared.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((folder / "victims").c_str(), 0777), 0);
+  ASSERT_EQ(::chown(links.victim.c_str(), kNobody, kNobody), 0);
+
+  EXPECT_TRUE(AsOrdinaryUser([&] { return Refused(links.fileLink) && Refused(links.throughFolderLink()); }));
+  EXPECT_EQ(testing::ReadFile(links.victim), "precious");
+  EXPECT_EQ(NamesIn(folder / "victims"), std::set<std::string>{"victim.txt"});
+  // The same write through a link of the user's own goes where it points.
+  for (const fs::path& link : {links.fileLink, links.folderLink})
+    ASSERT_EQ(::lchown(link.c_str(), kNobody, kNobody), 0);
+  EXPECT_TRUE(AsOrdinaryUser([&] { return Save(links.throughFolderLink(), "nobody's"); }));
+  EXPECT_EQ(testing::ReadFile(links.victim), "nobody's");
 }
 
 // The temporary file is named for its target and ours; a killed save's one

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
@@ -109,6 +110,148 @@ TEST_F(StoredRowReaderTest, TheListWrittenInPlaceGivesTheFileOfItsCopy) {
     if (!inPlace) fromCopy = fileText();
     EXPECT_EQ(fileText(), fromCopy);
     ExpectSameRows(WorkspaceState::ReadRows(*open()), copy);
+  }
+}
+
+// The check written beside the positions and labels, pinned: files written
+// by this version must still match it after any change to the code.
+TEST(RowTextsCheck, KeepsItsKnownValues) {
+  EXPECT_EQ(RowTextsCheck().value(), 0xcbf29ce484222325u);  // FNV-1a's offset basis
+  RowTextsCheck empty;
+  empty.add("", "");
+  EXPECT_EQ(empty.value(), 0x0a99c907b6f64763u);
+  RowTextsCheck rows;  // the values an independent FNV-1a gives
+  rows.add("12 30.0", "+45 00.0");
+  rows.add("01 02.0", "-03 04.0");
+  rows.add("\u03B1 Cen", "+89 59");
+  EXPECT_EQ(rows.value(), 0x7af0bfd5b1d3cef5u);
+}
+
+// A position that is not finite or not a place in the sky spoils the
+// block: every row is read from its texts, and the user is told.
+TEST_F(StoredRowReaderTest, PositionsThatAreNoPlaceInTheSkyAreNotTrusted) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* label;
+    double raHours;
+    double decDegrees;
+    bool trusted;
+  };
+  const Case cases[] = {
+      {"NaN RA", kNaN, 10, false},
+      {"NaN Dec", 10, -kNaN, false},
+      {"infinite RA", kInfinity, 10, false},
+      {"infinite Dec", 10, -kInfinity, false},
+      {"huge RA", 1e308, 10, false},
+      {"RA 24 h", 24, 10, false},
+      {"RA 25 h", 25, 10, false},
+      {"negative RA", -0.5, 10, false},
+      {"Dec -200", 10, -200, false},
+      {"Dec past the pole", 10, 90.000001, false},
+      {"RA 0 h", 0, 10, true},
+      {"RA just below 24 h", 23.9999999, 10, true},
+      {"north pole", 10, 90, true},
+      {"south pole", 10, -90, true},
+  };
+  const std::string refused =
+      "The saved positions of the list hold values that are no place in the sky; the rows were read again "
+      "from their texts.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<StoredRow> saved = SomeRows(3);
+    saved[1].raHours = c.raHours;
+    saved[1].decDegrees = c.decDegrees;
+    auto prefs = open();
+    WorkspaceState state;
+    state.rows = saved;
+    state.Write(*prefs);
+    std::vector<std::string> problems;
+    const std::vector<StoredRow> read = WorkspaceState::ReadRows(*prefs, &problems);
+    if (!c.trusted)
+      for (StoredRow& row : saved) row.positioned = false;
+    ExpectSameRows(read, saved);
+    EXPECT_EQ(problems, c.trusted ? std::vector<std::string>{} : std::vector<std::string>{refused});
+  }
+}
+
+// The rows are those whose keys are both stored. A count that does not
+// match them is not followed, so that rows are neither made up of "0"
+// texts nor hidden (and deleted at the next exit); a row missing a key is
+// left out. Each is told.
+TEST_F(StoredRowReaderTest, TheRowsAreCountedByTheirKeys) {
+  struct Case {
+    const char* label;
+    Variant count;
+    std::vector<int> raRows;
+    std::vector<int> decRows;
+    std::vector<int> expected;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"as stored", std::int64_t{3}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, ""},
+      {"none", std::int64_t{0}, {}, {}, {}, ""},
+      {"a count too large",
+       std::int64_t{5},
+       {0, 1, 2},
+       {0, 1, 2},
+       {0, 1, 2},
+       "The saved list does not match its stored count of 5: 3 rows were found and restored."},
+      {"a huge count",
+       std::int64_t{5'000'000'000},
+       {0},
+       {0},
+       {0},
+       "The saved list does not match its stored count of 5000000000: 1 row was found and restored."},
+      {"a count too small",
+       std::int64_t{1},
+       {0, 1, 2},
+       {0, 1, 2},
+       {0, 1, 2},
+       "The saved list does not match its stored count of 1: 3 rows were found and restored."},
+      {"a negative count",
+       std::int64_t{-7},
+       {0, 1},
+       {0, 1},
+       {0, 1},
+       "The saved list does not match its stored count of -7: 2 rows were found and restored."},
+      {"a count of another kind",
+       std::string("3"),
+       {0, 1, 2},
+       {0, 1, 2},
+       {0, 1, 2},
+       "The saved list does not match its stored count of 0: 3 rows were found and restored."},
+      {"a gap",
+       std::int64_t{4},
+       {0, 1, 3, 4},
+       {0, 1, 3, 4},
+       {0, 1, 3, 4},
+       "The saved list does not match its stored count of 4: 4 rows were found and restored."},
+      {"a row without its Dec",
+       std::int64_t{3},
+       {0, 1, 2},
+       {0, 2},
+       {0, 2},
+       "The saved list does not match its stored count of 3: 2 rows were found and restored, and 1 row "
+       "missing its RA or Dec text was left out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto prefs = open();
+    prefs->RemoveKeysWhere([](std::string_view) { return true; });
+    prefs->SetValue(workspace_keys::kContentsCount, c.count);
+    for (const int row : c.raRows)
+      prefs->SetValue(workspace_keys::kContentsRA + std::to_string(row), "r" + std::to_string(row));
+    for (const int row : c.decRows)
+      prefs->SetValue(workspace_keys::kContentsDec + std::to_string(row), "d" + std::to_string(row));
+    prefs->SetValue("Contents.RA.01", std::string("not a row of this version"));
+    std::vector<StoredRow> expected;
+    for (const int row : c.expected)
+      expected.push_back({"r" + std::to_string(row), "d" + std::to_string(row)});
+    ExpectSameRows(ReadInSteps(*prefs, 2), expected);
+    std::vector<std::string> problems;
+    WorkspaceState::ReadRows(*prefs, &problems);
+    EXPECT_EQ(problems, c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
   }
 }
 

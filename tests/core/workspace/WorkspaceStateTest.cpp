@@ -64,6 +64,8 @@ TEST_F(WorkspaceStateTest, WhatIsWrittenReadsBackAndTheSecondWriteChangesNothing
   EXPECT_LT(firstFile.find("fileFormat"), firstFile.find("ListFormat"));
 }
 
+// A damaged count makes up no rows: a row is read only when both its texts
+// are stored (StoredRowReaderTest has the rest).
 TEST_F(WorkspaceStateTest, RowsAreLeftAloneWhenNotSetAndADamagedCountIsBounded) {
   auto prefs = open();
   prefs->SetValue(workspace_keys::kContentsCount, std::int64_t{5'000'000'000});
@@ -71,10 +73,12 @@ TEST_F(WorkspaceStateTest, RowsAreLeftAloneWhenNotSetAndADamagedCountIsBounded) 
   WorkspaceState state;
   state.Write(*prefs);
   EXPECT_EQ(prefs->IntegerValue(workspace_keys::kContentsCount, 0), 5'000'000'000);
+  EXPECT_TRUE(WorkspaceState::ReadRows(*prefs).empty());
+  prefs->SetValue("Contents.Dec.0", std::string("+20 12"));
   const auto rows = WorkspaceState::ReadRows(*prefs);
-  EXPECT_LE(rows.size(), prefs->KeyCount());
+  ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].ra, "10 06");
-  EXPECT_EQ(rows[0].dec, "0");
+  EXPECT_EQ(rows[0].dec, "+20 12");
 }
 
 // Rows written over what a store already holds: a count of any kind or size,
@@ -172,8 +176,66 @@ TEST_F(WorkspaceStateTest, FrameKeysAreWrittenOnlyOnceTheyDifferFromTheDefaults)
   EXPECT_EQ(prefs->TextValue("fromFrame", ""), "FK5");
   EXPECT_EQ(prefs->TextValue("toFrame", ""), "FK5");
   EXPECT_FALSE(prefs->BooleanValue("ExactEpochs", true));
-  prefs->SetValue("toFrame", std::string("FK6"));
-  EXPECT_EQ(WorkspaceState::Read(*prefs).toFrame, ReferenceFrame::FK5);
+}
+
+// A stored value this version cannot use gives way to the default, and the
+// user is told which; a format naming an unknown layout does so before any
+// row is read, so the rows' texts never turn into "Unknown format!".
+TEST_F(WorkspaceStateTest, StoredValuesThisVersionCannotUseAreToldAndReplaced) {
+  struct Case {
+    const char* label;
+    std::string key;
+    Variant value;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"input format", "inFormat", std::string("HH MM\t+DD MM SS XX\tY\t1\t1"),
+       "The saved input format names a layout this version does not know (\u201C+DD MM SS XX\u201D); the "
+       "default "
+       "input format is used instead."},
+      {"output format", "outFormat", std::string("HHH"),
+       "The saved output format names a layout this version does not know (\u201CHHH\u201D); the default "
+       "output "
+       "format is used instead."},
+      {"input format of another kind", "inFormat", std::int64_t{7},
+       "The saved input format names a layout this version does not know (a value of another kind); the "
+       "default input format is used instead."},
+      {"input frame", "fromFrame", std::string("FK6"),
+       "The saved frame of the input epoch (\u201CFK6\u201D) is not one this version knows; FK5 is used "
+       "instead."},
+      {"output frame", "toFrame", true,
+       "The saved frame of the output epoch (a value of another kind) is not one this version knows; FK5 is "
+       "used instead."},
+      {"exact epochs", "ExactEpochs", std::string("yes"),
+       "The saved choice of Options > Exact Epochs could not be read; it is off."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto prefs = open();
+    prefs->SetValue("Contents.RA.0", std::string("12 30.0"));
+    prefs->SetValue("Contents.Dec.0", std::string("+45 00.0"));
+    prefs->SetValue("nContents", std::int64_t{1});
+    prefs->SetValue(c.key, c.value);
+    const WorkspaceState state = WorkspaceState::Read(*prefs);
+    EXPECT_EQ(state.problems, std::vector<std::string>{c.problem});
+    EXPECT_EQ(state.inFormat, workspace_keys::kDefaultInFormat);
+    EXPECT_EQ(state.outFormat, workspace_keys::kDefaultOutFormat);
+    EXPECT_EQ(state.fromFrame, ReferenceFrame::FK5);
+    EXPECT_EQ(state.toFrame, ReferenceFrame::FK5);
+    EXPECT_FALSE(state.exactEpochs);
+    EXPECT_EQ(WorkspaceState::StoredInputFormat(*prefs).AsString(), workspace_keys::kDefaultInFormat);
+    prefs->RemoveKeysWhere([&c](std::string_view key) { return key == c.key; });
+  }
+  // What this version knows is taken without a word, in any letter case.
+  auto prefs = open();
+  prefs->SetValue("inFormat", std::string("hh:mm:ss\t+dd:mm:ss\tN\t2\t1"));
+  prefs->SetValue("fromFrame", std::string("icrs"));
+  prefs->SetValue("ExactEpochs", true);
+  const WorkspaceState state = WorkspaceState::Read(*prefs);
+  EXPECT_TRUE(state.problems.empty());
+  EXPECT_EQ(state.inFormat, "hh:mm:ss\t+dd:mm:ss\tN\t2\t1");
+  EXPECT_EQ(state.fromFrame, ReferenceFrame::ICRS);
+  EXPECT_TRUE(state.exactEpochs);
 }
 
 // The list files' folder came later too: absent it is "", and it is written

@@ -5,8 +5,18 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "gui/DisplayText.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "gui/workspace/ListEdits.h"
+#include "support/AllocationLimit.h"
 #include "support/PackTools.h"
 
 namespace orvanta {
@@ -186,6 +196,213 @@ TEST_F(ListFileDialogTest, AnExportSaysWhereTheRowsWent) {
   dialogs->saveAnswer = ToQString((folder / "out.tsv").string());
   window->exportButton->click();
   EXPECT_EQ(outcome(), "Exported 2 rows to out.tsv");
+}
+
+// Kills the test program rather than let a read that never ends hang the suite.
+class Watchdog {
+public:
+  Watchdog() { ::alarm(30); }
+  ~Watchdog() { ::alarm(0); }
+};
+
+// Opens a FIFO for writing for a few seconds, as a program that writes a
+// list into it would, and writes a row: a window that waited for it would
+// import that row. Gives up when no one reads.
+class FifoWriter {
+public:
+  explicit FifoWriter(std::filesystem::path fifo)
+      : writer([fifo, this] {
+          const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          while (!stop && std::chrono::steady_clock::now() < end) {
+            const int descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (descriptor >= 0) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(500));
+              (void)!::write(descriptor, "12 30\t+45 00\n", 12);
+              ::close(descriptor);
+              return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }) {}
+  ~FifoWriter() {
+    stop = true;
+    writer.join();
+  }
+
+private:
+  std::atomic<bool> stop{false};
+  std::thread writer;
+};
+
+// A file that is no file (a FIFO, a device that never ends, a folder),
+// named on the command line, dropped or chosen, is refused at once with its
+// reason; it neither blocks the window nor reads for ever.
+TEST_F(ListFileDialogTest, OnlyRegularFilesAreImported) {
+  const auto fifo = folder / "list.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "a folder");
+  std::filesystem::create_symlink(fifo, folder / "link to the FIFO");
+  struct Case {
+    std::filesystem::path file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {fifo, "it is a pipe (FIFO), not a file"},
+      {folder / "link to the FIFO", "it is a pipe (FIFO), not a file"},
+      {"/dev/zero", "it is a device, not a file"},
+      {folder / "a folder", "it is a folder"},
+  };
+  start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    dialogs->messages.clear();
+    const FifoWriter writer(fifo);
+    const Watchdog watchdog;
+    window->importFile(ToQString(c.file.string()));
+    EXPECT_EQ(window->model->rowCount(), 0);
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0],
+              QString("Cannot read %1: %2").arg(QuotedFileName(ToQString(c.file.string())), c.reason));
+    EXPECT_EQ(dialogs->previewsShown, 0);
+  }
+  // A regular file still imports.
+  testing::WriteFile(folder / "in.txt", "12 30\t+45 00\n");
+  window->importFile(ToQString((folder / "in.txt").string()));
+  EXPECT_EQ(window->model->rowCount(), 1);
+}
+
+std::string ManyPairs(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    text += std::to_string(i % 24) + " " + std::to_string(10 + i % 50) + "\t+45 00\n";
+  return text;
+}
+
+// Memory that runs out during an import (while the file is read, or while
+// its rows join a long list) leaves the list as it was and says so.
+TEST_F(ListFileDialogTest, AnImportThatRunsOutOfMemoryLeavesTheListAsItWas) {
+  start();
+  const auto large = folder / "large.txt";
+  const auto small = folder / "small.txt";
+  testing::WriteFile(large, ManyPairs(100'000));
+  testing::WriteFile(small, ManyPairs(1'000));
+  struct Case {
+    const char* label;
+    std::filesystem::path file;
+    std::size_t limit;
+  };
+  const Case cases[] = {
+      {"reading the file", large, 256 * 1024},
+      {"joining the list", small, 2560 * 1024},
+  };
+  window->importFile(ToQString(large.string()));
+  ASSERT_EQ(window->model->rowCount(), 100'000);
+  // An insertion the list announces to its view must also end, or the view
+  // and the list part ways.
+  int announced = 0;
+  int inserted = 0;
+  QObject::connect(window->model, &QAbstractItemModel::rowsAboutToBeInserted, [&announced] { ++announced; });
+  QObject::connect(window->model, &QAbstractItemModel::rowsInserted, [&inserted] { ++inserted; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    dialogs->messages.clear();
+    {
+      const testing::AllocationLimit limit(c.limit);
+      window->importFile(ToQString(c.file.string()));
+      EXPECT_GT(testing::AllocationLimit::refused(), 0u);
+    }
+    EXPECT_EQ(window->model->rowCount(), 100'000);
+    EXPECT_EQ(announced, inserted);
+    EXPECT_EQ(cell(99'999, 0), "15 59.0");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0], QString("There is not enough memory to import %1; the list is as it was.")
+                                        .arg(QuotedFileName(ToQString(c.file.string()))));
+  }
+  window->importFile(ToQString(small.string()));
+  EXPECT_EQ(window->model->rowCount(), 101'000);
+}
+
+// A label holding a TAB or a line break stays one cell when copied (quoted,
+// as spreadsheets read it), and is never written where it would split its
+// line or its field.
+TEST_F(ListFileDialogTest, LabelsWithTabsOrLineBreaksNeverSplitARow) {
+  start();
+  ResultTable rows;
+  for (const char* label : {"Alpha", "tab\there", "line\nbreak", "say \"hi\"\r"}) {
+    ResultRow row{"10 06.0", "+20 12.0", "10 06 00.0", "+20 12 00", 10.1, 20.2};
+    row.label = label;
+    rows.append(row);
+  }
+  window->model->appendRows(rows);
+  const QStringList lines = ListEdits::RowsText(*window->model, {0, 1, 2, 3}).split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 7);  // the headings, four rows (two of them over two lines), the end
+  EXPECT_TRUE(lines[1].startsWith("Alpha\t10 06.0\t"));
+  EXPECT_TRUE(lines[2].startsWith("\"tab\there\"\t10 06.0\t"));
+  EXPECT_EQ(lines[3], "\"line");
+  EXPECT_TRUE(lines[4].startsWith("break\"\t10 06.0\t"));
+  EXPECT_TRUE(lines[5].startsWith("\"say \"\"hi\"\"\r\"\t10 06.0\t"));
+
+  const auto file = folder / "out.txt";
+  dialogs->saveAnswer = ToQString(file.string());
+  for (const char* layout : {"Tab-separated", "Comma-separated", "Space-separated"}) {
+    SCOPED_TRACE(layout);
+    dialogs->messages.clear();
+    window->exportLayout->setValue(layout);
+    window->exportButton->click();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(dialogs->messages.size(), 1);
+  }
+  window->exportLayout->setValue("Tab-separated");
+  dialogs->messages.clear();
+  window->exportButton->click();
+  EXPECT_EQ(dialogs->messages[0],
+            "The label of row 3 holds a line break, which would split its line in the list "
+            "file. Delete that row to export the list.");
+  window->list->selectRow(2);
+  window->deleteSelectedRows();
+  window->list->selectRow(2);
+  window->deleteSelectedRows();
+  dialogs->messages.clear();
+  window->exportButton->click();
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_EQ(dialogs->messages[0],
+            "The label of row 2 holds a TAB, which would read back as two fields of a "
+            "tab-separated file. Choose the comma-separated format, which keeps it in one.");
+  window->exportLayout->setValue("Comma-separated");
+  window->exportButton->click();
+  EXPECT_NE(testing::ReadFile(file).find("\ntab\there,10 06.0,"), std::string::npos)
+      << testing::ReadFile(file);
+}
+
+// More rows than one step converts: a new epoch reaches every row, those at
+// each step's edge included.
+TEST_F(ListFileDialogTest, AReconversionReachesEveryRowOfEveryStep) {
+  constexpr int kRows = 45'001;  // two whole steps of 20,000 rows and part of a third
+  std::string text;
+  for (int i = 0; i < kRows; ++i)
+    text += QString("%1 %2\t+%3 00\n")
+                .arg(i / 3000 % 24, 2, 10, QLatin1Char('0'))
+                .arg(i % 60, 2, 10, QLatin1Char('0'))
+                .arg(i % 90, 2, 10, QLatin1Char('0'))
+                .toStdString();
+  testing::WriteFile(folder / "many.txt", text);
+  start();
+  window->importFile(ToQString((folder / "many.txt").string()));
+  ASSERT_EQ(window->model->rowCount(), kRows);
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  ASSERT_EQ(window->model->rowCount(), kRows);
+  // The same epoch on both sides writes each position as it was read.
+  window->outFormat->setFormat(RADecFormat("HH MM\t+DD MM\tN\t1\t1"));
+  window->toEpoch->setSerialised(window->fromEpoch->serialised());
+  for (int row = 0; row < kRows; ++row) {
+    SCOPED_TRACE(row);
+    const QString ra = QString("%1 %2.0")
+                           .arg(row / 3000 % 24, 2, 10, QLatin1Char('0'))
+                           .arg(row % 60, 2, 10, QLatin1Char('0'));
+    ASSERT_EQ(cell(row, 0), ra);
+    ASSERT_EQ(cell(row, 2), ra);
+    ASSERT_EQ(cell(row, 3), QString("+%1 00.0").arg(row % 90, 2, 10, QLatin1Char('0')));
+  }
 }
 
 }  // namespace

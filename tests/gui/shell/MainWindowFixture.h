@@ -67,6 +67,15 @@ public:
     saveFailureAnswers.erase(saveFailureAnswers.begin());
     return answer;
   }
+  QStringList questions;
+  std::vector<bool> questionAnswers;  // taken in turn; then no
+  bool question(QWidget*, const QString& text, const QString&, const QString&) override {
+    questions << text;
+    if (questionAnswers.empty()) return false;
+    const bool answer = questionAnswers.front();
+    questionAnswers.erase(questionAnswers.begin());
+    return answer;
+  }
   std::unique_ptr<Progress> progress(QWidget*, const QString&, qint64) override {
     struct Counting : Progress {
       int left;
@@ -107,6 +116,13 @@ protected:
 
   // Starts the program as main() does, with the saved list restored at once.
   void start() {
+    startBeforeTheList();
+    window->restoreRows();
+    settle();
+  }
+
+  // The same up to the saved list, which is left for the test to restore.
+  void startBeforeTheList() {
     prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
     window = std::make_unique<MainWindow>(*prefs);
     auto fake = std::make_unique<FakeDialogs>();
@@ -115,8 +131,6 @@ protected:
     window->open();
     window->show();
     window->restoreTimer.stop();
-    window->restoreRows();
-    settle();
   }
 
   // The masks and cue texts follow the input format 10 ms after a change.

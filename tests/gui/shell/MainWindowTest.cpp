@@ -24,6 +24,7 @@
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "support/AllocationLimit.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {
@@ -318,18 +319,34 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   EXPECT_EQ(window->model->rowCount(), 2);
 }
 
-TEST_F(MainWindowTest, ASavedCountBeyondTheStoredRowsIsBounded) {
-  {
-    Preferences damaged("Orvanta", "Preferences.xml");
-    damaged.SetValue("nContents", std::int64_t{4000000000000});
-    damaged.SetValue("Contents.RA.0", std::string("10 06.0"));
-    damaged.SetValue("Contents.Dec.0", std::string("+20 12.0"));
-    damaged.Close();
+// A count that does not match the stored rows makes up no "00 00.0" rows
+// and hides none: the stored rows come back, and the user is told.
+TEST_F(MainWindowTest, ASavedCountThatDoesNotMatchTheStoredRowsIsNotFollowed) {
+  for (const std::int64_t count : {std::int64_t{4000000000000}, std::int64_t{1}, std::int64_t{-2}}) {
+    SCOPED_TRACE(count);
+    {
+      Preferences damaged("Orvanta", "Preferences.xml");
+      damaged.SetValue("nContents", count);
+      damaged.SetValue("Contents.RA.0", std::string("10 06.0"));
+      damaged.SetValue("Contents.Dec.0", std::string("+20 12.0"));
+      damaged.SetValue("Contents.RA.1", std::string("11 00.0"));
+      damaged.SetValue("Contents.Dec.1", std::string("-01 00.0"));
+      damaged.Close();
+    }
+    start();
+    ASSERT_EQ(window->model->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "10 06.0");
+    EXPECT_EQ(cell(1, 0), "11 00.0");
+    ASSERT_EQ(dialogs->messages.size(), 1);
+    EXPECT_EQ(dialogs->messages[0],
+              QString("The saved list does not match its stored count of %1: 2 rows were "
+                      "found and restored.")
+                  .arg(count));
+    quit();
+    Preferences saved("Orvanta", "Preferences.xml");
+    EXPECT_EQ(saved.IntegerValue("nContents", 0), 2);
+    EXPECT_EQ(saved.TextValue("Contents.RA.1", ""), "11 00.0");
   }
-  start();
-  ASSERT_EQ(window->model->rowCount(), 3);  // at most one row per stored key
-  EXPECT_EQ(cell(0, 0), "10 06.0");
-  EXPECT_EQ(cell(1, 0), "00 00.0");
 }
 
 TEST_F(MainWindowTest, ClearEmptiesTheListAndIsSaved) {
@@ -384,9 +401,40 @@ TEST_F(MainWindowTest, ASaveThatFailsAtExitIsToldAndTheWindowCanStay) {
 
   const auto exported = folder / "rescued.txt";
   dialogs->saveAnswer = ToQString(exported.string());
+  EXPECT_FALSE(window->quitUnsaved());
   dialogs->saveFailureAnswers = {SaveFailureChoice::ExportList};  // then quit without saving
   EXPECT_TRUE(window->close());
   EXPECT_NE(testing::ReadFile(exported).find("10 06.0"), std::string::npos);
+  // The program then ends with a status that says the workspace was not saved.
+  EXPECT_TRUE(window->quitUnsaved());
+}
+
+// Memory that runs out while the workspace is stored at exit is a failed
+// save like any other: told, with the old file kept.
+TEST_F(MainWindowTest, MemoryRunningOutAtExitIsAFailedSave) {
+  start();
+  window->convertPair("10 06", "+20 12");
+  quit();
+  const std::string saved = testing::ReadFile(settingsFile());
+  start();
+  ResultTable rows;
+  for (int i = 0; i < 60'000; ++i)
+    rows.append(ResultRow{"10 06." + std::to_string(i % 10), "+20 12.0", "x", "y", 10.1, 20.2});
+  window->model->appendRows(rows);
+  dialogs->messages.clear();
+  {
+    const testing::AllocationLimit limit(512 * 1024);
+    EXPECT_TRUE(window->close());
+    EXPECT_GT(testing::AllocationLimit::refused(), 0u);
+  }
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_EQ(dialogs->messages[0], QString("The workspace could not be saved to %1: out of memory.")
+                                      .arg(ToQString(settingsFile().string())));
+  EXPECT_TRUE(window->quitUnsaved());
+  // As the program ends then: the store is not closed, so nothing is written.
+  window.reset();
+  prefs.reset();
+  EXPECT_EQ(testing::ReadFile(settingsFile()), saved);
 }
 
 // Below the layout's height the content keeps it and scrolls; the list and

@@ -67,7 +67,7 @@ TEST_F(SaveFailureTest, MemoryRunningOutWhileBuildingTheDocumentKeepsTheOldFile)
     bool saved = true;
     {
       const FailingDocumentMemory memory(allowed);
-      saved = XMLDictionary::SaveXML(settings, FolderItem(File()), false, &error);
+      saved = XMLDictionary::SaveXML(settings, FolderItem(File()), &error);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, "out of memory");

@@ -23,18 +23,6 @@ std::string_view TrimmedCommaRecord(std::string_view line);
 // reader leaves out; a writer that must keep every field adds it back.
 bool EndsWithEmptyCommaField(std::string_view line);
 
-// Reads comma-separated records with double-quote quoting. It keeps the last
-// line and its fields, so splitting the same line twice in a row costs one
-// comparison; every call still hands out a fresh list.
-class CommaSplitter {
-public:
-  std::vector<std::string> SplitCommaSeparated(std::string_view line);
-
-private:
-  std::string nCommaLast;
-  std::vector<std::string> nComma;
-};
-
 // Whether a field is written in quotes (see JoinCommaSeparated).
 bool CommaFieldNeedsQuotes(std::string_view field, bool isLast);
 // Appends a field in quotes, its double quotes doubled.

@@ -31,9 +31,7 @@ void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
 }
 
 // A file's lines go straight into the field list, as views of the line but
-// for the fields unquoted into storage, which the next field reuses; the
-// last-line cache of SplitCommaSeparated only pays off for the same line
-// split twice.
+// for the fields unquoted into storage, which the next field reuses.
 void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, ListFields& fields) {
   std::string_view rest = TrimmedCommaRecord(line);
   std::string_view field;

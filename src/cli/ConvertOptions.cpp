@@ -5,6 +5,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/TextCase.h"
 
@@ -58,7 +59,7 @@ constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Jul
 constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
 
 OptionError ReadEpoch(double& julianDate, const std::string& text, EpochReckoning reckoning) {
-  const auto parsed = ParseEpochJulianDate(text, reckoning);
+  const auto parsed = ParseEpochJulianDate(text, reckoning, platform::now());
   if (!parsed && reckoning == EpochReckoning::ExactEpochs)
     return "unknown epoch \"" + text +
            "\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";

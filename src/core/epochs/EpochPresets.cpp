@@ -67,14 +67,15 @@ std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochRecko
   return DateToJulian(*preset);
 }
 
-std::optional<double> ParseEpochJulianDate(std::string_view text) {
-  return ParseEpochJulianDate(text, EpochReckoning::CalendarDates);
+std::optional<double> ParseEpochJulianDate(std::string_view text, const CalendarDateTime& today) {
+  return ParseEpochJulianDate(text, EpochReckoning::CalendarDates, today);
 }
 
-std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning) {
+std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning,
+                                           const CalendarDateTime& today) {
   if (const auto preset = PresetEpochJulianDate(text, reckoning)) return preset;
   if (reckoning == EpochReckoning::ExactEpochs && IsEpochNumber(text)) return EpochNumberJulianDate(text);
-  if (equalsIgnoringCase(text, kNowRow)) return DateToJulian(CalendarDateTime::now());
+  if (equalsIgnoringCase(text, kNowRow)) return DateToJulian(today);
   if (text.size() > kJulianDatePrefix.size() &&
       equalsIgnoringCase(text.substr(0, kJulianDatePrefix.size()), kJulianDatePrefix))
     return parseJulianDateNumber(text.substr(kJulianDatePrefix.size()));

@@ -29,13 +29,15 @@ enum class EpochReckoning { CalendarDates, ExactEpochs };
 std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochReckoning reckoning);
 
 // The Julian date of an epoch written on a command line: a preset name,
-// "JNow" (today's date from platform::now()), a calendar date YYYY-MM-DD
-// (negative and pre-1582 years allowed), or "JD" followed by a Julian date
-// ("JD2451545.0"). Letter case is ignored; no blanks are allowed. Epochs given
-// as dates count from their 0 h, as the epoch selector's do. nullopt for
-// anything else, including a Julian date that is not a finite number.
-std::optional<double> ParseEpochJulianDate(std::string_view text);
+// "JNow" (the date `today`, handed in by the caller), a calendar date
+// YYYY-MM-DD (negative and pre-1582 years allowed), or "JD" followed by a
+// Julian date ("JD2451545.0"). Letter case is ignored; no blanks are
+// allowed. Epochs given as dates count from their 0 h, as the epoch
+// selector's do. nullopt for anything else, including a Julian date that is
+// not a finite number.
+std::optional<double> ParseEpochJulianDate(std::string_view text, const CalendarDateTime& today);
 // The same, with presets and B or J epoch numbers read as `reckoning` says.
-std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning);
+std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning,
+                                           const CalendarDateTime& today);
 
 }  // namespace orvanta

@@ -39,7 +39,7 @@ bool IsPresetDate(const CalendarDateTime& date) {
 }
 
 CalendarDateTime TodayAtMidnight() {
-  const CalendarDateTime now = CalendarDateTime::now();
+  const CalendarDateTime now = platform::now();
   return CalendarDateTime(now.year(), now.month(), now.day());
 }
 
@@ -109,7 +109,7 @@ void EpochSelector::setEpoch(const CalendarDateTime& epoch) {
       break;
     }
   }
-  if (row == kOtherRowText && epoch.sameDate(CalendarDateTime::now())) row = kNowRowText;
+  if (row == kOtherRowText && epoch.sameDate(platform::now())) row = kNowRowText;
   epochPopup->setValue(row);
   if (row == kOtherRowText) epochDate->setDateValue(epoch);
   showDateControls(otherChosen());
@@ -152,7 +152,7 @@ void EpochSelector::setSerialised(const QString& text) {
   if (const auto preset = PresetOfRow(row)) {
     mepoch = *preset;
   } else if (row == kNowRowText) {
-    mepoch = CalendarDateTime::now();
+    mepoch = platform::now();
   } else {
     mepoch = pickerDate;
   }
@@ -224,7 +224,7 @@ void EpochSelector::epochChosen(int index) {
   if (const auto preset = PresetOfRow(row)) {
     mepoch = *preset;
   } else if (row == kNowRowText) {
-    mepoch = CalendarDateTime::now();
+    mepoch = platform::now();
   } else {
     mepoch = epochDate->dateValue();
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/TextCase.h"
 #include "core/lists/ListRecordAppender.h"
 
 namespace orvanta {
@@ -44,24 +43,6 @@ void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, ListF
 }
 
 }  // namespace
-
-std::vector<std::string> ListLayoutRows() {
-  std::vector<std::string> rows;
-  for (const auto& name : kListLayoutNames) rows.emplace_back(name.chooserText);
-  return rows;
-}
-
-ListLayout ListLayoutNamed(std::string_view chooserText) {
-  for (const auto& name : kListLayoutNames)
-    if (EqualsIgnoringCase(chooserText, name.chooserText)) return name.layout;
-  return ListLayout::None;
-}
-
-ListLayout ListLayoutOptionNamed(std::string_view optionText) {
-  for (const auto& name : kListLayoutNames)
-    if (EqualsIgnoringCase(optionText, name.optionText)) return name.layout;
-  return ListLayout::None;
-}
 
 void ListFields::addCopy(std::string_view field) {
   if (copies == storage.size()) storage.emplace_back();

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/formats/RADecFormat.h"
+#include "core/ListLayoutNames.h"
 #include "core/TextCase.h"
-#include "core/lists/ListLayout.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LittleEndian.h"
 #include "core/workspace/RowTextsCheck.h"

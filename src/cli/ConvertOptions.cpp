@@ -332,12 +332,12 @@ EpochReckoning ReckoningOf(const std::vector<std::string>& arguments) {
 OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string_view option,
                             EpochReckoning reckoning) {
   if (frame != ReferenceFrame::FK4) return std::nullopt;
-  const double calendar = *PresetEpochJulianDate("B1950.0", EpochReckoning::CalendarDates);
-  const double exact = *PresetEpochJulianDate("B1950.0", EpochReckoning::ExactEpochs);
+  const double calendar = *PresetEpochJulianDate(kFk4Equinox, EpochReckoning::CalendarDates);
+  const double exact = *PresetEpochJulianDate(kFk4Equinox, EpochReckoning::ExactEpochs);
   if (given && julianDate != calendar && julianDate != exact)
-    return "FK4 positions have the equinox B1950.0 only: give " + std::string(option) +
-           " B1950.0 or leave it out";
-  julianDate = *PresetEpochJulianDate("B1950.0", reckoning);
+    return "FK4 positions have the equinox " + std::string(kFk4Equinox) + " only: give " +
+           std::string(option) + " " + std::string(kFk4Equinox) + " or leave it out";
+  julianDate = *PresetEpochJulianDate(kFk4Equinox, reckoning);
   return std::nullopt;
 }
 

@@ -36,8 +36,6 @@ std::array<std::string, 4> ResultHeadings(double fromEpochYear, double toEpochYe
 
 namespace {
 
-constexpr std::string_view kFk4Equinox = "B1950.0";
-
 std::string SideLabel(ReferenceFrame frame, double epochYear, const std::string& decimalSeparator) {
   switch (frame) {
     case ReferenceFrame::FK5:

@@ -20,7 +20,7 @@ namespace {
 
 const QString kNowRowText = QStringLiteral("JNow");
 const QString kOtherRowText = QStringLiteral("Other");
-const QString kFk4EquinoxRowText = QStringLiteral("B1950.0");
+const QString kFk4EquinoxRowText = ToQString(kFk4Equinox);
 
 constexpr QSize kDesignSize(226, 103);
 // The group box is one pixel shorter than the panel and follows all its edges.

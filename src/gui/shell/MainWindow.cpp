@@ -30,6 +30,7 @@
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
+#include "gui/RowsPerStep.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
 #include "gui/shell/Dialogs.h"
@@ -47,12 +48,6 @@ namespace layout = window_layout;
 namespace {
 
 QString UndoKeyText() { return QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText); }
-
-// Rows converted between two looks at the event loop.
-constexpr std::size_t kConvertStepRows = 20000;
-// Saved rows restored between two looks at the event loop while the window
-// is in use.
-constexpr std::size_t kRestoreStepRows = 20000;
 
 // Children of group boxes are placed by their window coordinates.
 template <typename Widget>
@@ -469,8 +464,8 @@ bool MainWindow::reconvertList() {
   const CoordinateConverter converter = currentConverter();
   const auto progress = dialogs->progress(this, tr("Converting the list…"), static_cast<qint64>(count));
   ResultTable converted;
-  for (std::size_t first = 0; first < count; first += kConvertStepRows) {
-    const std::size_t last = std::min(count, first + kConvertStepRows);
+  for (std::size_t first = 0; first < count; first += kRowsPerStep) {
+    const std::size_t last = std::min(count, first + kRowsPerStep);
     for (std::size_t row = first; row < last; ++row) {
       ResultRow reconverted = converter.Convert(table.raHours(row), table.decDegrees(row));
       reconverted.label = table.label(row);
@@ -657,7 +652,7 @@ public:
   // Appends the next rows to the model; false once they are all in.
   bool step(ResultListModel& model) {
     stored.clear();
-    const bool more = reader.step(kRestoreStepRows, stored);
+    const bool more = reader.step(kRowsPerStep, stored);
     for (const StoredRow& row : stored) {
       ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees)
                                            : converter.Convert(row.ra, row.dec);

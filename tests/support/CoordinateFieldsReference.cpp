@@ -25,23 +25,19 @@ void SplitExactUnits(const CoordinateLayout& layout, std::int64_t units, int dec
   AppendFixed(last, static_cast<double>(lastUnits) / static_cast<double>(lastUnit), decimals, 2, separator);
 }
 
-// The last field as written, and whether its rounding reached 60, in
-// which case it is written 0 and the unit carries into the field before it.
+// The last field as AppendFixed writes it, and whether that rounded it up
+// to 60 (it cannot go beyond), in which case it is written 0 and the unit
+// carries into the field before it.
 bool AppendLastField(TextBuffer& out, double last, int decimals, std::string_view separator) {
-  if (!(last > 59.0)) {
-    AppendFixed(out, last, decimals, 2, separator);
-    return false;
-  }
   TextBuffer text;
   AppendFixed(text, last, decimals, 2, separator);
-  TextBuffer sixty;
-  AppendFixed(sixty, kSubunitsPerUnit, decimals, 2, separator);
-  if (text.View() == sixty.View()) {
+  const bool sixty = text.View().substr(0, 2) == "60";
+  if (sixty) {
     AppendFixed(out, 0.0, decimals, 2, separator);
-    return true;
+  } else {
+    out.Append(text.View());
   }
-  out.Append(text.View());
-  return false;
+  return sixty;
 }
 
 }  // namespace

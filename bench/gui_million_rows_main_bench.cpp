@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   orvanta::platform::setDecimalSeparator(".");
-  if (argc == 3 && std::strcmp(argv[1], "save") == 0) return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "save") == 0)
+    return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
   if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose();
   std::fprintf(stderr, "usage: %s save LIST | start\n", argv[0]);
   return 2;

@@ -63,7 +63,7 @@ void ChunkConverter::appendRecord(std::string_view line, const ListLineConverter
 }
 
 void ChunkConverter::convertLine(std::string_view line, bool cutForLength, std::size_t lineNumber,
-                                  ConvertedChunk& converted) {
+                                 ConvertedChunk& converted) {
   if (lines.ReadPosition(line, cutForLength, position, problem) == LineOutcome::Converted) {
     appendRecord(line, position, converted.records);
     return;

@@ -35,7 +35,8 @@ public:
   ChunkConverter(const ConvertOptions& options, const ListColumns& columns);
   void convert(const LineChunk& chunk, ConvertedChunk& converted);
   // Converts one more line onto what `converted` holds.
-  void convertLine(std::string_view line, bool cutForLength, std::size_t lineNumber, ConvertedChunk& converted);
+  void convertLine(std::string_view line, bool cutForLength, std::size_t lineNumber,
+                   ConvertedChunk& converted);
 
 private:
   void appendRecord(std::string_view line, const ListLineConverter::Position& position, std::string& records);

@@ -128,7 +128,8 @@ constexpr std::size_t kMostExactDigits = 15;
 constexpr std::array<double, kMostExactDigits + 1> kExactPowersOfTen{
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-std::uint64_t AccumulateDigits(std::string_view text, std::size_t begin, std::size_t end, std::uint64_t value) {
+std::uint64_t AccumulateDigits(std::string_view text, std::size_t begin, std::size_t end,
+                               std::uint64_t value) {
   for (std::size_t i = begin; i < end; ++i) value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
   return value;
 }
@@ -183,8 +184,9 @@ bool ReadPlainNumber(std::string_view text, std::string_view separator, double& 
   if (digitCount == 0 || digitCount > kMostExactDigits) return false;
   if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) return false;
   // Most fields are whole: they skip the division, whose result by 1 would be the same.
-  const double magnitude = fractionDigits == 0 ? static_cast<double>(digits)
-                                               : static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  const double magnitude = fractionDigits == 0
+                               ? static_cast<double>(digits)
+                               : static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
   value = negative ? -magnitude : magnitude;
   length = position;
   return true;

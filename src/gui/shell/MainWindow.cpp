@@ -640,7 +640,8 @@ void MainWindow::exportList() {
     dialogs->message(this, error);
     return;
   }
-  showOutcome(tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
+  showOutcome(
+      tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
 // The saved rows, converted as the list stood when they began to arrive.

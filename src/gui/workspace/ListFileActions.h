@@ -18,9 +18,9 @@ class ResultListModel;
 struct ImportOutcome {
   std::size_t rowsAdded = 0;
   bool cancelled = false;
-  QString error;     // the file could not be read: the list is as it was
-  QString problems;  // lines that could not be read or were skipped: a summary
-  QString details;   // and every one of them
+  QString error;                 // the file could not be read: the list is as it was
+  QString problems;              // lines that could not be read or were skipped: a summary
+  QString details;               // and every one of them
   std::size_t linesNotRead = 0;  // unreadable and skipped lines
 };
 

@@ -120,8 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"signs_in_every_field", "HH MM SS", "+12 -30 +00", 11.5, kMinutes},
         ImportCase{"exponents_in_every_field", "HH MM SS", "1.2e1 3e1 0e0", 12.5, ""},
         ImportCase{"exponent_without_digits", "HH MM SS", "12 30 1e", 0.0, "Unexpected \"e\" after a number"},
-        ImportCase{"junk_after_the_third_field", "HH MM SS", "12 30 00x", 0.0, "Unexpected \"x\" after a number"},
-        ImportCase{"tab_opening_the_third_field", "HH MM SS", "12 30 \t15", 12.0 + 30.0 / 60 + 15.0 / 3600, ""},
+        ImportCase{"junk_after_the_third_field", "HH MM SS", "12 30 00x", 0.0,
+                   "Unexpected \"x\" after a number"},
+        ImportCase{"tab_opening_the_third_field", "HH MM SS", "12 30 \t15", 12.0 + 30.0 / 60 + 15.0 / 3600,
+                   ""},
         ImportCase{"control_bytes", "HH MM", "\x01\x02 \x03", 0.0, "\"\x01\x02\" is not a number"},
         ImportCase{"empty_fields_only", "HH:MM:SS", "::", 0.0, kEmptyField}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });
@@ -167,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"no_data", "+DD", " ", 0.0, "No data!"},
         ImportCase{"sign_only", "+DD MM SS", "-", 0.0, kEmptyField},
         ImportCase{"blank_after_sign_of_three_fields", "+DD MM SS", "- 12 30 15", 0.0, kEmptyField},
-        ImportCase{"three_single_spaced_fields", "+DD MM SS", "-12 30 15", -(12.0 + 30.0 / 60 + 15.0 / 3600), ""},
+        ImportCase{"three_single_spaced_fields", "+DD MM SS", "-12 30 15", -(12.0 + 30.0 / 60 + 15.0 / 3600),
+                   ""},
         ImportCase{"bad_format", "HH MM", "12 30", -999.0, "Bad format!"},
         ImportCase{"overflow", "+DD", "-1e999", -std::numeric_limits<double>::max(), kDecDegrees}),
     [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.label); });

@@ -26,8 +26,8 @@ void PrintTo(const SourceLine& line, std::ostream* out) {
 }
 
 ListLineSource MakeSource(std::FILE* file, bool headingLine) {
-  return ListLineSource(file, ListLayout::Tab, CoordinateConverter(RADecFormat(), RADecFormat(), kB1950, kJ2000),
-                        {}, headingLine);
+  return ListLineSource(file, ListLayout::Tab,
+                        CoordinateConverter(RADecFormat(), RADecFormat(), kB1950, kJ2000), {}, headingLine);
 }
 
 std::vector<SourceLine> ReadByLine(std::FILE* file, bool headingLine, std::string& heading) {
@@ -71,7 +71,10 @@ TEST(ListLineSource, LineByLineGivesWhatChunksGive) {
       {"with a heading",
        true,
        "RA\tDec",
-       {{"10 00 00\t+10 00 00", 2, false}, {cutLine, 3, true}, {"", 4, false}, {"12 00 00\t-05 00 00", 5, false}}},
+       {{"10 00 00\t+10 00 00", 2, false},
+        {cutLine, 3, true},
+        {"", 4, false},
+        {"12 00 00\t-05 00 00", 5, false}}},
       {"without",
        false,
        "",

@@ -75,11 +75,11 @@ private:
 constexpr double kLargestQuickMagnitude = 0x1p32;
 
 // Whether the longest text a magnitude of [0, kLargestQuickMagnitude) can
-// give fits a QuickText: ten digits, two, the last field's two, the
+// give fits a QuickText: a sign, ten digits, two, the last field's two, the
 // separator and `decimals` digits, and the layout's marks.
 [[gnu::always_inline]] inline bool QuickTextFits(const CoordinateLayout& layout, int decimals,
                                                  std::string_view separator) {
-  const std::size_t longest = 10 + 2 + 2 + static_cast<std::size_t>(decimals) + separator.size() +
+  const std::size_t longest = 1 + 10 + 2 + 2 + static_cast<std::size_t>(decimals) + separator.size() +
                               layout.firstSeparator.size() + layout.secondSeparator.size() +
                               layout.closingMark.size();
   return longest <= QuickText::kCapacity;
@@ -229,19 +229,27 @@ constexpr std::array<QuickWriter, sizeof...(kDecimals)> QuickWriters(std::index_
 // written by the steps for its count of decimals, in a QuickText.
 constexpr auto kQuickWriters = QuickWriters(std::make_index_sequence<kMostDecimalsSplitExactly + 1>());
 
+// The sign a Dec text starts with, written in the same text as its fields
+// and settled by the caller once they are written; kNoSign for RA.
+constexpr std::string_view kPlusSign = "+";
+constexpr std::string_view kNoSign = "";
+
 // Inlined into the RA and Dec writers: it is on every value's path.
-[[gnu::always_inline]] inline void AppendFieldsOfTwoOrThree(std::string& out, const CoordinateLayout& layout,
-                                                            double magnitude, int decimals,
-                                                            std::string_view separator, double wrapAt) {
+[[gnu::always_inline]] inline void AppendFieldsOfTwoOrThree(std::string& out, std::string_view sign,
+                                                            const CoordinateLayout& layout, double magnitude,
+                                                            int decimals, std::string_view separator,
+                                                            double wrapAt) {
   decimals = std::clamp(decimals, 0, kMaxWrittenDecimals);
   if (decimals <= kMostDecimalsSplitExactly && magnitude >= 0 && magnitude < kLargestQuickMagnitude &&
       QuickTextFits(layout, decimals, separator)) {
     QuickText text;
+    text.Append(sign);
     kQuickWriters[static_cast<std::size_t>(decimals)](text, layout, magnitude, decimals, separator, wrapAt);
     out.append(text.View());
     return;
   }
   TextBuffer text;
+  text.Append(sign);
   AppendFieldsWithDecimals<kAnyDecimals>(text, layout, magnitude, decimals, separator, wrapAt);
   out.append(text.View());
 }
@@ -264,13 +272,14 @@ void AppendSingleField(std::string& out, double magnitude, int decimals, std::st
 }
 
 // Inlined into the RA and Dec writers, as the steps it leads to.
-[[gnu::always_inline]] inline void AppendFields(std::string& out, const CoordinateLayout& layout,
-                                                double magnitude, int decimals, std::string_view separator,
-                                                double wrapAt) {
+[[gnu::always_inline]] inline void AppendFields(std::string& out, std::string_view sign,
+                                                const CoordinateLayout& layout, double magnitude,
+                                                int decimals, std::string_view separator, double wrapAt) {
   if (layout.fieldCount == 1) {
+    out.append(sign);
     AppendSingleField(out, magnitude, decimals, separator, wrapAt);
   } else {
-    AppendFieldsOfTwoOrThree(out, layout, magnitude, decimals, separator, wrapAt);
+    AppendFieldsOfTwoOrThree(out, sign, layout, magnitude, decimals, separator, wrapAt);
   }
 }
 
@@ -295,7 +304,7 @@ bool ExactUnits(double magnitude, int fieldCount, int decimals, std::int64_t& un
 
 void AppendCoordinateFields(std::string& out, const CoordinateLayout& layout, double magnitude, int decimals,
                             std::string_view separator, double wrapAt) {
-  AppendFieldsOfTwoOrThree(out, layout, magnitude, decimals, separator, wrapAt);
+  AppendFieldsOfTwoOrThree(out, kNoSign, layout, magnitude, decimals, separator, wrapAt);
 }
 
 void AppendRAText(std::string& out, const CoordinateLayout* layout, double hours, int decimals,
@@ -307,7 +316,7 @@ void AppendRAText(std::string& out, const CoordinateLayout* layout, double hours
   const double value = layout->arcDegrees ? HoursToArcDegrees(hours) : hours;
   // 24 h does not read back; the same instant of the sky is 0 h.
   const double wrapAt = layout->arcDegrees ? 360.0 : 24.0;
-  AppendFields(out, *layout, value, decimals, separator, wrapAt);
+  AppendFields(out, kNoSign, *layout, value, decimals, separator, wrapAt);
 }
 
 void AppendDecText(std::string& out, const CoordinateLayout* layout, double degrees, int decimals,
@@ -330,8 +339,7 @@ void AppendDecText(std::string& out, const CoordinateLayout* layout, double degr
     return;
   }
   const std::size_t signAt = out.size();
-  out.push_back('+');
-  AppendFields(out, *layout, magnitude, decimals, separator, 0.0);
+  AppendFields(out, kPlusSign, *layout, magnitude, decimals, separator, 0.0);
   if (negative && !IsZeroText(std::string_view(out).substr(signAt + 1))) out[signAt] = '-';
 }
 

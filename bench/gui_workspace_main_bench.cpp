@@ -11,6 +11,7 @@
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/lists/ListImporter.h"
+#include "gui/RowsPerStep.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/workspace/ListFileActions.h"
@@ -110,7 +111,7 @@ void ImportMillionLinesIntoModel(benchmark::State& state) {
     ResultTable batch;
     bool more = true;
     while (more) {
-      more = importer.step(20000, batch);
+      more = importer.step(kRowsPerStep, batch);
       model.appendRows(batch);
     }
     benchmark::DoNotOptimize(model.rowCount());

@@ -30,8 +30,10 @@ Matrix PrecessionMatrix(double fromJulianDate, double toJulianDate) {
   const double T = (fromJulianDate - kJ2000JulianDate) / kDaysPerJulianCentury;
   const double t = (toJulianDate - fromJulianDate) / kDaysPerJulianCentury;
   const double rate = 2306.2181 + 1.39656 * T - 0.000139 * T * T;
-  const double zeta = (rate * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) * kRadiansPerArcsecond;
-  const double z = (rate * t + (1.09468 + 0.000066 * T) * t * t + 0.018203 * t * t * t) * kRadiansPerArcsecond;
+  const double zeta =
+      (rate * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) * kRadiansPerArcsecond;
+  const double z =
+      (rate * t + (1.09468 + 0.000066 * T) * t * t + 0.018203 * t * t * t) * kRadiansPerArcsecond;
   const double theta = ((2004.3109 - 0.8533 * T - 0.000217 * T * T) * t - (0.42665 + 0.000217 * T) * t * t -
                         0.041833 * t * t * t) *
                        kRadiansPerArcsecond;

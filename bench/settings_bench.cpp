@@ -47,10 +47,10 @@ struct Fixture {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
     folder =
         ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
-    text = XMLDictionary::ExportXMLString(settings, false);
+    text = XMLDictionary::ExportXMLString(settings);
     xmlFile = folder / "Preferences.xml";
     plainFile = folder / "plain.xml";
-    XMLDictionary::SaveXML(settings, FolderItem(xmlFile), false);
+    XMLDictionary::SaveXML(settings, FolderItem(xmlFile));
     std::ofstream(plainFile, std::ios::binary) << text;
   }
   ~Fixture() {
@@ -79,13 +79,13 @@ void SetBytes(benchmark::State& state) {
 }
 
 void BM_ExportXMLString(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(XMLDictionary::ExportXMLString(Shared().settings, false));
+  for (auto _ : state) benchmark::DoNotOptimize(XMLDictionary::ExportXMLString(Shared().settings));
   SetBytes(state);
 }
 
 void BM_SaveXML(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(XMLDictionary::SaveXML(Shared().settings, FolderItem(Shared().xmlFile), false));
+    benchmark::DoNotOptimize(XMLDictionary::SaveXML(Shared().settings, FolderItem(Shared().xmlFile)));
   SetBytes(state);
 }
 

@@ -5,15 +5,28 @@
 
 #include "core/lists/CommaSeparated.h"
 
+namespace {
+
+std::vector<std::string> Fields(std::string_view line) {
+  std::vector<std::string> fields;
+  orvanta::ForEachCommaField(line, [&fields](std::string&& field) { fields.push_back(std::move(field)); });
+  return fields;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvanta;
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   if (line.find_first_of("\r\n") != std::string_view::npos) return 0;  // one line at a time
-  CommaSplitter splitter;
-  const std::vector<std::string> fields = splitter.SplitCommaSeparated(line);
-  if (splitter.SplitCommaSeparated(line) != fields) __builtin_trap();
-  const std::string written = JoinCommaSeparated(fields, false);
-  CommaSplitter fresh;
-  if (fresh.SplitCommaSeparated(written) != fields) __builtin_trap();
+  const std::vector<std::string> fields = Fields(line);
+  // Taken a field at a time, the record reads the same.
+  std::vector<std::string> taken;
+  std::string unquoted;
+  std::string_view rest = TrimmedCommaRecord(line);
+  std::string_view field;
+  while (NextCommaField(rest, unquoted, field)) taken.emplace_back(field);
+  if (taken != fields) __builtin_trap();
+  if (Fields(JoinCommaSeparated(fields, false)) != fields) __builtin_trap();
   return 0;
 }

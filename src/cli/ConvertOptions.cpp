@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/TextMatch.h"
@@ -64,7 +65,8 @@ constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Jul
 
 OptionError ReadEpoch(double& julianDate, std::string& epochText, const std::string& text,
                       EpochReckoning reckoning) {
-  const auto parsed = ParseEpochJulianDate(text, reckoning);
+  const auto parsed =
+      ParseEpochJulianDate(text, reckoning, EpochNow(platform::now(), InstantJulianDate(platform::utcNow())));
   if (!parsed && reckoning == EpochReckoning::ExactEpochs)
     return "unknown epoch \"" + text +
            "\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
@@ -437,13 +439,13 @@ EpochReckoning ReckoningOf(const std::vector<std::string>& arguments) {
 OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string& epochText,
                             std::string_view option, EpochReckoning reckoning) {
   if (frame != ReferenceFrame::FK4) return std::nullopt;
-  const double calendar = *PresetEpochJulianDate("B1950.0", EpochReckoning::CalendarDates);
-  const double exact = *PresetEpochJulianDate("B1950.0", EpochReckoning::ExactEpochs);
+  const double calendar = *PresetEpochJulianDate(kFk4Equinox, EpochReckoning::CalendarDates);
+  const double exact = *PresetEpochJulianDate(kFk4Equinox, EpochReckoning::ExactEpochs);
   if (given && julianDate != calendar && julianDate != exact)
-    return "FK4 positions have the equinox B1950.0 only: give " + std::string(option) +
-           " B1950.0 or leave it out";
-  julianDate = *PresetEpochJulianDate("B1950.0", reckoning);
-  epochText = "B1950.0";
+    return "FK4 positions have the equinox " + std::string(kFk4Equinox) + " only: give " +
+           std::string(option) + " " + std::string(kFk4Equinox) + " or leave it out";
+  julianDate = *PresetEpochJulianDate(kFk4Equinox, reckoning);
+  epochText = kFk4Equinox;
   return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ struct ConvertOptions {
   double toJulianDate = 2451544.5;        // J2000.0
   std::string fromEpochText = "J2000.0";  // as given, for the headings and notes
   std::string toEpochText = "J2000.0";
-  RADecFormat inFormat;                   // the default descriptor
+  RADecFormat inFormat;  // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
   bool layoutAuto = false;    // --layout auto: found from the first lines

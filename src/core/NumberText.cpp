@@ -128,7 +128,8 @@ constexpr std::size_t kMostExactDigits = 15;
 constexpr std::array<double, kMostExactDigits + 1> kExactPowersOfTen{
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-std::uint64_t AccumulateDigits(std::string_view text, std::size_t begin, std::size_t end, std::uint64_t value) {
+std::uint64_t AccumulateDigits(std::string_view text, std::size_t begin, std::size_t end,
+                               std::uint64_t value) {
   for (std::size_t i = begin; i < end; ++i) value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
   return value;
 }
@@ -183,8 +184,9 @@ bool ReadPlainNumber(std::string_view text, std::string_view separator, double& 
   if (digitCount == 0 || digitCount > kMostExactDigits) return false;
   if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) return false;
   // Most fields are whole: they skip the division, whose result by 1 would be the same.
-  const double magnitude = fractionDigits == 0 ? static_cast<double>(digits)
-                                               : static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  const double magnitude = fractionDigits == 0
+                               ? static_cast<double>(digits)
+                               : static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
   value = negative ? -magnitude : magnitude;
   length = position;
   return true;
@@ -288,38 +290,6 @@ void AppendZeroPadded(TextBuffer& out, std::string_view digits, int width) {
     count -= chunk;
   }
   out.Append(digits);
-}
-
-void AppendDigits(TextBuffer& out, std::uint64_t value, int width) {
-  // Nearly every field is two digits: those come straight from a table.
-  static constexpr std::string_view kDigitPairs =
-      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
-      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  if (width == 2 && value < 100) {
-    out.Append(kDigitPairs.substr(2 * value, 2));
-    return;
-  }
-  // Other widths the writers use fit beside the 20 digits of the largest
-  // value, so the text is built back to front in one go; it is handed over a
-  // character at a time, as copying bytes just stored one by one in larger
-  // moves would stall on them.
-  constexpr int kInlineWidth = 32;
-  if (width > kInlineWidth) {
-    std::array<char, 20> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    AppendZeroPadded(out, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())),
-                     width);
-    return;
-  }
-  std::array<char, kInlineWidth + 20> digits;
-  char* const end = digits.data() + digits.size();
-  char* first = end;
-  do {
-    *--first = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (end - first < width) *--first = '0';
-  for (const char* digit = first; digit != end; ++digit) out.Append(*digit);
 }
 
 std::string RealText(double value) {

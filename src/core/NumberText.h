@@ -47,8 +47,36 @@ std::int64_t TruncateToInt64(double value);
 // `digits` with "0"s in front up to `width` characters.
 void AppendZeroPadded(TextBuffer& out, std::string_view digits, int width);
 
-// The decimal digits of `value`, zero-padded to at least `width` digits.
-void AppendDigits(TextBuffer& out, std::uint64_t value, int width);
+// "00" to "99", each number's two digits at twice its place.
+inline constexpr std::string_view kDigitPairs =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The decimal digits of `value`, zero-padded to at least `width` digits, for
+// any text with Append(char) and Append(std::string_view). Always inlined:
+// a writer's fields are a few digits each, fewer instructions than a call.
+template <typename Text>
+[[gnu::always_inline]] inline void AppendDigitsTo(Text& out, std::uint64_t value, int width) {
+  // Nearly every field is two digits: those come straight from the table.
+  if (width == 2 && value < 100) {
+    out.Append(std::string_view(kDigitPairs.data() + 2 * value, 2));
+    return;
+  }
+  // Built back to front, then handed over a character at a time: copying
+  // bytes just stored one by one in larger moves would stall on them.
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (int pad = count; pad < width; ++pad) out.Append('0');
+  while (count > 0) out.Append(digits[--count]);
+}
+
+inline void AppendDigits(TextBuffer& out, std::uint64_t value, int width) {
+  AppendDigitsTo(out, value, width);
+}
 
 // The settings' real number text, with the mask "-#.0##############": "-"
 // only for negative values, no integer digits when the integer part is zero

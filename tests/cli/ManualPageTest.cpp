@@ -83,7 +83,8 @@ TEST(ManualPage, TheTemplateIsFilledWhole) {
   // A line explaining a value begins a line of its own, and so does the default.
   EXPECT_NE(page.find("\\fB\\-\\-to\\fR \\fIEPOCH\\fR\nepoch wanted\n.br\nEPOCH: B1900.0,"),
             std::string::npos);
-  EXPECT_NE(page.find("precession models are not meant for it)\n.br\nDefault: J2000.0.\n"), std::string::npos);
+  EXPECT_NE(page.find("precession models are not meant for it)\n.br\nDefault: J2000.0.\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/NumberText.h"
-#include "core/Platform.h"
+#include "core/epochs/CalendarSwitch.h"
 
 namespace orvanta {
 namespace {
@@ -16,7 +16,6 @@ namespace {
 __extension__ using Wide = __int128;
 
 constexpr int kSecondsPerDay = 86400;
-constexpr Wide kFirstGregorianDayNumber = 2299161;  // 1582-10-15
 constexpr std::int64_t kYearMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kYearMin = std::numeric_limits<std::int64_t>::min();
 
@@ -26,13 +25,8 @@ Wide floorDiv(Wide a, Wide b) {
   return quotient;
 }
 
-// The same test as DateToJulian: the ten skipped October days count as Gregorian.
-bool isJulianCalendar(Wide year, Wide month, Wide day) {
-  return year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 5)));
-}
-
 bool isLeapYear(std::int64_t year) {
-  if (year < 1582) return year % 4 == 0;
+  if (year < kCalendarSwitchYear) return year % 4 == 0;
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
@@ -52,7 +46,7 @@ Wide dayNumber(std::int64_t year, int month, int day) {
   const Wide shiftedYear = y + 4800 - beforeMarch;
   const Wide shiftedMonth = m + 12 * beforeMarch - 3;
   const Wide days = day + floorDiv(153 * shiftedMonth + 2, 5) + 365 * shiftedYear + floorDiv(shiftedYear, 4);
-  if (isJulianCalendar(y, m, day)) return days - 32083;
+  if (IsJulianCalendarDate(y, m, day)) return days - 32083;
   return days - floorDiv(shiftedYear, 100) + floorDiv(shiftedYear, 400) - 32045;
 }
 
@@ -133,12 +127,10 @@ std::optional<std::int64_t> parseYear(std::string_view digits, bool negative) {
 
 bool dayExists(std::int64_t year, int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return false;
-  return !(year == 1582 && month == 10 && day >= 5 && day <= 14);
+  return !IsSkippedBySwitch(year, month, day);
 }
 
 }  // namespace
-
-CalendarDateTime CalendarDateTime::now() { return platform::now(); }
 
 int CalendarDateTime::dayOfYear() const {
   return static_cast<int>(dayNumber(year_, month_, day_) - dayNumber(year_, 1, 1) + 1);

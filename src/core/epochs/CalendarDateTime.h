@@ -24,8 +24,6 @@ public:
                              int second = 0)
       : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second) {}
 
-  static CalendarDateTime now();  // platform::now()
-
   std::int64_t year() const { return year_; }
   int month() const { return month_; }
   int day() const { return day_; }

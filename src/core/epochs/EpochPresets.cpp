@@ -6,7 +6,6 @@
 
 #include "core/epochs/ExactEpochs.h"
 #include "core/epochs/JulianDate.h"
-#include "core/Platform.h"
 
 namespace orvanta {
 namespace {
@@ -68,23 +67,22 @@ std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochRecko
   return DateToJulian(*preset);
 }
 
-double CurrentJulianDate() {
+double InstantJulianDate(const CalendarDateTime& utcInstant) {
   constexpr double kSecondsPerDay = 86400;
-  const CalendarDateTime now = platform::utcNow();
-  const double seconds = now.hour() * 3600.0 + now.minute() * 60.0 + now.second();
-  return DateToJulian(now.year(), now.month(), now.day() + seconds / kSecondsPerDay);
+  const double seconds = utcInstant.hour() * 3600.0 + utcInstant.minute() * 60.0 + utcInstant.second();
+  return DateToJulian(utcInstant.year(), utcInstant.month(), utcInstant.day() + seconds / kSecondsPerDay);
 }
 
-std::optional<double> ParseEpochJulianDate(std::string_view text) {
-  return ParseEpochJulianDate(text, EpochReckoning::CalendarDates);
+std::optional<double> ParseEpochJulianDate(std::string_view text, const EpochNow& now) {
+  return ParseEpochJulianDate(text, EpochReckoning::CalendarDates, now);
 }
 
-std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning) {
+std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning,
+                                           const EpochNow& now) {
   if (const auto preset = PresetEpochJulianDate(text, reckoning)) return preset;
   if (reckoning == EpochReckoning::ExactEpochs && IsEpochNumber(text)) return EpochNumberJulianDate(text);
   if (equalsIgnoringCase(text, kNowRow))
-    return reckoning == EpochReckoning::ExactEpochs ? CurrentJulianDate()
-                                                    : DateToJulian(CalendarDateTime::now());
+    return reckoning == EpochReckoning::ExactEpochs ? now.instantJulianDate : DateToJulian(now.today);
   if (text.size() > kJulianDatePrefix.size() &&
       equalsIgnoringCase(text.substr(0, kJulianDatePrefix.size()), kJulianDatePrefix))
     return parseJulianDateNumber(text.substr(kJulianDatePrefix.size()));

@@ -28,18 +28,30 @@ enum class EpochReckoning { CalendarDates, ExactEpochs };
 // any other text.
 std::optional<double> PresetEpochJulianDate(std::string_view rowText, EpochReckoning reckoning);
 
-// The Julian date of the current instant: platform::utcNow(), to the second.
-double CurrentJulianDate();
+// The Julian date of an instant in UTC, to the second.
+double InstantJulianDate(const CalendarDateTime& utcInstant);
+
+// What "JNow" stands for, handed in by the caller: the local calendar date
+// (0 h of it, with the presets' reckoning) and the current instant (with
+// exact epochs). Made from one date-time, both are that date-time.
+struct EpochNow {
+  EpochNow(const CalendarDateTime& today, double instantJulianDate)
+      : today(today), instantJulianDate(instantJulianDate) {}
+  EpochNow(const CalendarDateTime& dateTime)  // NOLINT: a date-time is a "now"
+      : EpochNow(dateTime, InstantJulianDate(dateTime)) {}
+  CalendarDateTime today;
+  double instantJulianDate;
+};
 
 // The Julian date of an epoch written on a command line: a preset name,
-// "JNow" (today's date from platform::now(); with exact epochs the current
-// instant, CurrentJulianDate()), a calendar date YYYY-MM-DD
-// (negative and pre-1582 years allowed), or "JD" followed by a Julian date
-// ("JD2451545.0"). Letter case is ignored; no blanks are allowed. Epochs given
-// as dates count from their 0 h, as the epoch selector's do. nullopt for
-// anything else, including a Julian date that is not a finite number.
-std::optional<double> ParseEpochJulianDate(std::string_view text);
+// "JNow" (as `now` says), a calendar date YYYY-MM-DD (negative and pre-1582
+// years allowed), or "JD" followed by a Julian date ("JD2451545.0"). Letter
+// case is ignored; no blanks are allowed. Epochs given as dates count from
+// their 0 h, as the epoch selector's do. nullopt for anything else,
+// including a Julian date that is not a finite number.
+std::optional<double> ParseEpochJulianDate(std::string_view text, const EpochNow& now);
 // The same, with presets and B or J epoch numbers read as `reckoning` says.
-std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning);
+std::optional<double> ParseEpochJulianDate(std::string_view text, EpochReckoning reckoning,
+                                           const EpochNow& now);
 
 }  // namespace orvanta

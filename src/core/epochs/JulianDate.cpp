@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "core/NumberText.h"
+#include "core/epochs/CalendarSwitch.h"
 
 namespace orvanta {
 namespace {
 
-constexpr std::int64_t kFirstGregorianDay = 2299161;  // Z of 1582-10-15
 constexpr int kSecondsPerDay = 86400;
 
 double boundedJulianDate(double julianDate) {
@@ -61,7 +61,7 @@ std::int64_t Int(double x) { return TruncateToInt64(std::floor(x)); }
 
 double DateToJulian(std::int64_t year, std::int64_t month, double day) {
   // The calendar is decided on the year and month as given.
-  const bool julianCalendar = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 5)));
+  const bool julianCalendar = IsJulianCalendarDate(year, month, day);
   // Year and month arithmetic in double: exact for every real year, and no
   // integer overflow at the int64 limits.
   double y = static_cast<double>(year);
@@ -89,7 +89,7 @@ CalendarDateTime JulianToDate(double julianDate) {
   const double f = Frac(j + 0.5);
 
   std::int64_t a = z;
-  if (z >= kFirstGregorianDay) {
+  if (z >= kFirstGregorianDayNumber) {
     const std::int64_t alpha = Int((static_cast<double>(z) - 1867216.25) / 36524.25);
     a = z + 1 + alpha - Int(static_cast<double>(alpha) / 4);
   }
@@ -121,7 +121,7 @@ CalendarDateTime DateOfEpochYear(double epochYear) {
   int dayNumber = static_cast<int>(std::round(fraction * 365.25)) + 1;
   for (int month = 1; month <= 12; ++month) {
     if (dayNumber <= kMonthLengths[month - 1]) {
-      if (year == 1582 && month == 10 && dayNumber >= 5 && dayNumber <= 14)
+      if (IsSkippedBySwitch(year, month, dayNumber))
         return JulianToDate(DateToJulian(year, month, dayNumber));
       return {year, month, dayNumber};
     }

@@ -12,16 +12,6 @@
 namespace orvanta {
 namespace {
 
-constexpr std::array<std::uint64_t, kMaxWrittenDecimals + 1> kPowersOfTen = [] {
-  std::array<std::uint64_t, kMaxWrittenDecimals + 1> powers{};
-  std::uint64_t power = 1;
-  for (auto& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}();
-
 // Below 2^52 every k + 0.5 is a double. The scaled value is one correctly
 // rounded product, and rounding is monotonic, so it lies on the same side of
 // each such half as the exact product, or on the half itself: only that case

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,17 @@ namespace orvanta {
 // A double shows about 17 significant digits; more decimals only add noise,
 // and an unbounded count would make one write build an unbounded text.
 inline constexpr int kMaxWrittenDecimals = 17;
+// 10^decimals for every count of decimals written: how many units of the
+// last digit make one.
+inline constexpr std::array<std::uint64_t, kMaxWrittenDecimals + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxWrittenDecimals + 1> powers{};
+  std::uint64_t power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
 // Whole fields are 1 to 3 digits wide; padding is bounded for the same reason.
 inline constexpr int kMaxWrittenWidth = 32;
 

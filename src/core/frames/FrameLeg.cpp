@@ -28,7 +28,8 @@ Rotation Fk5J2000ToIcrs() {
 // it. At J2000.0 itself the rotation is the identity, exactly.
 Rotation Fk5Precession(double fromJulianDate, double toJulianDate) {
   Rotation precession;
-  if (fromJulianDate != toJulianDate) Precession(fromJulianDate, toJulianDate).rotationMatrix(precession.matrix);
+  if (fromJulianDate != toJulianDate)
+    Precession(fromJulianDate, toJulianDate).rotationMatrix(precession.matrix);
   return precession;
 }
 

@@ -20,6 +20,9 @@ enum class ReferenceFrame { FK5, FK4, ICRS, Galactic, Ecliptic };
 
 inline constexpr ReferenceFrame kDefaultReferenceFrame = ReferenceFrame::FK5;
 
+// FK4's one equinox, as the epoch preset that names it.
+inline constexpr std::string_view kFk4Equinox = "B1950.0";
+
 // "FK5", "FK4", "ICRS", "Galactic", "Ecliptic".
 std::string_view FrameName(ReferenceFrame frame);
 

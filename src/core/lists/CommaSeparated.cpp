@@ -117,16 +117,6 @@ void AppendQuotedCommaField(std::string& out, std::string_view field) {
   out.push_back('"');
 }
 
-std::vector<std::string> CommaSplitter::SplitCommaSeparated(std::string_view line) {
-  // The cache compares exactly: a line differing only in letter case has
-  // different fields.
-  if (line == nCommaLast) return nComma;
-  nComma.clear();
-  ForEachCommaField(line, [this](std::string&& field) { nComma.push_back(std::move(field)); });
-  nCommaLast.assign(line);
-  return nComma;
-}
-
 std::string JoinCommaSeparated(std::span<const std::string> fields, bool quoteAll) {
   return Join(fields, quoteAll);
 }

@@ -22,18 +22,6 @@ bool NextCommaField(std::string_view& rest, std::string& unquoted, std::string_v
                     std::string_view* raw = nullptr);
 std::string_view TrimmedCommaRecord(std::string_view line);
 
-// Reads comma-separated records with double-quote quoting. It keeps the last
-// line and its fields, so splitting the same line twice in a row costs one
-// comparison; every call still hands out a fresh list.
-class CommaSplitter {
-public:
-  std::vector<std::string> SplitCommaSeparated(std::string_view line);
-
-private:
-  std::string nCommaLast;
-  std::vector<std::string> nComma;
-};
-
 // Whether a field is written in quotes (see JoinCommaSeparated).
 bool CommaFieldNeedsQuotes(std::string_view field, bool isLast);
 // Appends a field in quotes, its double quotes doubled.

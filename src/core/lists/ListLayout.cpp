@@ -25,9 +25,7 @@ void SplitSpaceSeparated(std::string_view line, ListFields& fields) {
 }
 
 // A file's lines go straight into the field list, as views of the line but
-// for the fields unquoted into storage, which the next field reuses; the
-// last-line cache of SplitCommaSeparated only pays off for the same line
-// split twice.
+// for the fields unquoted into storage, which the next field reuses.
 void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, bool rawFields,
                              ListFields& fields) {
   std::string_view rest = TrimmedCommaRecord(line);
@@ -43,24 +41,6 @@ void SplitCommaSeparatedInto(std::string_view line, std::string& unquoted, bool 
 }
 
 }  // namespace
-
-std::vector<std::string> ListLayoutRows() {
-  std::vector<std::string> rows;
-  for (const auto& name : kListLayoutNames) rows.emplace_back(name.chooserText);
-  return rows;
-}
-
-ListLayout ListLayoutNamed(std::string_view chooserText) {
-  for (const auto& name : kListLayoutNames)
-    if (EqualsIgnoringCase(chooserText, name.chooserText)) return name.layout;
-  return ListLayout::None;
-}
-
-ListLayout ListLayoutOptionNamed(std::string_view optionText) {
-  for (const auto& name : kListLayoutNames)
-    if (EqualsIgnoringCase(optionText, name.optionText)) return name.layout;
-  return ListLayout::None;
-}
 
 void ListFields::addCopy(std::string_view field) {
   if (copies == storage.size()) storage.emplace_back();

@@ -171,8 +171,7 @@ bool Dictionary::PlaceAll(std::size_t slotCount) {
     std::size_t slot = hash & mask;
     for (; slots_[slot].entry; slot = (slot + 1) & mask) {
       const std::uint32_t other = slots_[slot].entry - 1;
-      if (slots_[slot].hashTag == TagOf(hash) && EqualsIgnoringCase(KeyOf(other), KeyOf(index)))
-        return false;
+      if (slots_[slot].hashTag == TagOf(hash) && EqualsIgnoringCase(KeyOf(other), KeyOf(index))) return false;
     }
     slots_[slot] = Slot{index + 1, TagOf(hash)};
   }

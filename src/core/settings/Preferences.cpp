@@ -149,7 +149,7 @@ bool Preferences::Close() {
     lastError_ = "the settings file could not be read or moved aside, so it is not written over";
     return false;
   }
-  if (!XMLDictionary::SaveXML(prefs_, FolderItem(file_), false, &lastError_)) return false;
+  if (!XMLDictionary::SaveXML(prefs_, FolderItem(file_), &lastError_)) return false;
   lastError_.clear();
   changed_ = false;
   return true;

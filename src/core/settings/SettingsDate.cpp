@@ -43,12 +43,20 @@ std::optional<CalendarDateTime> ReadSettingsDate(std::string_view text) {
   if (!year) return std::nullopt;
   std::size_t position = fields->length;
   if (position == text.size()) return CalendarDateTime(*year, fields->month, fields->day);
-  auto hour = Expect(text, position, ' ') ? ReadTwoDigits(text, position) : std::nullopt;
-  auto minute = Expect(text, position, ':') ? ReadTwoDigits(text, position) : std::nullopt;
-  auto second = Expect(text, position, ':') ? ReadTwoDigits(text, position) : std::nullopt;
-  if (!hour || !minute || !second || position != text.size()) return std::nullopt;
-  if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-  return CalendarDateTime(*year, fields->month, fields->day, *hour, *minute, *second);
+  // " HH:MM:SS": hour, minute and second, each after its separator.
+  constexpr struct {
+    char separator;
+    int largest;
+  } kTimeFields[] = {{' ', 23}, {':', 59}, {':', 59}};
+  int time[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const auto value =
+        Expect(text, position, kTimeFields[i].separator) ? ReadTwoDigits(text, position) : std::nullopt;
+    if (!value || *value > kTimeFields[i].largest) return std::nullopt;
+    time[i] = *value;
+  }
+  if (position != text.size()) return std::nullopt;
+  return CalendarDateTime(*year, fields->month, fields->day, time[0], time[1], time[2]);
 }
 
 }  // namespace orvanta

@@ -19,36 +19,31 @@ namespace orvanta {
 // and written back with it, instead of being refused or cut short at the
 // first value of an unfamiliar kind.
 
-// Writes a dictionary of values as an XML file and reads such files back. Two
-// document formats, chosen by the `plist` flag of every writing call:
-//   false: "xmldict" version "1.1", which keeps every kind of value;
-//   true:  property list "plist" version "1.0", where nil, colours, file
-//          references and other objects become the boolean false.
-// Reading recognises the format from the root element. No state is kept.
+// Writes a dictionary of values as an "xmldict" version "1.1" file, which
+// keeps every kind of value, and reads such files back, and property lists
+// ("plist" version "1.0") too: the format is recognised from the root
+// element. No state is kept. The file's layout and what each version makes
+// of the other's files: docs/settings-file.md.
 namespace XMLDictionary {
 
 // Nesting of elements below the root beyond which a document is refused
 // unread. The program's own files nest two levels at most.
 inline constexpr int kMaxDepth = 64;
 
-// The document tree (declaration, DOCTYPE node, root), laid out by its own
-// text nodes (a line end and TABs before each element), ready to be
-// serialised without added whitespace.
-pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist);
-
 // The complete file text: declaration, DOCTYPE line, root, final line end.
-std::string ExportXMLString(const Dictionary& dictionary, bool plist);
+// Each element stands on a line of its own, after a line end and one TAB per
+// level below the root.
+std::string ExportXMLString(const Dictionary& dictionary);
 
-// The same text as ExportXML's tree serialised, handed to the sink piece by
-// piece as it is made, without the tree; false once the sink has failed.
-bool WriteXML(const Dictionary& dictionary, bool plist, const ByteSink& sink);
+// The same text handed to the sink piece by piece as it is made; false once
+// the sink has failed.
+bool WriteXML(const Dictionary& dictionary, const ByteSink& sink);
 
 // Writes the file text in place of the file, atomically (see
 // WriteFileAtomically); false leaves any previous file as it was, also when
-// memory ran out while the document was built, and sets *error (when given)
-// to the reason. ExportXML, ExportXMLString and WriteXML throw
-// std::bad_alloc then.
-bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist, std::string* error = nullptr);
+// memory ran out while the text was made, and sets *error (when given) to
+// the reason. ExportXMLString and WriteXML throw std::bad_alloc then.
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error = nullptr);
 
 // Each LoadXML adds the document's entries to the dictionary (a key already
 // there takes the document's value; a nested dictionary read under a key that

@@ -1,4 +1,5 @@
-// The reading half of XMLDictionary: documents into dictionaries.
+// The reading half of XMLDictionary: documents into dictionaries, by the
+// rules of docs/settings-file.md.
 #include <fstream>
 #include <memory>
 #include <optional>

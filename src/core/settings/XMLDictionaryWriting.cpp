@@ -1,7 +1,6 @@
-// The writing half of XMLDictionary as a stream: the same text that
-// serialising ExportXML's tree gives, byte for byte, produced entry by entry
-// without building the tree (which costs about a hundred bytes a node for a
-// list of a million rows).
+// The writing half of XMLDictionary: the file text of docs/settings-file.md,
+// produced entry by entry as a stream, without a document tree (which would
+// cost about a hundred bytes a node for a list of a million rows).
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -143,10 +142,10 @@ void PutBase64(BlockWriter& out, std::string_view name, std::span<const std::uin
   out.put('>');
 }
 
-void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth,
-                bool plist);
+void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth);
 
-void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, std::int64_t depth, bool plist) {
+// Kinds without an element of their own are written as an empty "null".
+void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, std::int64_t depth) {
   switch (value.kind()) {
     case VariantKind::Int32:
     case VariantKind::Int64:
@@ -161,7 +160,6 @@ void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, 
     case VariantKind::Boolean:
       return PutEmpty(out, *value.get<bool>() ? "true" : "false");
     case VariantKind::Colour:
-      if (plist) break;
       return PutElement(out, "color", "#" + HexText(value.get<Colour>()->value));
     case VariantKind::Dictionary:
     case VariantKind::Collection: {
@@ -169,7 +167,7 @@ void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, 
       out.put('<');
       out.put(name);
       out.put('>');
-      PutStorage(out, value, written, depth + 1, plist);
+      PutStorage(out, value, written, depth + 1);
       PutIndent(out, depth);
       out.put("</");
       out.put(name);
@@ -179,7 +177,6 @@ void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, 
     case VariantKind::MemoryBlock:
       return PutBase64(out, "data", value.get<MemoryBlock>()->bytes, depth);
     case VariantKind::FolderItem: {
-      if (plist) break;
       const std::string reference = value.get<FolderItem>()->SavedReference();
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(reference.data());
       return PutBase64(out, "file", {bytes, reference.size()}, depth);
@@ -188,11 +185,10 @@ void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, 
     case VariantKind::Other:
       break;
   }
-  PutEmpty(out, plist ? "false" : "null");
+  PutEmpty(out, "null");
 }
 
-void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth,
-                bool plist) {
+void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth) {
   // A storage met again is left empty: repeated objects are written once,
   // and a dictionary that holds itself ends there.
   if (!written.insert(IdentityOf(storage)).second) return;
@@ -203,37 +199,46 @@ void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& writt
       PutElement(out, "key", *key);
     }
     PutIndent(out, depth);
-    PutValue(out, StorageValue(storage, i), written, depth, plist);
+    PutValue(out, StorageValue(storage, i), written, depth);
   }
 }
 
 }  // namespace
 
-bool WriteXML(const Dictionary& dictionary, bool plist, const ByteSink& sink) {
+bool WriteXML(const Dictionary& dictionary, const ByteSink& sink) {
   BlockWriter out(sink);
   out.put(R"(<?xml version="1.0" encoding="UTF-8"?>)");
   out.put(kEol);
   out.put("<!DOCTYPE ");
-  out.put(plist ? kPlistDoctype : kXmlDictDoctype);
+  out.put(kXmlDictDoctype);
   out.put(">");
   out.put(kEol);
-  out.put(plist ? R"(<plist version="1.0">)" : R"(<xmldict version="1.1">)");
+  out.put(R"(<xmldict version="1.1">)");
+  // The caller's dictionary as a storage value, without taking ownership:
+  // the walk then treats it like any nested dictionary, identity included.
   const Variant borrowed(
       std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(), const_cast<Dictionary*>(&dictionary)));
   WrittenStorages written;
-  if (plist) {
-    out.put(kEol);
-    out.put("<dict>");
-  }
-  PutStorage(out, borrowed, written, 1, plist);
+  PutStorage(out, borrowed, written, 1);
   out.put(kEol);
-  out.put(plist ? "</dict>" : "</xmldict>");
-  if (plist) {
-    out.put(kEol);
-    out.put("</plist>");
-  }
+  out.put("</xmldict>");
   out.put(kEol);
   return out.finish();
+}
+
+std::string ExportXMLString(const Dictionary& dictionary) {
+  std::string text;
+  WriteXML(dictionary, [&text](std::string_view piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
+}
+
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error) {
+  // Streamed into the file: the text of a long list is never held whole.
+  return WriteFileAtomically(
+      file.path, [&](const ByteSink& sink) { return WriteXML(dictionary, sink); }, error);
 }
 
 }  // namespace orvanta::XMLDictionary

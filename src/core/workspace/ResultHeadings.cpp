@@ -32,7 +32,6 @@ void ReplacePoint(std::string& text, std::string::size_type point, const std::st
   if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
 }
 
-constexpr std::string_view kFk4Equinox = "B1950.0";
 constexpr std::string_view kNowText = "JNow";
 constexpr std::string_view kJulianDatePrefix = "JD";
 

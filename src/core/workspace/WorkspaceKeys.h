@@ -4,7 +4,8 @@
 
 // Every key the workspace keeps in the preferences, with its default. The
 // window restores each control from here when it opens and stores it back
-// when it closes.
+// when it closes. What each key's value means, when it is written and how
+// the two blocks are laid out: docs/settings-file.md.
 namespace orvanta::workspace_keys {
 
 inline const std::string kWindowLeft = "MWin.Left";         // text; default: where the window is
@@ -20,12 +21,10 @@ inline const std::string kListFormat = "ListFormat";        // chooser row text
 inline const std::string kContentsCount = "nContents";      // 64-bit integer; default 0
 inline const std::string kContentsRA = "Contents.RA.";      // + row index; text; default "0"
 inline const std::string kContentsDec = "Contents.Dec.";    // + row index; text; default "0"
-// Bytes: a check of the rows' texts, then each row's RA hours and Dec degrees
-// as IEEE doubles, little-endian. Absent in files of earlier versions.
+// Bytes: the rows' positions. Absent in files of earlier versions.
 inline const std::string kContentsPositions = "Contents.Positions";
-// Bytes: the same check of the rows' texts, then each row's label (a star's
-// name) as a 4-byte little-endian length and its UTF-8 text. Stored only
-// while a row has a label; earlier versions leave it alone.
+// Bytes: the rows' labels (a star's name). Stored only while a row has a
+// label; earlier versions leave it alone.
 inline const std::string kContentsLabels = "Contents.Labels";
 
 // Written only once they differ from their defaults (or were stored before),

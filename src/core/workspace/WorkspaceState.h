@@ -27,7 +27,8 @@ struct StoredRow {
 
 // Everything the window keeps between runs, as plain values: read from the
 // preferences in one step at start-up and written back in one step at exit,
-// each key through the one constant in WorkspaceKeys.h. A key that was never
+// each key through the one constant in WorkspaceKeys.h, as
+// docs/settings-file.md says. A key that was never
 // stored leaves its field at the default (or unset, for the window's place).
 struct WorkspaceState {
   std::string fromEpoch;  // the epoch panels' texts

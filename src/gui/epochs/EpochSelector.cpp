@@ -21,8 +21,8 @@ namespace {
 
 const QString kNowRowText = QStringLiteral("JNow");
 const QString kOtherRowText = QStringLiteral("Other");
-const QString kFk4EquinoxRowText = QStringLiteral("B1950.0");
-const QString kDefaultObserved = QStringLiteral("B1950.0");
+const QString kFk4EquinoxRowText = ToQString(kFk4Equinox);
+const QString kDefaultObserved = ToQString(kFk4Equinox);
 constexpr int kOtherRow = 5;
 
 constexpr QSize kDesignSize(226, 103);
@@ -42,7 +42,7 @@ bool IsPresetDate(const CalendarDateTime& date) {
 }
 
 CalendarDateTime TodayAtMidnight() {
-  const CalendarDateTime now = CalendarDateTime::now();
+  const CalendarDateTime now = platform::now();
   return CalendarDateTime(now.year(), now.month(), now.day());
 }
 
@@ -60,7 +60,7 @@ const QString kTypedEpochHelp = QStringLiteral(
 }  // namespace
 
 EpochSelector::EpochSelector(QWidget* parent)
-    : QWidget(parent), nowJulianDate(CurrentJulianDate()), observedText(kDefaultObserved) {
+    : QWidget(parent), nowJulianDate(InstantJulianDate(platform::utcNow())), observedText(kDefaultObserved) {
   gbox = new QGroupBox(this);
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
@@ -142,7 +142,7 @@ void EpochSelector::setEpoch(const CalendarDateTime& epoch) {
       break;
     }
   }
-  if (row == kOtherRowText && epoch.sameDate(CalendarDateTime::now())) row = kNowRowText;
+  if (row == kOtherRowText && epoch.sameDate(platform::now())) row = kNowRowText;
   epochPopup->setValue(row);
   epochPopup->setEditText(row);
   if (row == kOtherRowText) epochDate->setDateValue(epoch);
@@ -219,21 +219,21 @@ void EpochSelector::restoreEpoch(const EpochState& state) {
   if (const auto preset = PresetOfRow(row)) {
     mepoch = *preset;
   } else if (row == kNowRowText) {
-    mepoch = CalendarDateTime::now();
+    mepoch = platform::now();
   } else {
     mepoch = pickerDate;
   }
   // A typed epoch is read only where typing is possible; otherwise "Other"
   // and its date stand in for it.
   const auto typedJulianDate =
-      ParseEpochJulianDate(ToStdString(state.epochText), EpochReckoning::ExactEpochs);
+      ParseEpochJulianDate(ToStdString(state.epochText), EpochReckoning::ExactEpochs, currentNow());
   if (exact() && !state.epochText.isEmpty() && typedJulianDate) setTyped({state.epochText, *typedJulianDate});
   showDateControls(otherChosen() && !typed);
 }
 
 // An epoch of observation that does not read is B1950.0.
 void EpochSelector::restoreObserved(const QString& text) {
-  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs);
+  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs, currentNow());
   const bool usable = !text.isEmpty() && julianDate;
   observedText = usable ? text : kDefaultObserved;
   observedBesselianYear = usable ? BesselianEpochOf(*julianDate) : kB1950BesselianYear;
@@ -350,8 +350,8 @@ void EpochSelector::epochChosen(int index) {
   if (const auto preset = PresetOfRow(row)) {
     mepoch = *preset;
   } else if (row == kNowRowText) {
-    mepoch = CalendarDateTime::now();
-    nowJulianDate = CurrentJulianDate();
+    mepoch = platform::now();
+    nowJulianDate = InstantJulianDate(platform::utcNow());
   } else {
     mepoch = epochDate->dateValue();
   }
@@ -397,7 +397,7 @@ void EpochSelector::epochTyped() {
       epochChosen(kOtherRow);
     return;
   }
-  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs);
+  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs, currentNow());
   if (!julianDate) {
     markTyping(box, kTypedEpochHelp);
     return;
@@ -406,6 +406,8 @@ void EpochSelector::epochTyped() {
   SetHelpTag();
   emit ValueChanged(*mepoch);
 }
+
+EpochNow EpochSelector::currentNow() const { return EpochNow(platform::now(), nowJulianDate); }
 
 void EpochSelector::setTyped(const TypedEpoch& typedEpoch) {
   typed = typedEpoch;
@@ -417,7 +419,7 @@ void EpochSelector::setTyped(const TypedEpoch& typedEpoch) {
 void EpochSelector::observedTyped() {
   const QString text = observedField->text().trimmed();
   if (setting || text == observedText) return;
-  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs);
+  const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs, currentNow());
   if (!julianDate) {
     markTyping(observedField, kTypedEpochHelp);
     return;

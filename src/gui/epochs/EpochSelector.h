@@ -124,6 +124,8 @@ private:
   void markTyping(QLineEdit* field, const QString& problem);
   bool otherChosen() const;
   bool exact() const { return reckoning == EpochReckoning::ExactEpochs; }
+  // What a typed "JNow" stands for: today and the instant the panel fixed.
+  EpochNow currentNow() const;
 
   QGroupBox* gbox;
   QLabel* epochLabel;

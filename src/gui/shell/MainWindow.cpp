@@ -34,6 +34,7 @@
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
+#include "gui/RowsPerStep.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
 #include "gui/shell/Dialogs.h"
@@ -53,11 +54,6 @@ namespace {
 
 QString UndoKeyText() { return QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText); }
 
-// Rows converted between two looks at the event loop.
-constexpr std::size_t kConvertStepRows = 20000;
-// Saved rows restored between two looks at the event loop while the window
-// is in use.
-constexpr std::size_t kRestoreStepRows = 20000;
 // How much of its top edge a screen must show for the window to be dragged
 // back by its title bar.
 constexpr int kTitleBarGrip = 48;
@@ -460,7 +456,7 @@ void MainWindow::layoutForHeight() {
 }
 
 CoordinateConverter MainWindow::currentConverter() {
-  const double now = CurrentJulianDate();
+  const double now = InstantJulianDate(platform::utcNow());
   fromEpoch->fixNow(now);
   toEpoch->fixNow(now);
   updateHeadings();
@@ -573,8 +569,8 @@ bool MainWindow::reconvertList() {
   const CoordinateConverter converter = currentConverter();
   const auto progress = dialogs->progress(this, tr("Converting the list…"), static_cast<qint64>(count));
   ResultTable converted;
-  for (std::size_t first = 0; first < count; first += kConvertStepRows) {
-    const std::size_t last = std::min(count, first + kConvertStepRows);
+  for (std::size_t first = 0; first < count; first += kRowsPerStep) {
+    const std::size_t last = std::min(count, first + kRowsPerStep);
     for (std::size_t row = first; row < last; ++row) {
       ResultRow reconverted = converter.Convert(table.raHours(row), table.decDegrees(row));
       reconverted.label = table.label(row);
@@ -826,7 +822,7 @@ public:
   // Appends the next rows to the model; false once they are all in.
   bool step(ResultListModel& model) {
     stored.clear();
-    const bool more = reader.step(kRestoreStepRows, stored);
+    const bool more = reader.step(kRowsPerStep, stored);
     for (const StoredRow& row : stored) {
       ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees)
                                            : converter.Convert(row.ra, row.dec);
@@ -895,8 +891,9 @@ void MainWindow::giveUpRestore() {
   restoreGaveUp = true;
   edits->forget();
   updateHeadings();
-  dialogs->message(this, tr("There is not enough memory to restore the saved list. It stays in the settings file "
-                            "as it is; rows added in this window are not saved."));
+  dialogs->message(this,
+                   tr("There is not enough memory to restore the saved list. It stays in the settings file "
+                      "as it is; rows added in this window are not saved."));
 }
 
 void MainWindow::restoreInSteps() {

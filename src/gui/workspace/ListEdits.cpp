@@ -21,7 +21,7 @@ constexpr int kUndoSteps = 20;
 void AppendRow(ResultTable& to, const ResultTable& from, std::size_t row) {
   const auto cells = from.row(row);
   ResultRow copied{std::string(cells[0]), std::string(cells[1]), std::string(cells[2]),
-                   std::string(cells[3]), from.raHours(row), from.decDegrees(row)};
+                   std::string(cells[3]), from.raHours(row),     from.decDegrees(row)};
   copied.label = from.label(row);
   to.append(copied);
 }

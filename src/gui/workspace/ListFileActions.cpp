@@ -9,15 +9,13 @@
 #include "core/lists/ListPreview.h"
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
+#include "gui/RowsPerStep.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/workspace/ResultListModel.h"
 
 namespace orvanta {
 namespace {
 
-// Lines or rows handled between two looks at the event loop: large enough
-// that the steps cost nothing, small enough that the window keeps painting.
-constexpr std::size_t kStepLines = 20000;
 // Lines the layouts, columns and notations are found from.
 constexpr std::size_t kGuessLines = 200;
 
@@ -56,7 +54,7 @@ ImportOutcome ReadListFile(const QString& path, ListLayout layout, CoordinateCon
   // The rows join the list only once the whole file has been read, so a
   // cancelled or failed import leaves the list as it was.
   ResultTable rows;
-  while (importer.step(kStepLines, rows)) {
+  while (importer.step(kRowsPerStep, rows)) {
     if (!progress->update(static_cast<qint64>(importer.bytesRead()))) {
       outcome.cancelled = true;
       return outcome;
@@ -116,8 +114,8 @@ QString ExportListFile(const QString& path, ListLayout layout, const ResultListM
   const ResultTable& table = model.table();
   const auto progress = dialogs.progress(parent, QObject::tr("Exporting to %1…").arg(QuotedFileName(path)),
                                          static_cast<qint64>(table.rowCount()));
-  for (std::size_t first = 0; first < table.rowCount(); first += kStepLines) {
-    const std::size_t last = std::min(table.rowCount(), first + kStepLines);
+  for (std::size_t first = 0; first < table.rowCount(); first += kRowsPerStep) {
+    const std::size_t last = std::min(table.rowCount(), first + kRowsPerStep);
     if (!exporter.writeRows(table, first, last)) return failure();
     if (last < table.rowCount() && !progress->update(static_cast<qint64>(last))) {
       exporter.abort();

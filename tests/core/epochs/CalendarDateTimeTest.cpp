@@ -4,8 +4,6 @@
 
 #include <limits>
 
-#include "core/Platform.h"
-
 namespace orvanta {
 namespace {
 
@@ -213,13 +211,6 @@ TEST(CalendarDateTime, SameDateIgnoresTheTimeOfDay) {
   EXPECT_TRUE(CalendarDateTime(2024, 5, 6, 1, 2, 3).sameDate({2024, 5, 6, 23, 0, 0}));
   EXPECT_FALSE(CalendarDateTime(2024, 5, 6).sameDate({2024, 5, 7}));
   EXPECT_FALSE(CalendarDateTime(2024, 5, 6).sameDate({-2024, 5, 6}));
-}
-
-TEST(CalendarDateTime, NowComesFromThePlatformClock) {
-  platform::setClock([] { return CalendarDateTime{1987, 4, 12, 13, 14, 15}; });
-  const CalendarDateTime now = CalendarDateTime::now();
-  platform::setClock({});
-  ExpectDateTime(now, {1987, 4, 12, 13, 14, 15});
 }
 
 }  // namespace

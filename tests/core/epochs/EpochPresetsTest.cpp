@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Platform.h"
 #include "core/epochs/JulianDate.h"
 
 namespace orvanta {
@@ -39,36 +38,28 @@ TEST(EpochPresets, PresetsAreJanuaryFirstWithTheirJulianDateAndYear) {
   }
 }
 
-class ParseEpochJulianDateTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    platform::setClock([] { return CalendarDateTime{2024, 6, 15, 21, 30, 0}; });
-  }
-  void TearDown() override { platform::setClock({}); }
-};
+// The date "JNow" stands for, as the caller hands it in.
+constexpr CalendarDateTime kToday{2024, 6, 15, 21, 30, 0};
 
-TEST_F(ParseEpochJulianDateTest, AcceptedForms) {
+TEST(ParseEpochJulianDate, AcceptedForms) {
   const struct {
     const char* text;
     double julianDate;
   } cases[] = {
-      {"B1900.0", 2415020.5},       {"j2000.0", 2451544.5},
-      {"JNow", 2460476.5},  // 2024-06-15 from the injected clock, at 0 h
-      {"jnow", 2460476.5},          {"2000-01-01", 2451544.5},
-      {"1582-10-04", 2299159.5},    {"1582-10-15", 2299160.5},
-      {"-4712-01-01", -0.5},        {"JD2451545.0", 2451545.0},
-      {"jd2436116.31", 2436116.31}, {"JD-12.5", -12.5},
-      {"JD2451545", 2451545.0},
+      {"B1900.0", 2415020.5},       {"j2000.0", 2451544.5},    {"JNow", 2460476.5},  // kToday, at 0 h
+      {"jnow", 2460476.5},          {"2000-01-01", 2451544.5}, {"1582-10-04", 2299159.5},
+      {"1582-10-15", 2299160.5},    {"-4712-01-01", -0.5},     {"JD2451545.0", 2451545.0},
+      {"jd2436116.31", 2436116.31}, {"JD-12.5", -12.5},        {"JD2451545", 2451545.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto julianDate = ParseEpochJulianDate(c.text);
+    const auto julianDate = ParseEpochJulianDate(c.text, kToday);
     ASSERT_TRUE(julianDate.has_value());
     EXPECT_EQ(*julianDate, c.julianDate);
   }
 }
 
-TEST_F(ParseEpochJulianDateTest, RejectedForms) {
+TEST(ParseEpochJulianDate, RejectedForms) {
   const char* const cases[] = {
       "",           "Other",      "B1950",        " J2000.0",   "JD",          "JD ",
       "JD 2451545", "JD+2451545", "JD2451545.0x", "JDnan",      "JDinf",       "JD1e400",
@@ -76,7 +67,7 @@ TEST_F(ParseEpochJulianDateTest, RejectedForms) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(ParseEpochJulianDate(text).has_value());
+    EXPECT_FALSE(ParseEpochJulianDate(text, kToday).has_value());
   }
 }
 

@@ -58,6 +58,7 @@ TEST(ExactEpochs, BesselianEpochOfAJulianDateRoundTrips) {
 // The switch changes the presets from calendar dates to the epochs they name
 // and opens typed B and J numbers; everything else reads as before.
 TEST(ExactEpochs, ParseEpochByReckoning) {
+  constexpr CalendarDateTime kToday{2024, 6, 15};
   const struct {
     const char* text;
     std::optional<double> calendarDates;
@@ -74,14 +75,19 @@ TEST(ExactEpochs, ParseEpochByReckoning) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto calendar = ParseEpochJulianDate(c.text, EpochReckoning::CalendarDates);
-    const auto exact = ParseEpochJulianDate(c.text, EpochReckoning::ExactEpochs);
+    const auto calendar = ParseEpochJulianDate(c.text, EpochReckoning::CalendarDates, kToday);
+    const auto exact = ParseEpochJulianDate(c.text, EpochReckoning::ExactEpochs, kToday);
     ASSERT_EQ(calendar.has_value(), c.calendarDates.has_value());
     ASSERT_EQ(exact.has_value(), c.exactEpochs.has_value());
-    if (calendar) EXPECT_EQ(*calendar, *c.calendarDates);  // half days are exact
-    if (exact) EXPECT_NEAR(*exact, *c.exactEpochs, kOneMillisecondInDays * 100);
+    if (calendar) {
+      EXPECT_EQ(*calendar, *c.calendarDates);  // half days are exact
+    }
+    if (exact) {
+      EXPECT_NEAR(*exact, *c.exactEpochs, kOneMillisecondInDays * 100);
+    }
   }
-  EXPECT_EQ(ParseEpochJulianDate("B1950.0"), ParseEpochJulianDate("B1950.0", EpochReckoning::CalendarDates));
+  EXPECT_EQ(ParseEpochJulianDate("B1950.0", kToday),
+            ParseEpochJulianDate("B1950.0", EpochReckoning::CalendarDates, kToday));
 }
 
 TEST(ExactEpochs, PresetRowsByReckoning) {

@@ -236,9 +236,10 @@ const DecimalsCase kDecimalsCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExportAtEveryDecimals, testing::ValuesIn(kDecimalsCases),
-    [](const testing::TestParamInfo<DecimalsCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExportAtEveryDecimals, testing::ValuesIn(kDecimalsCases),
+                         [](const testing::TestParamInfo<DecimalsCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 TEST(Export, LocalisedUsesTheLocaleSeparator) {
   EXPECT_EQ(MakeFormat("HH", "+DD MM", 0, 2, true, ",").ExportDec(22.6751), "+22 40,51");

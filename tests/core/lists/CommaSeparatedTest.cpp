@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/lists/CommaSeparated.h"
+#include "support/CommaSplitter.h"
 
 namespace orvanta {
 namespace {
+
+using testing::CommaSplitter;
 
 struct SplitCase {
   const char* label;

@@ -54,7 +54,9 @@ TEST(ListRecordAppender, WritesEachLayoutsRecord) {
     std::string joined;
     ASSERT_TRUE(AppendListRecord(joined, c.fields, c.layout));
     EXPECT_EQ(joined, c.record);
-    if (c.layout == ListLayout::Comma) EXPECT_EQ(JoinCommaSeparated(c.fields, false), c.record);
+    if (c.layout == ListLayout::Comma) {
+      EXPECT_EQ(JoinCommaSeparated(c.fields, false), c.record);
+    }
   }
 }
 

@@ -66,7 +66,7 @@ TEST_F(AtomicFileTest, WriteFailingHalfWayLeavesTheOldFile) {
     std::function<bool()> write;
   } writers[] = {
       {"whole bytes", [&] { return WriteFileAtomically(file_, big); }},
-      {"streamed settings", [&] { return XMLDictionary::SaveXML(settings, FolderItem(file_), false); }},
+      {"streamed settings", [&] { return XMLDictionary::SaveXML(settings, FolderItem(file_)); }},
   };
   for (const auto& writer : writers) {
     SCOPED_TRACE(writer.label);

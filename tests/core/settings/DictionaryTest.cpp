@@ -88,19 +88,21 @@ TEST(Dictionary, StoreTextsEndsAsSetValueAndTellsAChange) {
   Dictionary expected = WithCount();
   for (const TextStep& step : kTextSteps) {
     SCOPED_TRACE(step.label);
-    const bool changed = stepwise.StoreTexts(1, [&step](std::size_t, std::string& key, std::string_view& text) {
-      key = step.key;
-      text = step.text;
-    });
+    const bool changed =
+        stepwise.StoreTexts(1, [&step](std::size_t, std::string& key, std::string_view& text) {
+          key = step.key;
+          text = step.text;
+        });
     EXPECT_EQ(changed, step.changed);
     expected.SetValue(step.key, Variant(step.text));
     ExpectSameEntries(stepwise, expected);
   }
   Dictionary batch = WithCount();
-  EXPECT_TRUE(batch.StoreTexts(std::size(kTextSteps), [](std::size_t i, std::string& key, std::string_view& text) {
-    key = kTextSteps[i].key;
-    text = kTextSteps[i].text;
-  }));
+  EXPECT_TRUE(
+      batch.StoreTexts(std::size(kTextSteps), [](std::size_t i, std::string& key, std::string_view& text) {
+        key = kTextSteps[i].key;
+        text = kTextSteps[i].text;
+      }));
   ExpectSameEntries(batch, expected);
   for (const TextStep& step : kTextSteps) EXPECT_TRUE(batch.HasKey(step.key)) << step.label;
   EXPECT_FALSE(batch.StoreTexts(0, [](std::size_t, std::string&, std::string_view&) {}));
@@ -136,8 +138,10 @@ TEST(Dictionary, StoreTextsManyKeysAndAgain) {
 // first removed key included.
 TEST(Dictionary, RemoveWhereKeepsTheOthersWithTheirValues) {
   Dictionary dictionary;
-  for (int i = 0; i < 6; ++i) dictionary.SetValue("Key." + std::to_string(i), Variant("text " + std::to_string(i)));
-  EXPECT_EQ(dictionary.RemoveWhere([](std::string_view key) { return key == "Key.2" || key == "Key.4"; }), 2u);
+  for (int i = 0; i < 6; ++i)
+    dictionary.SetValue("Key." + std::to_string(i), Variant("text " + std::to_string(i)));
+  EXPECT_EQ(dictionary.RemoveWhere([](std::string_view key) { return key == "Key.2" || key == "Key.4"; }),
+            2u);
   const char* const kept[] = {"0", "1", "3", "5"};
   ASSERT_EQ(dictionary.Count(), std::size(kept));
   for (std::size_t i = 0; i < std::size(kept); ++i) {

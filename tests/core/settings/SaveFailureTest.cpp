@@ -67,7 +67,7 @@ TEST_F(SaveFailureTest, MemoryRunningOutWhileBuildingTheDocumentKeepsTheOldFile)
     bool saved = true;
     {
       const FailingDocumentMemory memory(allowed);
-      saved = XMLDictionary::SaveXML(settings, FolderItem(File()), false, &error);
+      saved = XMLDictionary::SaveXML(settings, FolderItem(File()), &error);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, "out of memory");
@@ -87,12 +87,12 @@ TEST_F(SaveFailureTest, AnExceptionWhileWritingKeepsTheOldFile) {
       {"bad_alloc", [] { throw std::bad_alloc(); }, "out of memory"},
       {"length_error", [] { throw std::length_error("too long"); }, "too long"},
   };
-  for (const auto& [label, fail, expected] : cases) {
-    SCOPED_TRACE(label);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     std::string error;
     EXPECT_FALSE(WriteFileAtomically(
-        File(), [&](const ByteSink& sink) { return sink("half of the ") && (fail(), true); }, &error));
-    EXPECT_EQ(error, expected);
+        File(), [&](const ByteSink& sink) { return sink("half of the ") && (c.fail(), true); }, &error));
+    EXPECT_EQ(error, c.error);
     EXPECT_EQ(testing::ReadBytes(File()), "old");
     EXPECT_EQ(testing::FolderNames(Folder()), std::set<std::string>{"Preferences.xml"});
   }

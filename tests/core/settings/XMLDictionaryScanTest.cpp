@@ -6,6 +6,7 @@
 
 #include "core/settings/XMLDictionary.h"
 #include "core/settings/XMLDictionaryScan.h"
+#include "support/XMLDictionaryTree.h"
 
 namespace orvanta {
 namespace {
@@ -23,11 +24,12 @@ std::string Document(std::string_view entries, std::string_view tail = "\n</xmld
 // As LoadXML parses a document for the tree reader.
 Dictionary TreeRead(const std::string& text, bool& loaded) {
   constexpr unsigned options =
-      (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi) & ~pugi::parse_eol;
+      (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi) &
+      ~pugi::parse_eol;
   Dictionary dictionary;
   pugi::xml_document document;
-  loaded = document.load_buffer(text.data(), text.size(), options) &&
-           XMLDictionary::LoadXML(dictionary, document);
+  loaded =
+      document.load_buffer(text.data(), text.size(), options) && XMLDictionary::LoadXML(dictionary, document);
   return dictionary;
 }
 
@@ -54,7 +56,8 @@ struct Case {
 const Case kCases[] = {
     {"empty", Document(""), true},
     {"every plain kind",
-     Document("\n\t<key>nContents</key>\n\t<integer>2</integer>\n\t<key>Contents.RA.0</key>\n\t<string>12 30.0</string>"
+     Document("\n\t<key>nContents</key>\n\t<integer>2</integer>\n\t<key>Contents.RA.0</key>\n\t<string>12 "
+              "30.0</string>"
               "\n\t<key>DataEntryMask</key>\n\t<true/>\n\t<key>ExactEpochs</key>\n\t<false/>"
               "\n\t<key>Contents.Positions</key>\n\t<data>\n\tAAECAwQFBgcICQ==\n\t</data>"),
      true},
@@ -62,13 +65,16 @@ const Case kCases[] = {
      Document("\n\t<key>a &amp; b</key>\n\t<string>&lt;x&gt; &quot;q&quot; &apos; \t\r\n </string>"), true},
     {"empty key and text", Document("<key></key><string></string>"), true},
     {"a key given twice keeps its first place",
-     Document("<key>k</key><string>1</string><key>x</key><string>2</string><key>K</key><string>3</string>"), true},
-    {"integers as the tree reads them", Document("<key>a</key><integer>12abc</integer><key>b</key><integer>x</integer>"),
+     Document("<key>k</key><string>1</string><key>x</key><string>2</string><key>K</key><string>3</string>"),
      true},
-    {"undecodable Base64 is skipped", Document("<key>a</key><data>@@@@</data><key>b</key><string>v</string>"), true},
-    {"UTF-8 and other high bytes", Document("<key>\xC3\xA9t\xE9</key><string>\xF0\x9F\x8C\x9F</string>"), true},
-    {"control characters as the writer escapes them", Document("<key>a&#02;</key><string>&#01;b&#31;</string>"),
+    {"integers as the tree reads them",
+     Document("<key>a</key><integer>12abc</integer><key>b</key><integer>x</integer>"), true},
+    {"undecodable Base64 is skipped", Document("<key>a</key><data>@@@@</data><key>b</key><string>v</string>"),
      true},
+    {"UTF-8 and other high bytes", Document("<key>\xC3\xA9t\xE9</key><string>\xF0\x9F\x8C\x9F</string>"),
+     true},
+    {"control characters as the writer escapes them",
+     Document("<key>a&#02;</key><string>&#01;b&#31;</string>"), true},
     {"character reference", Document("<key>a</key><string>&#65;</string>"), false},
     {"NUL reference", Document("<key>a</key><string>&#00;</string>"), false},
     {"reference past the control characters", Document("<key>a</key><string>&#32;</string>"), false},
@@ -87,8 +93,9 @@ const Case kCases[] = {
     {"value without a key", Document("<string>v</string><key>a</key><string>w</string>"), false},
     {"text after the root", Document("<key>a</key><string>v</string>", "</xmldict><!-- end -->"), false},
     {"unclosed", Document("<key>a</key><string>v</string>", "\n"), false},
-    {"older version", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xmldict version=\"1.0\">"
-                                  "<key>a</key><string>v</string></xmldict>"),
+    {"older version",
+     std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xmldict version=\"1.0\">"
+                 "<key>a</key><string>v</string></xmldict>"),
      false},
 };
 
@@ -122,14 +129,6 @@ TEST(XMLDictionaryScan, LeavesAFilledDictionaryToTheTreeReader) {
   EXPECT_EQ(dictionary.Count(), 2u);
 }
 
-class TreeTextWriter : public pugi::xml_writer {
-public:
-  void write(const void* data, std::size_t size) override {
-    text.append(static_cast<const char*>(data), size);
-  }
-  std::string text;
-};
-
 // What the program writes, and what it wrote through the document tree, it
 // reads back without the tree.
 TEST(XMLDictionaryScan, TakesEveryFileTheProgramWrites) {
@@ -140,9 +139,8 @@ TEST(XMLDictionaryScan, TakesEveryFileTheProgramWrites) {
   written.SetValue("DataEntryMask", Variant(true));
   // A folder's name may hold any byte but NUL.
   written.SetValue("LastFolder", Variant("/home/a\x01b/\x1f\t\r\n"));
-  TreeTextWriter treeText;
-  XMLDictionary::ExportXML(written, false).save(treeText, "", pugi::format_raw, pugi::encoding_utf8);
-  for (const std::string& text : {XMLDictionary::ExportXMLString(written, false), treeText.text}) {
+  for (const std::string& text :
+       {XMLDictionary::ExportXMLString(written), testing::ExportXMLTreeText(written, false)}) {
     Dictionary read;
     ASSERT_TRUE(XMLDictionary::ScanPlainXML(read, text));
     ExpectSameEntries(read, written);

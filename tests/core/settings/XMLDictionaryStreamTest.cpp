@@ -1,6 +1,6 @@
-// The file text is written as a stream; the document tree stays the model
-// of what it must be. Each dictionary here is written both ways, in both
-// formats, and the bytes must agree.
+// The file text is written as a stream; the document tree of the tests'
+// support stays the model of what it must be. Each dictionary here is
+// written both ways, and the bytes must agree.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,23 +8,12 @@
 
 #include "core/settings/Collection.h"
 #include "core/settings/XMLDictionary.h"
+#include "support/XMLDictionaryTree.h"
 
 namespace orvanta {
 namespace {
 
-class StringWriter : public pugi::xml_writer {
-public:
-  void write(const void* data, std::size_t size) override {
-    text.append(static_cast<const char*>(data), size);
-  }
-  std::string text;
-};
-
-std::string TreeText(const Dictionary& dictionary, bool plist) {
-  StringWriter writer;
-  XMLDictionary::ExportXML(dictionary, plist).save(writer, "", pugi::format_raw, pugi::encoding_utf8);
-  return writer.text;
-}
+using testing::ExportXMLTreeText;
 
 std::string EveryByte() {
   std::string text;
@@ -88,10 +77,8 @@ TEST(XMLDictionaryStream, WritesTheBytesOfTheTree) {
   for (const auto& [label, fill] : kCases) {
     Dictionary dictionary;
     fill(dictionary);
-    for (const bool plist : {false, true}) {
-      SCOPED_TRACE(std::string(label) + (plist ? " (plist)" : " (xmldict)"));
-      EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, plist), TreeText(dictionary, plist));
-    }
+    SCOPED_TRACE(label);
+    EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary), ExportXMLTreeText(dictionary, false));
   }
 }
 
@@ -100,16 +87,16 @@ TEST(XMLDictionaryStream, HandsOnTheTextInPiecesAndStopsAtAFailedSink) {
   for (int i = 0; i < 3000; ++i) dictionary.SetValue("key" + std::to_string(i), Variant("value"));
   std::string joined;
   int pieces = 0;
-  EXPECT_TRUE(XMLDictionary::WriteXML(dictionary, false, [&](std::string_view piece) {
+  EXPECT_TRUE(XMLDictionary::WriteXML(dictionary, [&](std::string_view piece) {
     joined.append(piece);
     ++pieces;
     return true;
   }));
   EXPECT_GT(pieces, 1);
-  EXPECT_EQ(joined, TreeText(dictionary, false));
+  EXPECT_EQ(joined, ExportXMLTreeText(dictionary, false));
 
   int calls = 0;
-  EXPECT_FALSE(XMLDictionary::WriteXML(dictionary, false, [&](std::string_view) { return ++calls > 1; }));
+  EXPECT_FALSE(XMLDictionary::WriteXML(dictionary, [&](std::string_view) { return ++calls > 1; }));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include "SettingsTestSupport.h"
 #include "core/settings/XMLDictionary.h"
+#include "support/XMLDictionaryTree.h"
 
 namespace orvanta {
 namespace {
 
+using testing::ExportXMLTree;
+using testing::ExportXMLTreeText;
 using testing::FileText;
 
 constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
@@ -30,8 +33,8 @@ std::string PlistText(std::initializer_list<std::string_view> entryLines) {
 
 TEST(XMLDictionaryWrite, EmptyDictionaryGivesTheBareFile) {
   const Dictionary empty;
-  EXPECT_EQ(XMLDictionary::ExportXMLString(empty, false), XmlDictText({}));
-  EXPECT_EQ(XMLDictionary::ExportXMLString(empty, true), PlistText({}));
+  EXPECT_EQ(XMLDictionary::ExportXMLString(empty), XmlDictText({}));
+  EXPECT_EQ(ExportXMLTreeText(empty, true), PlistText({}));
 }
 
 TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
@@ -100,8 +103,8 @@ TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
       plistLines.append(line).append(testing::kEol);
     xmldictText.insert(xmldictText.rfind("</xmldict>"), lines);
     plistText.insert(plistText.rfind("</dict>"), plistLines);
-    EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, false), xmldictText);
-    EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, true), plistText);
+    EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary), xmldictText);
+    EXPECT_EQ(ExportXMLTreeText(dictionary, true), plistText);
   }
 }
 
@@ -110,7 +113,7 @@ TEST(XMLDictionaryWrite, KeysAreWrittenInInsertionOrderAsEscapedText) {
   dictionary.SetValue("zeta", Variant(1));
   dictionary.SetValue("a<b>&c", Variant(2));
   dictionary.SetValue("", Variant(3));
-  EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, false),
+  EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary),
             XmlDictText({"\t<key>zeta</key>", "\t<integer>1</integer>", "\t<key>a&lt;b&gt;&amp;c</key>",
                          "\t<integer>2</integer>", "\t<key></key>", "\t<integer>3</integer>"}));
 }
@@ -123,7 +126,7 @@ TEST(XMLDictionaryWrite, SharedDictionaryIsWrittenOnceAndACycleEnds) {
   dictionary.SetValue("first", Variant(shared));
   dictionary.SetValue("second", Variant(shared));
 
-  EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary, false),
+  EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary),
             XmlDictText({"\t<key>first</key>", "\t<dict>", "\t\t<key>x</key>", "\t\t<integer>1</integer>",
                          "\t\t<key>self</key>", "\t\t<dict>", "\t\t</dict>", "\t</dict>",
                          "\t<key>second</key>", "\t<dict>", "\t</dict>"}));
@@ -133,7 +136,7 @@ TEST(XMLDictionaryWrite, SharedDictionaryIsWrittenOnceAndACycleEnds) {
 TEST(XMLDictionaryWrite, TheTreeCarriesTheLayoutAsTextNodes) {
   Dictionary dictionary;
   dictionary.SetValue("k", Variant("v"));
-  const pugi::xml_document document = XMLDictionary::ExportXML(dictionary, false);
+  const pugi::xml_document document = ExportXMLTree(dictionary, false);
   const pugi::xml_node root = document.document_element();
   EXPECT_STREQ(root.name(), "xmldict");
   EXPECT_STREQ(root.attribute("version").value(), "1.1");
@@ -157,13 +160,14 @@ TEST(XMLDictionaryWrite, TheDoctypeIsANodeOfTheTree) {
     SCOPED_TRACE(plist ? "plist" : "xmldict");
     const std::string_view expected =
         doctypeLine.substr(10, doctypeLine.size() - 11);  // within "<!DOCTYPE " ">"
-    const pugi::xml_document written = XMLDictionary::ExportXML(dictionary, plist);
+    const pugi::xml_document written = ExportXMLTree(dictionary, plist);
     const pugi::xml_node doctype = written.document_element().previous_sibling().previous_sibling();
     ASSERT_EQ(doctype.type(), pugi::node_doctype);
     EXPECT_EQ(std::string_view(doctype.value()), expected);
     EXPECT_EQ(doctype.previous_sibling().previous_sibling().type(), pugi::node_declaration);
 
-    const std::string text = XMLDictionary::ExportXMLString(dictionary, plist);
+    const std::string text =
+        plist ? ExportXMLTreeText(dictionary, true) : XMLDictionary::ExportXMLString(dictionary);
     pugi::xml_document read;
     ASSERT_TRUE(read.load_string(text.c_str(), pugi::parse_default | pugi::parse_doctype));
     EXPECT_EQ(std::string_view(read.first_child().value()), expected);

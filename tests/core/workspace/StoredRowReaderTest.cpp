@@ -64,9 +64,11 @@ TEST_F(StoredRowReaderTest, StepsOfAnySizeGiveTheRowsInOrder) {
 TEST_F(StoredRowReaderTest, KeysOutOfOrderAreFound) {
   auto prefs = open();
   prefs->SetValue(workspace_keys::kContentsCount, std::int64_t{3});
-  for (const int i : {2, 0, 1}) prefs->SetValue(workspace_keys::kContentsDec + std::to_string(i), "d" + std::to_string(i));
+  for (const int i : {2, 0, 1})
+    prefs->SetValue(workspace_keys::kContentsDec + std::to_string(i), "d" + std::to_string(i));
   prefs->SetValue("other", std::string("x"));
-  for (const int i : {1, 2, 0}) prefs->SetValue(workspace_keys::kContentsRA + std::to_string(i), "r" + std::to_string(i));
+  for (const int i : {1, 2, 0})
+    prefs->SetValue(workspace_keys::kContentsRA + std::to_string(i), "r" + std::to_string(i));
   const std::vector<StoredRow> expected = {{"r0", "d0"}, {"r1", "d1"}, {"r2", "d2"}};
   ExpectSameRows(ReadInSteps(*prefs, 1), expected);
 }

@@ -91,9 +91,12 @@ TEST_F(WorkspaceStateTest, RowsWrittenOverAnyStoredCountReadBackAsWritten) {
     Variant count;
   };
   const Case cases[] = {
-      {"none", Variant()},          {"fewer", Variant(std::int64_t{1})},
-      {"more", Variant(std::int64_t{4})}, {"negative", Variant(std::int64_t{-7})},
-      {"huge", Variant(std::int64_t{5'000'000'000})}, {"a text", Variant("3")},
+      {"none", Variant()},
+      {"fewer", Variant(std::int64_t{1})},
+      {"more", Variant(std::int64_t{4})},
+      {"negative", Variant(std::int64_t{-7})},
+      {"huge", Variant(std::int64_t{5'000'000'000})},
+      {"a text", Variant("3")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -112,11 +115,12 @@ TEST_F(WorkspaceStateTest, RowsWrittenOverAnyStoredCountReadBackAsWritten) {
     std::vector<std::string_view> rowKeys;
     for (std::size_t i = 0; i < values.Count(); ++i) {
       const std::string_view key = values.Key(i);
-      if (EqualsIgnoringCase(key.substr(0, 12), "Contents.RA.") || EqualsIgnoringCase(key.substr(0, 13), "Contents.Dec."))
+      if (EqualsIgnoringCase(key.substr(0, 12), "Contents.RA.") ||
+          EqualsIgnoringCase(key.substr(0, 13), "Contents.Dec."))
         rowKeys.push_back(key);
     }
-    const std::vector<std::string_view> expectedKeys = {"CONTENTS.ra.0", "Contents.Dec.0", "Contents.RA.1",
-                                                        "Contents.Dec.1", "Contents.RA.2", "Contents.Dec.2"};
+    const std::vector<std::string_view> expectedKeys = {"CONTENTS.ra.0",  "Contents.Dec.0", "Contents.RA.1",
+                                                        "Contents.Dec.1", "Contents.RA.2",  "Contents.Dec.2"};
     EXPECT_EQ(rowKeys, expectedKeys);
     const auto rows = WorkspaceState::ReadRows(*prefs);
     ASSERT_EQ(rows.size(), 3u);

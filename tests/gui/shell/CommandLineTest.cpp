@@ -37,7 +37,9 @@ TEST(CommandLineTest, ReadsTheRequestAndTheFiles) {
     SCOPED_TRACE(c.label);
     const CommandLine line = CommandLine::Parse(c.arguments);
     EXPECT_EQ(line.request, c.request);
-    if (c.request != Request::Mistake) EXPECT_EQ(line.files, c.files);
+    if (c.request != Request::Mistake) {
+      EXPECT_EQ(line.files, c.files);
+    }
   }
   EXPECT_EQ(CommandLine::Parse({"orvanta", "--frobnicate"}).mistake, "Unknown option 'frobnicate'.");
 }

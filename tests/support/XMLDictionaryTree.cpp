@@ -1,4 +1,4 @@
-#include "core/settings/XMLDictionary.h"
+#include "support/XMLDictionaryTree.h"
 
 #include <cstdint>
 #include <memory>
@@ -6,14 +6,17 @@
 #include <span>
 #include <unordered_set>
 
-#include "core/AtomicFileWriter.h"
+#include "core/NumberText.h"
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
-#include "core/NumberText.h"
 #include "core/settings/Storage.h"
 #include "core/settings/XMLDictionaryText.h"
 
-namespace orvanta::XMLDictionary {
+namespace orvanta::testing {
+using XMLDictionary::kBase64BytesPerLine;
+using XMLDictionary::kEol;
+using XMLDictionary::kXmlDictDoctype;
+
 namespace {
 
 // Dictionaries and collections already written, by identity.
@@ -146,7 +149,7 @@ void ParseStorage(const Variant& storage, pugi::xml_node parent, WrittenStorages
 
 }  // namespace
 
-pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
+pugi::xml_document ExportXMLTree(const Dictionary& dictionary, bool plist) {
   pugi::xml_document document;
   pugi::xml_node declaration = Made(document.append_child(pugi::node_declaration));
   Made(Made(declaration.append_attribute("version")).set_value("1.0"));
@@ -171,19 +174,22 @@ pugi::xml_document ExportXML(const Dictionary& dictionary, bool plist) {
   return document;
 }
 
-std::string ExportXMLString(const Dictionary& dictionary, bool plist) {
+namespace {
+
+class StringWriter : public pugi::xml_writer {
+public:
+  void write(const void* data, std::size_t size) override {
+    text.append(static_cast<const char*>(data), size);
+  }
   std::string text;
-  WriteXML(dictionary, plist, [&text](std::string_view piece) {
-    text.append(piece);
-    return true;
-  });
-  return text;
+};
+
+}  // namespace
+
+std::string ExportXMLTreeText(const Dictionary& dictionary, bool plist) {
+  StringWriter writer;
+  ExportXMLTree(dictionary, plist).save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return writer.text;
 }
 
-bool SaveXML(const Dictionary& dictionary, const FolderItem& file, bool plist, std::string* error) {
-  // Streamed into the file: the text of a long list is never held whole.
-  return WriteFileAtomically(
-      file.path, [&](const ByteSink& sink) { return WriteXML(dictionary, plist, sink); }, error);
-}
-
-}  // namespace orvanta::XMLDictionary
+}  // namespace orvanta::testing

@@ -13,7 +13,6 @@
 #include <functional>
 #include <sys/resource.h>
 
-#include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "gui/QtText.h"
 #include "gui/shell/Dialogs.h"
@@ -60,7 +59,7 @@ void WaitFor(const std::function<bool()>& done) {
 
 int SaveAfterImport(const QString& listFile) {
   auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-  MainWindow window(*prefs);
+  MainWindow window(*prefs, ".");
   window.setDialogs(std::make_unique<ScriptedDialogs>(listFile));
   window.open();
   window.show();
@@ -82,7 +81,7 @@ int SaveAfterImport(const QString& listFile) {
 int StartAndClose() {
   auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
   const std::int64_t expected = prefs->IntegerValue("nContents", 0);
-  MainWindow window(*prefs);
+  MainWindow window(*prefs, ".");
   window.open();
   window.show();
   QApplication::processEvents();
@@ -108,7 +107,6 @@ int main(int argc, char** argv) {
   orvanta::sinceStart.start();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  orvanta::platform::setDecimalSeparator(".");
   if (argc == 3 && std::strcmp(argv[1], "save") == 0)
     return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
   if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose();

@@ -54,7 +54,7 @@ void RestoreSavedList(benchmark::State& state) {
   SaveLargeList();
   for (auto _ : state) {
     Preferences prefs("Orvanta", "Preferences.xml");
-    MainWindow window(prefs);
+    MainWindow window(prefs, ".");
     window.open();
     window.restoreTimer.stop();
     window.restoreRows();
@@ -71,7 +71,7 @@ void SaveListAtExit(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-    auto window = std::make_unique<MainWindow>(*prefs);
+    auto window = std::make_unique<MainWindow>(*prefs, ".");
     window->open();
     window->restoreTimer.stop();
     window->restoreRows();
@@ -140,7 +140,7 @@ void ImportMillionLinesIntoWindow(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Preferences prefs("Orvanta", "Preferences.xml");
-    MainWindow window(prefs);
+    MainWindow window(prefs, ".");
     window.open();
     window.restoreTimer.stop();
     window.restoreRows();

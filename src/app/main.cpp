@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   bool quitUnsaved = false;
   {
     orvanta::InstanceLock lock(app.prefs->file());
-    orvanta::MainWindow window(*app.prefs);
+    orvanta::MainWindow window(*app.prefs, app.decimalSeparator());
     // A logout or `kill` closes the window as its close box does, so the
     // workspace is saved before the program ends.
     orvanta::QuitSignals quitSignals;

@@ -18,7 +18,6 @@
 #include "core/lists/ListLineSource.h"
 #include "core/lists/ListRecordWriter.h"
 #include "core/workspace/ResultHeadings.h"
-#include "core/Platform.h"
 
 namespace orvanta::cli {
 namespace {
@@ -38,7 +37,7 @@ CoordinateConverter ConverterOf(const ConvertOptions& options) {
 
 // How the headings and notes name each side's epoch.
 std::string EpochName(const std::string& epochText, double julianDate, const ConvertOptions& options) {
-  return EpochHeadingText(epochText, julianDate, options.reckoning, platform::decimalSeparator());
+  return EpochHeadingText(epochText, julianDate, options.reckoning, options.outFormat.decimalSeparator);
 }
 
 void WriteResultHeadings(const ConvertOptions& options, ListLayout layout, ListRecordWriter& writer) {

@@ -7,7 +7,6 @@
 #include "cli/ConvertOptions.h"
 #include "cli/OutputFolder.h"
 #include "cli/StandardDescriptors.h"
-#include "core/Platform.h"
 #include "Version.h"
 
 namespace {
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
   }
   const std::string separator =
       options.decimalSeparator.empty() ? EnvironmentDecimalSeparator() : options.decimalSeparator;
-  platform::setDecimalSeparator(separator);
   options.inFormat.decimalSeparator = separator;
   options.outFormat.decimalSeparator = separator;
   if (!options.outputFolder.empty()) return cli::ConvertIntoFolder(options, stderr);

@@ -6,11 +6,6 @@
 namespace orvanta::platform {
 namespace {
 
-std::string& separatorSlot() {
-  static std::string separator = ".";
-  return separator;
-}
-
 std::function<CalendarDateTime()>& clockSlot() {
   static std::function<CalendarDateTime()> clock;
   return clock;
@@ -58,12 +53,6 @@ std::filesystem::path systemApplicationDataFolder() {
 }
 
 }  // namespace
-
-const std::string& decimalSeparator() { return separatorSlot(); }
-
-void setDecimalSeparator(std::string separator) {
-  separatorSlot() = separator.empty() ? std::string(".") : std::move(separator);
-}
 
 CalendarDateTime now() { return clockSlot() ? clockSlot()() : systemNow(); }
 

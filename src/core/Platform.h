@@ -7,16 +7,12 @@
 #include "core/epochs/CalendarDateTime.h"
 
 // The little the core needs to know about the machine it runs on. Each value
-// has a sensible default; the window sets them from Qt at start-up, the
-// command line from its options, and tests set them explicitly so that no
-// result depends on the machine's locale, clock or home folder.
+// has a sensible default, and tests set them explicitly so that no result
+// depends on the machine's clock or home folder. The locale's decimal
+// separator is no such value: it is handed down from where it is read.
 namespace orvanta {
 
 namespace platform {
-
-// The user's locale decimal separator ("." until set; "," in many locales).
-const std::string& decimalSeparator();
-void setDecimalSeparator(std::string separator);
 
 // Local date and time now. The default reads the system clock.
 CalendarDateTime now();

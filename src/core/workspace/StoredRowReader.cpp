@@ -124,7 +124,8 @@ std::size_t NamedLabelsFrom(const std::vector<std::string>& labels, std::size_t 
 
 }  // namespace
 
-StoredRowReader::StoredRowReader(const Preferences& prefs) : prefs(prefs) {
+StoredRowReader::StoredRowReader(const Preferences& prefs, std::string decimalSeparator)
+    : prefs(prefs), decimalSeparator(std::move(decimalSeparator)) {
   countRows();
   labels = ReadStoredLabelsBlock(prefs, count);
   // Without a block there is nothing to check.
@@ -214,7 +215,7 @@ void StoredRowReader::matchLabels() {
     labelsUnplaced += NamedLabelsFrom(labels->labels, *labelledRows);
   } else if (const std::vector<std::uint8_t>* bytes = labelPositions()) {
     labelMatch = LabelMatch::ByPosition;
-    textFormat.emplace(WorkspaceState::StoredInputFormat(prefs));
+    textFormat.emplace(WorkspaceState::StoredInputFormat(prefs, decimalSeparator));
     labelsUnplaced += NamedLabelsFrom(labels->labels, (bytes->size() - kCheckBytes) / kPositionBytes);
   } else {
     labelsUnplaced += NamedLabelsFrom(labels->labels, 0);

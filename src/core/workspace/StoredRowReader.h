@@ -33,7 +33,8 @@ class Preferences;
 // tells the user about each of these.
 class StoredRowReader {
 public:
-  explicit StoredRowReader(const Preferences& prefs);
+  // decimalSeparator: the locale's, which localised texts were written with.
+  StoredRowReader(const Preferences& prefs, std::string decimalSeparator);
 
   // The number of saved rows.
   std::size_t rowCount() const { return count; }
@@ -65,6 +66,7 @@ private:
   void labelRow(std::size_t row, StoredRow& stored);
 
   const Preferences& prefs;
+  const std::string decimalSeparator;
   std::size_t count = 0;
   std::size_t nextChecked = 0;
   bool checked = false;

@@ -8,7 +8,6 @@
 
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/RADecFormat.h"
-#include "core/Platform.h"
 #include "core/ListLayoutNames.h"
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
@@ -202,9 +201,9 @@ void WriteRows(Preferences& prefs, const Rows& rows, bool keepStoredBlocks) {
 
 }  // namespace
 
-WorkspaceState WorkspaceState::Read(const Preferences& prefs) {
+WorkspaceState WorkspaceState::Read(const Preferences& prefs, const std::string& decimalSeparator) {
   WorkspaceState state = ReadWithoutRows(prefs);
-  state.rows = ReadRows(prefs, &state.problems);
+  state.rows = ReadRows(prefs, decimalSeparator, &state.problems);
   return state;
 }
 
@@ -228,9 +227,9 @@ WorkspaceState WorkspaceState::ReadWithoutRows(const Preferences& prefs) {
   return state;
 }
 
-std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs,
+std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs, const std::string& decimalSeparator,
                                                 std::vector<std::string>* problems) {
-  StoredRowReader reader(prefs);
+  StoredRowReader reader(prefs, decimalSeparator);
   std::vector<StoredRow> rows;
   rows.reserve(reader.rowCount());
   while (reader.step(reader.rowCount(), rows)) {
@@ -242,9 +241,9 @@ std::vector<StoredRow> WorkspaceState::ReadRows(const Preferences& prefs,
   return rows;
 }
 
-RADecFormat WorkspaceState::StoredInputFormat(const Preferences& prefs) {
+RADecFormat WorkspaceState::StoredInputFormat(const Preferences& prefs, const std::string& decimalSeparator) {
   RADecFormat format(StoredFormat(prefs, keys::kInFormat, keys::kDefaultInFormat, "input", nullptr));
-  format.decimalSeparator = platform::decimalSeparator();
+  format.decimalSeparator = decimalSeparator;
   return format;
 }
 

@@ -64,19 +64,20 @@ struct WorkspaceState {
   // the user; the default took its place (ReadWithoutRows, Read).
   std::vector<std::string> problems;
 
-  // The whole workspace, rows included.
-  static WorkspaceState Read(const Preferences& prefs);
+  // The whole workspace, rows included; decimalSeparator is the locale's,
+  // which localised texts of the saved rows were written with.
+  static WorkspaceState Read(const Preferences& prefs, const std::string& decimalSeparator);
   // Everything but the rows, which stay unset (StoredRowReader reads them
   // a step at a time).
   static WorkspaceState ReadWithoutRows(const Preferences& prefs);
   // The saved rows alone, as StoredRowReader reads them; what could not be
   // taken as stored is added to *problems when given.
-  static std::vector<StoredRow> ReadRows(const Preferences& prefs,
+  static std::vector<StoredRow> ReadRows(const Preferences& prefs, const std::string& decimalSeparator,
                                          std::vector<std::string>* problems = nullptr);
   // The input format the saved rows' texts are written in: the stored one,
   // or the default when it names a layout this version does not know; with
-  // the platform's decimal separator.
-  static RADecFormat StoredInputFormat(const Preferences& prefs);
+  // the locale's decimal separator.
+  static RADecFormat StoredInputFormat(const Preferences& prefs, const std::string& decimalSeparator);
   // Stores every field that is set, in the order the file has always had.
   void Write(Preferences& prefs) const;
 };

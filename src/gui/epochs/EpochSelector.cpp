@@ -59,8 +59,11 @@ const QString kTypedEpochHelp = QStringLiteral(
 
 }  // namespace
 
-EpochSelector::EpochSelector(QWidget* parent)
-    : QWidget(parent), nowJulianDate(InstantJulianDate(platform::utcNow())), observedText(kDefaultObserved) {
+EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent),
+      decimalSeparator(std::move(decimalSeparator)),
+      nowJulianDate(InstantJulianDate(platform::utcNow())),
+      observedText(kDefaultObserved) {
   gbox = new QGroupBox(this);
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
@@ -170,7 +173,7 @@ void EpochSelector::setEpochJulian(double julianDate) { setEpoch(JulianToDate(ju
 
 std::string EpochSelector::epochHeading() const {
   if (!mepoch) return {};
-  const std::string& separator = platform::decimalSeparator();
+  const std::string& separator = decimalSeparator;
   if (typed) return EpochHeadingText(ToStdString(typed->text), typed->julianDate, reckoning, separator);
   const std::string row = ToStdString(epochPopup->Value());
   const auto presetDate = PresetEpochDate(row);
@@ -242,7 +245,7 @@ void EpochSelector::restoreObserved(const QString& text) {
 }
 
 void EpochSelector::SetHelpTag() {
-  const std::string& separator = platform::decimalSeparator();
+  const std::string& separator = decimalSeparator;
   if (typed) {
     epochPopup->setToolTip(ToQString(JulianDateText(typed->julianDate, separator)));
   } else if (exact() && mepoch && epochPopup->Value() == kNowRowText) {

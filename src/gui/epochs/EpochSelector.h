@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "core/epochs/CalendarDateTime.h"
 #include "core/epochs/EpochPresets.h"
@@ -35,7 +36,9 @@ class EpochSelector : public QWidget {
   Q_OBJECT
 
 public:
-  explicit EpochSelector(QWidget* parent = nullptr);
+  // decimalSeparator: the locale's, for the epochs' texts in tooltips and
+  // headings.
+  explicit EpochSelector(std::string decimalSeparator, QWidget* parent = nullptr);
 
   QString title() const;
   void setTitle(const QString& title);
@@ -139,6 +142,7 @@ private:
 
   std::optional<CalendarDateTime> mepoch;
   std::optional<TypedEpoch> typed;
+  const std::string decimalSeparator;
   double nowJulianDate;
   QString observedText;
   double observedBesselianYear = kB1950BesselianYear;

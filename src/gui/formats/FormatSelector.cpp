@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "core/Platform.h"
 #include "gui/QtText.h"
 #include "gui/shell/Popup.h"
 
@@ -51,15 +50,16 @@ void FillRows(Popup& popup, const std::vector<std::string>& rows) {
 
 // The locale's separator as one character, as 1.5 written with the mask
 // "0.0" shows it between the digits.
-QString SeparatorCharacter() {
-  const QString separator = ToQString(platform::decimalSeparator());
+QString SeparatorCharacter(const std::string& decimalSeparator) {
+  const QString separator = ToQString(decimalSeparator);
   if (separator.isEmpty()) return QStringLiteral(".");
   return separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
 }
 
 }  // namespace
 
-FormatSelector::FormatSelector(QWidget* parent) : QWidget(parent) {
+FormatSelector::FormatSelector(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent), decimalSeparator(std::move(decimalSeparator)) {
   gbox = new QGroupBox(QStringLiteral("Input Format"), this);
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
@@ -140,7 +140,7 @@ RADecFormat FormatSelector::format() const {
   // Whether the box applies is the panel's own state: a window that is busy
   // (and so disabled) must not turn a localised format into a plain one.
   format.localised = localised->isEnabledTo(this) && localised->isChecked();
-  format.decimalSeparator = platform::decimalSeparator();
+  format.decimalSeparator = decimalSeparator;
   format.RADecimals = DecimalsOf(*raDecimals);
   format.DecDecimals = DecimalsOf(*decDecimals);
   return format;
@@ -183,7 +183,7 @@ void FormatSelector::fillRAFormats() { FillRows(*RAFormat, RADecFormat::Supporte
 void FormatSelector::fillDecFormats() { FillRows(*DecFormat, RADecFormat::SupportedDecFormats()); }
 
 void FormatSelector::setUpLocalised() {
-  const QString separator = SeparatorCharacter();
+  const QString separator = SeparatorCharacter(decimalSeparator);
   if (separator != QStringLiteral(".")) {
     localised->setText(kLocalisedCaption + QStringLiteral(" (") + separator + QStringLiteral(")"));
     return;

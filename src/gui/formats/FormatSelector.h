@@ -3,6 +3,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "core/formats/RADecFormat.h"
 
@@ -20,7 +21,8 @@ class FormatSelector : public QWidget {
   Q_OBJECT
 
 public:
-  explicit FormatSelector(QWidget* parent = nullptr);
+  // decimalSeparator: the locale's, which a localised format writes.
+  explicit FormatSelector(std::string decimalSeparator, QWidget* parent = nullptr);
 
   QString title() const;
   void setTitle(const QString& title);
@@ -81,6 +83,7 @@ private:
   QLabel* decLabel11;
   QLabel* decLabel111;
 
+  const std::string decimalSeparator;
   bool setting = false;
   bool opened = false;
 };

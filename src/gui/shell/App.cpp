@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-#include "core/Platform.h"
 #include "gui/QtText.h"
 #include "Version.h"
 
@@ -16,7 +15,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void App::Open() {
-  platform::setDecimalSeparator(ToStdString(QLocale().decimalPoint()));
+  separator = ToStdString(QLocale().decimalPoint());
   prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "core/settings/Preferences.h"
 
@@ -18,7 +19,13 @@ public:
   void Open();
   void Close();
 
+  // The locale's decimal separator, as read when the application opened.
+  const std::string& decimalSeparator() const { return separator; }
+
   std::unique_ptr<Preferences> prefs;
+
+private:
+  std::string separator = ".";
 };
 
 }  // namespace orvanta

@@ -75,8 +75,11 @@ Popup* LayoutChooser(QGroupBox* group, const char* objectName, QRect geometry) {
 
 }  // namespace
 
-MainWindow::MainWindow(Preferences& prefs, QWidget* parent)
-    : QMainWindow(parent), prefs(prefs), dialogs(std::make_unique<Dialogs>()) {
+MainWindow::MainWindow(Preferences& prefs, std::string decimalSeparator, QWidget* parent)
+    : QMainWindow(parent),
+      prefs(prefs),
+      decimalSeparator(std::move(decimalSeparator)),
+      dialogs(std::make_unique<Dialogs>()) {
   setWindowTitle(tr("Orvanta"));
   // The layout was drawn for a 13-point system font of a narrow face; the
   // wider default faces of Linux desktops need a pixel less to fit the same
@@ -123,7 +126,7 @@ void MainWindow::buildControls() {
   buildListFileGroups();
   buildList();
   const QPoint entryOrigin(layout::kManualEntry.left, layout::kManualEntry.topFor(kHeight));
-  manualEntry = new ManualEntryGroup(entryOrigin, content);
+  manualEntry = new ManualEntryGroup(entryOrigin, decimalSeparator, content);
   layout::Placement entryPlace = layout::kManualEntry;
   entryPlace.width += manualEntry->widthGrowth();
   place(manualEntry, entryPlace);
@@ -157,20 +160,20 @@ int MainWindow::chromeHeight() const {
 }
 
 void MainWindow::buildEpochsAndFormats() {
-  fromEpoch = new EpochSelector(content);
+  fromEpoch = new EpochSelector(decimalSeparator, content);
   fromEpoch->setTitle(tr("Input Epoch"));
   place(fromEpoch, layout::kFromEpoch);
-  toEpoch = new EpochSelector(content);
+  toEpoch = new EpochSelector(decimalSeparator, content);
   toEpoch->setTitle(tr("Output Epoch"));
   place(toEpoch, layout::kToEpoch);
   for (EpochSelector* selector : {fromEpoch, toEpoch}) {
     selector->setEpochYear(0);
     selector->setEpochJulian(0);
   }
-  inFormat = new FormatSelector(content);
+  inFormat = new FormatSelector(decimalSeparator, content);
   inFormat->setTitle(tr("Input Format"));
   place(inFormat, layout::kInFormat);
-  outFormat = new FormatSelector(content);
+  outFormat = new FormatSelector(decimalSeparator, content);
   outFormat->setTitle(tr("Output Format"));
   place(outFormat, layout::kOutFormat);
   inFormat->fitLabels();
@@ -482,7 +485,7 @@ void MainWindow::convertPair(const QString& raText, const QString& decText) {
 }
 
 void MainWindow::updateHeadings() {
-  const std::string& separator = platform::decimalSeparator();
+  const std::string& separator = decimalSeparator;
   model->setHeadings(FramedResultHeadings({fromEpoch->frame(), fromEpoch->epochHeading()},
                                           {toEpoch->frame(), toEpoch->epochHeading()}));
   const std::string from = FrameInstantText(fromEpoch->framedEpoch(), separator);
@@ -816,8 +819,9 @@ void MainWindow::exportList() {
 // The saved rows, converted as the list stood when they began to arrive.
 class MainWindow::RowRestore {
 public:
-  RowRestore(const Preferences& prefs, CoordinateConverter converter, Conversion conversion)
-      : reader(prefs), converter(std::move(converter)), conversion(std::move(conversion)) {}
+  RowRestore(const Preferences& prefs, const std::string& decimalSeparator, CoordinateConverter converter,
+             Conversion conversion)
+      : reader(prefs, decimalSeparator), converter(std::move(converter)), conversion(std::move(conversion)) {}
 
   // Appends the next rows to the model; false once they are all in.
   bool step(ResultListModel& model) {
@@ -858,7 +862,8 @@ void MainWindow::beginRestore() {
   restoreTimer.stop();
   model->clear();
   try {
-    rowRestore = std::make_unique<RowRestore>(prefs, currentConverter(), currentConversion());
+    rowRestore =
+        std::make_unique<RowRestore>(prefs, decimalSeparator, currentConverter(), currentConversion());
   } catch (const std::bad_alloc&) {
     giveUpRestore();
   }

@@ -47,7 +47,9 @@ public:
   static constexpr int kMinimumHeight = window_layout::kMinimumHeight;
   static constexpr int kMaximumHeight = window_layout::kMaximumHeight;
 
-  explicit MainWindow(Preferences& prefs, QWidget* parent = nullptr);
+  // decimalSeparator: the locale's, which localised formats, the entry
+  // masks and the epochs' texts use.
+  MainWindow(Preferences& prefs, std::string decimalSeparator, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The open step: every control restores its state, then the window its
@@ -193,6 +195,7 @@ private:
   bool saveWorkspace();
 
   Preferences& prefs;
+  const std::string decimalSeparator;
   std::unique_ptr<Dialogs> dialogs;
   QWidget* content = nullptr;
   QGroupBox* importGroup = nullptr;

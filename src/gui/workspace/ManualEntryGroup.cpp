@@ -33,14 +33,15 @@ int FieldWidth(const QWidget& group, const char* widest, int width) {
   return std::max(width, group.fontMetrics().horizontalAdvance(QLatin1String(widest)) + kFieldMargins);
 }
 
-QChar LocaleSeparator() {
-  const QString separator = ToQString(platform::decimalSeparator());
+QChar SeparatorCharacter(const std::string& decimalSeparator) {
+  const QString separator = ToQString(decimalSeparator);
   return separator.isEmpty() ? QLatin1Char('.') : separator.front();
 }
 
 }  // namespace
 
-ManualEntryGroup::ManualEntryGroup(QPoint origin, QWidget* parent) : QGroupBox(tr("Manual Entry"), parent) {
+ManualEntryGroup::ManualEntryGroup(QPoint origin, const std::string& decimalSeparator, QWidget* parent)
+    : QGroupBox(tr("Manual Entry"), parent), separator(SeparatorCharacter(decimalSeparator)) {
   // The fields are wide enough for a position written with eight decimals
   // in the group's font; what follows a field moves right as far as it grew.
   const int raWidth = FieldWidth(*this, "359 59 59.99999999", 101);
@@ -204,8 +205,8 @@ QString ManualEntryGroup::refusal() const {
 void ManualEntryGroup::applyInputFormat() {
   const RADecFormat& format = inputFormat;
   const bool masked = maskBox->isChecked();
-  raMask = masked ? QtInputMask(format.RAMask(), LocaleSeparator()) : QString();
-  decMask = masked ? QtInputMask(format.DecMask(), LocaleSeparator()) : QString();
+  raMask = masked ? QtInputMask(format.RAMask(), separator) : QString();
+  decMask = masked ? QtInputMask(format.DecMask(), separator) : QString();
   raManual->setPlaceholderText(ToQString(format.raFormat));
   decManual->setPlaceholderText(ToQString(format.decFormat));
   applyMask(*raManual, raMask, raManual->hasFocus());

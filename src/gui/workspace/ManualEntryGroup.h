@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QTimer>
+#include <string>
 
 #include "core/formats/RADecFormat.h"
 
@@ -21,7 +22,8 @@ class ManualEntryGroup : public QGroupBox {
 public:
   // origin: the group's place in the window, so the children can be placed
   // by their window coordinates.
-  explicit ManualEntryGroup(QPoint origin, QWidget* parent = nullptr);
+  // decimalSeparator: the locale's, which the entry masks show.
+  ManualEntryGroup(QPoint origin, const std::string& decimalSeparator, QWidget* parent = nullptr);
 
   QLineEdit* raManual = nullptr;
   QLineEdit* decManual = nullptr;
@@ -63,6 +65,8 @@ private:
   void readField(const std::string& text, bool isRA, std::string& message) const;
   QString refusal() const;
 
+  // The locale's decimal separator, as the masks show it.
+  const QChar separator;
   RADecFormat inputFormat;
   // Whether each field read cleanly when it last changed.
   bool raValid = false;

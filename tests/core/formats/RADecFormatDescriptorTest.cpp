@@ -81,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SerialisedCase>& info) { return std::string(info.param.label); });
 
 TEST(RADecFormatDescriptor, DecimalsAreReadInThePeriodFormWhateverTheLocale) {
-  const test::ScopedDecimalSeparator comma(",");
   const RADecFormat format("HH\tDD\tY\t3,9\t2.9");
   EXPECT_EQ(format.RADecimals, 3);
   EXPECT_EQ(format.DecDecimals, 2);

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/StoredLabels.h"
 #include "core/workspace/StoredRowReader.h"
@@ -15,11 +14,6 @@ namespace {
 
 class StoredLabelsTest : public testing::SettingsFolderTest {
 protected:
-  void SetUp() override {
-    SettingsFolderTest::SetUp();
-    platform::setDecimalSeparator(".");
-  }
-
   // Writes the rows the way the window does at exit and closes the file.
   void save(const std::vector<StoredRow>& rows) {
     auto prefs = open();
@@ -39,7 +33,7 @@ std::vector<StoredRow> LabelledRows() {
 TEST_F(StoredLabelsTest, LabelsComeBackWithTheirRowsEmptyOnesIncluded) {
   save(LabelledRows());
   auto prefs = open();
-  const auto rows = WorkspaceState::ReadRows(*prefs);
+  const auto rows = WorkspaceState::ReadRows(*prefs, ".");
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
@@ -88,7 +82,7 @@ struct ReadBack {
 };
 
 ReadBack ReadLabels(const Preferences& prefs) {
-  StoredRowReader reader(prefs);
+  StoredRowReader reader(prefs, ".");
   std::vector<StoredRow> rows;
   while (reader.step(2, rows)) {
   }
@@ -220,7 +214,7 @@ TEST_F(StoredLabelsTest, LabelsLeftOutStayUntilTheListIsWrittenAnew) {
   auto prefs = open();
   std::vector<std::string> problems;
   WorkspaceState state;
-  state.rows = WorkspaceState::ReadRows(*prefs, &problems);
+  state.rows = WorkspaceState::ReadRows(*prefs, ".", &problems);
   ASSERT_EQ(problems.size(), 1u);
   state.keepStoredBlocks = true;
   state.Write(*prefs);
@@ -242,7 +236,7 @@ TEST_F(StoredLabelsTest, ALabelOnTheLastRowAloneIsSaved) {
   rows[0].label.clear();
   rows[1].label.clear();
   save(rows);
-  EXPECT_EQ(LabelsOf(WorkspaceState::ReadRows(*open())), LabelsOf(rows));
+  EXPECT_EQ(LabelsOf(WorkspaceState::ReadRows(*open(), ".")), LabelsOf(rows));
 }
 
 // The rows' check is only worked out when there is a block to check.

@@ -40,7 +40,7 @@ void ExpectSameRows(const std::vector<StoredRow>& read, const std::vector<Stored
 }
 
 std::vector<StoredRow> ReadInSteps(const Preferences& prefs, std::size_t rowsPerStep) {
-  StoredRowReader reader(prefs);
+  StoredRowReader reader(prefs, ".");
   std::vector<StoredRow> rows;
   while (reader.step(rowsPerStep, rows)) EXPECT_LE(rows.size(), reader.rowCount());
   EXPECT_EQ(reader.rowsRead(), reader.rowCount());
@@ -111,7 +111,7 @@ TEST_F(StoredRowReaderTest, TheListWrittenInPlaceGivesTheFileOfItsCopy) {
     ASSERT_TRUE(prefs->Close());
     if (!inPlace) fromCopy = fileText();
     EXPECT_EQ(fileText(), fromCopy);
-    ExpectSameRows(WorkspaceState::ReadRows(*open()), copy);
+    ExpectSameRows(WorkspaceState::ReadRows(*open(), "."), copy);
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(StoredRowReaderTest, PositionsThatAreNoPlaceInTheSkyAreNotTrusted) {
     state.rows = saved;
     state.Write(*prefs);
     std::vector<std::string> problems;
-    const std::vector<StoredRow> read = WorkspaceState::ReadRows(*prefs, &problems);
+    const std::vector<StoredRow> read = WorkspaceState::ReadRows(*prefs, ".", &problems);
     if (!c.trusted)
       for (StoredRow& row : saved) row.positioned = false;
     ExpectSameRows(read, saved);
@@ -252,7 +252,7 @@ TEST_F(StoredRowReaderTest, TheRowsAreCountedByTheirKeys) {
       expected.push_back({"r" + std::to_string(row), "d" + std::to_string(row)});
     ExpectSameRows(ReadInSteps(*prefs, 2), expected);
     std::vector<std::string> problems;
-    WorkspaceState::ReadRows(*prefs, &problems);
+    WorkspaceState::ReadRows(*prefs, ".", &problems);
     EXPECT_EQ(problems, c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem});
   }
 }

@@ -16,7 +16,7 @@ class WorkspaceStateTest : public testing::SettingsFolderTest {};
 
 TEST_F(WorkspaceStateTest, AnEmptyStoreGivesTheDefaults) {
   const auto prefs = open();
-  const WorkspaceState state = WorkspaceState::Read(*prefs);
+  const WorkspaceState state = WorkspaceState::Read(*prefs, ".");
   EXPECT_EQ(state.inFormat, "HH MM\t+DD MM\tY\t1\t1");
   EXPECT_EQ(state.outFormat, "HH MM SS\t+DD MM SS\tY\t1\t0");
   EXPECT_TRUE(state.dataEntryMask);
@@ -45,7 +45,7 @@ TEST_F(WorkspaceStateTest, WhatIsWrittenReadsBackAndTheSecondWriteChangesNothing
   }
   const std::string firstFile = fileText();
   auto prefs = open();
-  const WorkspaceState read = WorkspaceState::Read(*prefs);
+  const WorkspaceState read = WorkspaceState::Read(*prefs, ".");
   EXPECT_EQ(read.fromEpoch, written.fromEpoch);
   EXPECT_EQ(read.inFormat, written.inFormat);
   EXPECT_FALSE(read.dataEntryMask);
@@ -73,9 +73,9 @@ TEST_F(WorkspaceStateTest, RowsAreLeftAloneWhenNotSetAndADamagedCountIsBounded) 
   WorkspaceState state;
   state.Write(*prefs);
   EXPECT_EQ(prefs->IntegerValue(workspace_keys::kContentsCount, 0), 5'000'000'000);
-  EXPECT_TRUE(WorkspaceState::ReadRows(*prefs).empty());
+  EXPECT_TRUE(WorkspaceState::ReadRows(*prefs, ".").empty());
   prefs->SetValue("Contents.Dec.0", std::string("+20 12"));
-  const auto rows = WorkspaceState::ReadRows(*prefs);
+  const auto rows = WorkspaceState::ReadRows(*prefs, ".");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].ra, "10 06");
   EXPECT_EQ(rows[0].dec, "+20 12");
@@ -122,7 +122,7 @@ TEST_F(WorkspaceStateTest, RowsWrittenOverAnyStoredCountReadBackAsWritten) {
     const std::vector<std::string_view> expectedKeys = {"CONTENTS.ra.0",  "Contents.Dec.0", "Contents.RA.1",
                                                         "Contents.Dec.1", "Contents.RA.2",  "Contents.Dec.2"};
     EXPECT_EQ(rowKeys, expectedKeys);
-    const auto rows = WorkspaceState::ReadRows(*prefs);
+    const auto rows = WorkspaceState::ReadRows(*prefs, ".");
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       EXPECT_EQ(rows[i].ra, (*state.rows)[i].ra) << i;
@@ -135,7 +135,7 @@ TEST_F(WorkspaceStateTest, AWindowPlaceStoredAsAnotherKindIsPlacedButNotMoved) {
   auto prefs = open();
   prefs->SetValue(workspace_keys::kWindowLeft, std::int64_t{300});
   prefs->SetValue(workspace_keys::kWindowTop, std::string("77.9px"));
-  const WorkspaceState state = WorkspaceState::Read(*prefs);
+  const WorkspaceState state = WorkspaceState::Read(*prefs, ".");
   EXPECT_TRUE(state.placed);
   EXPECT_FALSE(state.windowLeft);
   EXPECT_EQ(state.windowTop, 77);
@@ -159,7 +159,7 @@ TEST_F(WorkspaceStateTest, FrameKeysAreWrittenOnlyOnceTheyDifferFromTheDefaults)
   framed.exactEpochs = true;
   {
     auto prefs = open();
-    const WorkspaceState read = WorkspaceState::Read(*prefs);
+    const WorkspaceState read = WorkspaceState::Read(*prefs, ".");
     EXPECT_EQ(read.fromFrame, ReferenceFrame::FK5);
     EXPECT_EQ(read.toFrame, ReferenceFrame::FK5);
     EXPECT_FALSE(read.exactEpochs);
@@ -168,7 +168,7 @@ TEST_F(WorkspaceStateTest, FrameKeysAreWrittenOnlyOnceTheyDifferFromTheDefaults)
   }
   {
     auto prefs = open();
-    const WorkspaceState read = WorkspaceState::Read(*prefs);
+    const WorkspaceState read = WorkspaceState::Read(*prefs, ".");
     EXPECT_EQ(read.fromFrame, ReferenceFrame::FK4);
     EXPECT_EQ(read.toFrame, ReferenceFrame::ICRS);
     EXPECT_TRUE(read.exactEpochs);
@@ -220,14 +220,14 @@ TEST_F(WorkspaceStateTest, StoredValuesThisVersionCannotUseAreToldAndReplaced) {
     prefs->SetValue("Contents.Dec.0", std::string("+45 00.0"));
     prefs->SetValue("nContents", std::int64_t{1});
     prefs->SetValue(c.key, c.value);
-    const WorkspaceState state = WorkspaceState::Read(*prefs);
+    const WorkspaceState state = WorkspaceState::Read(*prefs, ".");
     EXPECT_EQ(state.problems, std::vector<std::string>{c.problem});
     EXPECT_EQ(state.inFormat, workspace_keys::kDefaultInFormat);
     EXPECT_EQ(state.outFormat, workspace_keys::kDefaultOutFormat);
     EXPECT_EQ(state.fromFrame, ReferenceFrame::FK5);
     EXPECT_EQ(state.toFrame, ReferenceFrame::FK5);
     EXPECT_FALSE(state.exactEpochs);
-    EXPECT_EQ(WorkspaceState::StoredInputFormat(*prefs).AsString(), workspace_keys::kDefaultInFormat);
+    EXPECT_EQ(WorkspaceState::StoredInputFormat(*prefs, ".").AsString(), workspace_keys::kDefaultInFormat);
     prefs->RemoveKeysWhere([&c](std::string_view key) { return key == c.key; });
   }
   // What this version knows is taken without a word, in any letter case.
@@ -235,7 +235,7 @@ TEST_F(WorkspaceStateTest, StoredValuesThisVersionCannotUseAreToldAndReplaced) {
   prefs->SetValue("inFormat", std::string("hh:mm:ss\t+dd:mm:ss\tN\t2\t1"));
   prefs->SetValue("fromFrame", std::string("icrs"));
   prefs->SetValue("ExactEpochs", true);
-  const WorkspaceState state = WorkspaceState::Read(*prefs);
+  const WorkspaceState state = WorkspaceState::Read(*prefs, ".");
   EXPECT_TRUE(state.problems.empty());
   EXPECT_EQ(state.inFormat, "hh:mm:ss\t+dd:mm:ss\tN\t2\t1");
   EXPECT_EQ(state.fromFrame, ReferenceFrame::ICRS);
@@ -247,7 +247,7 @@ TEST_F(WorkspaceStateTest, StoredValuesThisVersionCannotUseAreToldAndReplaced) {
 TEST_F(WorkspaceStateTest, TheLastFolderIsKeptOnlyOnceThereIsOne) {
   {
     auto prefs = open();
-    EXPECT_EQ(WorkspaceState::Read(*prefs).lastFolder, "");
+    EXPECT_EQ(WorkspaceState::Read(*prefs, ".").lastFolder, "");
     WorkspaceState().Write(*prefs);
     prefs->Close();
   }
@@ -260,7 +260,7 @@ TEST_F(WorkspaceStateTest, TheLastFolderIsKeptOnlyOnceThereIsOne) {
     prefs->Close();
   }
   auto prefs = open();
-  EXPECT_EQ(WorkspaceState::Read(*prefs).lastFolder, chosen.lastFolder);
+  EXPECT_EQ(WorkspaceState::Read(*prefs, ".").lastFolder, chosen.lastFolder);
 }
 
 // A file written by a later version may hold keys this one does not know:
@@ -275,7 +275,7 @@ TEST_F(WorkspaceStateTest, KeysOfLaterVersionsAreReadPastAndKept) {
   }
   {
     auto prefs = open();
-    const WorkspaceState read = WorkspaceState::Read(*prefs);
+    const WorkspaceState read = WorkspaceState::Read(*prefs, ".");
     EXPECT_EQ(read.inFormat, "HH:MM\t+DD:MM\tN\t1\t1");
     read.Write(*prefs);
     prefs->Close();

@@ -22,8 +22,7 @@ protected:
   void SetUp() override {
     platform::setClock([] { return CalendarDateTime{2025, 4, 20, 14, 30, 0}; });
     platform::setUtcClock([] { return CalendarDateTime{2025, 4, 20, 12, 30, 0}; });
-    platform::setDecimalSeparator(".");
-    panel = std::make_unique<EpochSelector>();
+    panel = std::make_unique<EpochSelector>(".");
     epochPopup = panel->findChild<Popup*>("epochPopup");
     framePopup = panel->findChild<Popup*>("framePopup");
     ASSERT_TRUE(epochPopup && framePopup);

@@ -33,12 +33,12 @@ class EpochSelectorTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::setClock([] { return kNow; });
-    platform::setDecimalSeparator(".");
     Fresh();
   }
 
-  void Fresh() {
-    panel = std::make_unique<EpochSelector>();
+  // A new panel with `separator` as the locale's.
+  void Fresh(const char* separator = ".") {
+    panel = std::make_unique<EpochSelector>(separator);
     popup = panel->findChild<Popup*>("epochPopup");
     picker = panel->findChild<EpochDatePicker*>("epochDate");
     dateLabel = panel->findChild<QLabel*>("dateLabel");
@@ -48,7 +48,6 @@ protected:
   void TearDown() override {
     panel.reset();
     platform::setClock(nullptr);
-    platform::setDecimalSeparator(".");
   }
 
   // Opened, on `row`, with `pickerDate` waiting in the date control.
@@ -253,7 +252,7 @@ TEST_F(EpochSelectorTest, EpochYearAndJulianDate) {
 }
 
 TEST_F(EpochSelectorTest, HelpTagUsesTheLocaleSeparator) {
-  platform::setDecimalSeparator(",");
+  Fresh(",");
   Restore(JNow, "2010-03-05");
   EXPECT_EQ(popup->toolTip(), "2025,3");
 }
@@ -335,7 +334,7 @@ TEST_F(EpochSelectorTest, SerialisedTextRoundTrips) {
        {R"({"epochPopup":5,"epochDate":"-4712-01-01"})", R"({"epochPopup":1,"epochDate":"2010-03-05"})",
         R"({"epochPopup":4,"epochDate":"1582-10-15"})"}) {
     SCOPED_TRACE(restored);
-    EpochSelector other;
+    EpochSelector other(".");
     other.open();
     other.setSerialised(QString::fromUtf8(restored));
     panel->setSerialised(other.serialised());

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/Platform.h"
 #include "gui/QtText.h"
 #include "gui/shell/Popup.h"
 
@@ -51,15 +50,11 @@ class FormatSelectorTest : public ::testing::Test {
 protected:
   void SetUp() override { Fresh("."); }
 
-  void TearDown() override {
-    panel.reset();
-    platform::setDecimalSeparator(".");
-  }
+  void TearDown() override { panel.reset(); }
 
   // A new panel, built and opened with `separator` as the locale's.
   void Fresh(const char* separator, bool opened = true) {
-    platform::setDecimalSeparator(separator);
-    panel = std::make_unique<FormatSelector>();
+    panel = std::make_unique<FormatSelector>(separator);
     RAFormat = panel->findChild<Popup*>("RAFormat");
     DecFormat = panel->findChild<Popup*>("DecFormat");
     raDecimals = panel->findChild<Popup*>("raDecimals");

@@ -105,7 +105,6 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::setApplicationDataFolder(folder.path());
-    platform::setDecimalSeparator(".");
     platform::setClock([] { return CalendarDateTime{2026, 12, 13, 10, 30, 0}; });
   }
   void TearDown() override {
@@ -124,7 +123,7 @@ protected:
   // The same up to the saved list, which is left for the test to restore.
   void startBeforeTheList() {
     prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-    window = std::make_unique<MainWindow>(*prefs);
+    window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     window->setDialogs(std::move(fake));
@@ -177,6 +176,8 @@ protected:
 
   testing::TempFolder folder;
   std::unique_ptr<Preferences> prefs;
+  // The locale's decimal separator the window is made with.
+  std::string decimalSeparator = ".";
   std::unique_ptr<MainWindow> window;
   FakeDialogs* dialogs = nullptr;
 };

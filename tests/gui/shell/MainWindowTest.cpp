@@ -311,7 +311,7 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   quit();
 
   prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-  window = std::make_unique<MainWindow>(*prefs);
+  window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
   window->open();
   quit();  // before restoreTimer fired
 
@@ -700,7 +700,7 @@ TEST_F(ListFileTest, CancelledImportAddsNothing) {
 
 // Import reads numbers exactly as typed entry does with the same format.
 TEST_F(ListFileTest, ImportReadsTheLocaleSeparatorAsTypedEntryDoes) {
-  platform::setDecimalSeparator(",");
+  decimalSeparator = ",";
   start();
   window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tY\t2\t1"));
   const auto file = folder / "in.txt";

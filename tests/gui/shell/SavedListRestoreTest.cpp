@@ -24,7 +24,6 @@ class SavedListRestoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::setApplicationDataFolder(folder.path());
-    platform::setDecimalSeparator(".");
     WorkspaceState saved;
     saved.rows.emplace();
     for (int i = 0; i < kSavedRows; ++i) {
@@ -40,7 +39,7 @@ protected:
 
   struct Window {
     std::unique_ptr<Preferences> prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(*prefs);
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(*prefs, ".");
     Window() {
       window->open();
       window->show();

@@ -127,6 +127,15 @@ std::size_t Dictionary::RemoveWhere(const std::function<bool(std::string_view ke
   values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(kept), values_.end());
   keyTexts_ = std::move(keptTexts);
   keyEnds_ = std::move(keptEnds);
+  // A dictionary that lost most of its entries (a long list taken out)
+  // gives their memory back.
+  if (kept < values_.capacity() / 2) {
+    values_.shrink_to_fit();
+    keyTexts_.shrink_to_fit();
+    slots_ = std::vector<Slot>();
+    Rehash(SlotsFor(kept));
+    return removed;
+  }
   Rehash(slots_.size());
   return removed;
 }

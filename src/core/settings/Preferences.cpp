@@ -149,14 +149,37 @@ bool Preferences::Close() {
     lastError_ = "the settings file could not be read or moved aside, so it is not written over";
     return false;
   }
-  if (!XMLDictionary::SaveXML(prefs_, FolderItem(file_), &lastError_)) return false;
+  if (streamedLost_) {
+    lastError_ = "the list's rows are no longer at hand, so the file is not written without them";
+    return false;
+  }
+  if (!XMLDictionary::SaveXML(prefs_, FolderItem(file_), &lastError_, streamed_)) return false;
   lastError_.clear();
   changed_ = false;
   return true;
 }
 
 void Preferences::RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate) {
+  // The streamed entries stand among the dictionary's by index.
+  if (streamed_) {
+    std::vector<std::size_t> removing;
+    for (std::size_t i = 0; i < prefs_.Count(); ++i)
+      if (predicate(prefs_.Key(i))) removing.push_back(i);
+    if (!removing.empty()) streamed_->EntriesRemoved(removing);
+  }
   if (prefs_.RemoveWhere(predicate) > 0) changed_ = true;
+}
+
+void Preferences::TakeOutKeysWhere(const std::function<bool(std::string_view key)>& predicate,
+                                   StreamedEntries* entries) {
+  prefs_.RemoveWhere(predicate);
+  streamed_ = entries;
+}
+
+void Preferences::LoseStreamedEntries() {
+  if (!streamed_) return;
+  streamed_ = nullptr;
+  streamedLost_ = true;
 }
 
 std::string Preferences::TextValue(std::string_view key, std::string_view defaultValue) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/settings/Dictionary.h"
+#include "core/settings/StreamedEntries.h"
 #include "core/settings/Variant.h"
 
 namespace orvanta {
@@ -43,6 +44,17 @@ public:
   }
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);
+  // Entries kept out of the dictionary that Close writes at their places
+  // (nullptr: none); they must outlive the store or be replaced first.
+  void SetStreamedEntries(StreamedEntries* entries) { streamed_ = entries; }
+  // Takes the keys the predicate accepts out of the dictionary, which is
+  // no change: `entries` writes them from now on.
+  void TakeOutKeysWhere(const std::function<bool(std::string_view key)>& predicate, StreamedEntries* entries);
+  // The streamed entries are gone without being stored in the dictionary:
+  // the file is never written without them.
+  void LoseStreamedEntries();
+  // A streamed entry changed.
+  void MarkChanged() { changed_ = true; }
   // Writes the file, replacing it atomically, when a value changed. After a
   // successful write the store counts as unchanged again. False when the
   // changes could not be written (the file on disk is then as it was, and
@@ -75,6 +87,8 @@ private:
   bool changed_ = false;
   // Set when an unreadable file could not be moved aside.
   bool protectFile_ = false;
+  StreamedEntries* streamed_ = nullptr;
+  bool streamedLost_ = false;
   std::string lastError_;
   std::string loadProblem_;
 };

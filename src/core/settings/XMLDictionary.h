@@ -8,6 +8,7 @@
 #include "core/AtomicFileWriter.h"
 #include "core/settings/Dictionary.h"
 #include "core/settings/FolderItem.h"
+#include "core/settings/StreamedEntries.h"
 
 namespace orvanta {
 
@@ -36,14 +37,16 @@ inline constexpr int kMaxDepth = 64;
 std::string ExportXMLString(const Dictionary& dictionary);
 
 // The same text handed to the sink piece by piece as it is made; false once
-// the sink has failed.
-bool WriteXML(const Dictionary& dictionary, const ByteSink& sink);
+// the sink has failed. The streamed entries, when given, are written as
+// text entries among the dictionary's own, where they say.
+bool WriteXML(const Dictionary& dictionary, const ByteSink& sink, const StreamedEntries* streamed = nullptr);
 
 // Writes the file text in place of the file, atomically (see
 // WriteFileAtomically); false leaves any previous file as it was, also when
 // memory ran out while the text was made, and sets *error (when given) to
 // the reason. ExportXMLString and WriteXML throw std::bad_alloc then.
-bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error = nullptr);
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error = nullptr,
+             const StreamedEntries* streamed = nullptr);
 
 // Each LoadXML adds the document's entries to the dictionary (a key already
 // there takes the document's value; a nested dictionary read under a key that

@@ -142,7 +142,8 @@ void PutBase64(BlockWriter& out, std::string_view name, std::span<const std::uin
   out.put('>');
 }
 
-void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth);
+void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth,
+                const StreamedEntries* streamed = nullptr);
 
 // Kinds without an element of their own are written as an empty "null".
 void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, std::int64_t depth) {
@@ -188,12 +189,20 @@ void PutValue(BlockWriter& out, const Variant& value, WrittenStorages& written, 
   PutEmpty(out, "null");
 }
 
-void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth) {
+void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& written, std::int64_t depth,
+                const StreamedEntries* streamed) {
   // A storage met again is left empty: repeated objects are written once,
   // and a dictionary that holds itself ends there.
   if (!written.insert(IdentityOf(storage)).second) return;
+  const StreamedEntries::Put putStreamed = [&out, depth](std::string_view key, std::string_view text) {
+    PutIndent(out, depth);
+    PutElement(out, "key", key);
+    PutIndent(out, depth);
+    PutElement(out, "string", text);
+  };
   const std::size_t count = StorageCount(storage);
   for (std::size_t i = 0; i < count; ++i) {
+    if (streamed) streamed->WriteBefore(i, putStreamed);
     if (const auto key = StorageKey(storage, i)) {
       PutIndent(out, depth);
       PutElement(out, "key", *key);
@@ -201,11 +210,12 @@ void PutStorage(BlockWriter& out, const Variant& storage, WrittenStorages& writt
     PutIndent(out, depth);
     PutValue(out, StorageValue(storage, i), written, depth);
   }
+  if (streamed) streamed->WriteBefore(count, putStreamed);
 }
 
 }  // namespace
 
-bool WriteXML(const Dictionary& dictionary, const ByteSink& sink) {
+bool WriteXML(const Dictionary& dictionary, const ByteSink& sink, const StreamedEntries* streamed) {
   BlockWriter out(sink);
   out.put(R"(<?xml version="1.0" encoding="UTF-8"?>)");
   out.put(kEol);
@@ -219,7 +229,7 @@ bool WriteXML(const Dictionary& dictionary, const ByteSink& sink) {
   const Variant borrowed(
       std::shared_ptr<Dictionary>(std::shared_ptr<Dictionary>(), const_cast<Dictionary*>(&dictionary)));
   WrittenStorages written;
-  PutStorage(out, borrowed, written, 1);
+  PutStorage(out, borrowed, written, 1, streamed);
   out.put(kEol);
   out.put("</xmldict>");
   out.put(kEol);
@@ -235,10 +245,11 @@ std::string ExportXMLString(const Dictionary& dictionary) {
   return text;
 }
 
-bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error) {
+bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error,
+             const StreamedEntries* streamed) {
   // Streamed into the file: the text of a long list is never held whole.
   return WriteFileAtomically(
-      file.path, [&](const ByteSink& sink) { return WriteXML(dictionary, sink); }, error);
+      file.path, [&](const ByteSink& sink) { return WriteXML(dictionary, sink, streamed); }, error);
 }
 
 }  // namespace orvanta::XMLDictionary

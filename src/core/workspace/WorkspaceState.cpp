@@ -12,6 +12,7 @@
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LittleEndian.h"
+#include "core/workspace/RowKeyPlaces.h"
 #include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/StoredLabels.h"
 #include "core/workspace/StoredRowReader.h"
@@ -170,12 +171,9 @@ void WritePositions(Preferences& prefs, const Rows& rows, const TextsCheckFuncti
   prefs.SetValue(keys::kContentsPositions, std::move(block));
 }
 
-// Rows beyond the list's end are removed, so a shrunk list also shrinks the
-// file and the positions it no longer holds are not kept.
+// Two keys a row, RA then Dec, each built in the one buffer.
 template <typename Rows>
-void WriteRows(Preferences& prefs, const Rows& rows, bool keepStoredBlocks) {
-  prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
-  // Two keys a row, RA then Dec, each built in the one buffer.
+void StoreRowTexts(Preferences& prefs, const Rows& rows) {
   prefs.StoreTexts(2 * rows.size(), [&rows](std::size_t i, std::string& key, std::string_view& text) {
     const std::size_t row = i / 2;
     const bool ra = i % 2 == 0;
@@ -185,6 +183,19 @@ void WriteRows(Preferences& prefs, const Rows& rows, bool keepStoredBlocks) {
         .append(digits, static_cast<std::size_t>(digitsEnd - digits));
     text = ra ? rows.ra(row) : rows.dec(row);
   });
+}
+
+// Rows beyond the list's end are removed, so a shrunk list also shrinks the
+// file and the positions it no longer holds are not kept.
+template <typename Rows>
+void WriteRows(Preferences& prefs, const Rows& rows, bool keepStoredBlocks,
+               RowKeyPlaces* rowKeyPlaces = nullptr) {
+  prefs.SetValue(keys::kContentsCount, static_cast<std::int64_t>(rows.size()));
+  if (rowKeyPlaces) {
+    rowKeyPlaces->Store(prefs);
+  } else {
+    StoreRowTexts(prefs, rows);
+  }
   prefs.RemoveKeysWhere([count = rows.size()](std::string_view key) { return IsRowKeyFrom(key, count); });
   // Both blocks carry the same check of the texts: worked out once, when
   // the first of them needs it.
@@ -254,7 +265,7 @@ void WorkspaceState::Write(Preferences& prefs) const {
   if (rows) {
     WriteRows(prefs, SavedRows{*rows}, keepStoredBlocks);
   } else if (listRows) {
-    WriteRows(prefs, ListRows{*listRows}, keepStoredBlocks);
+    WriteRows(prefs, ListRows{*listRows}, keepStoredBlocks, rowKeyPlaces);
   }
   prefs.SetValue(keys::kFromEpoch, fromEpoch);
   prefs.SetValue(keys::kToEpoch, toEpoch);

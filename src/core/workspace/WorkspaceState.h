@@ -12,6 +12,7 @@
 namespace orvanta {
 
 class Preferences;
+class RowKeyPlaces;
 
 // One saved row of the result list: its input texts and, when known, the
 // position they were read as, which brings the row back exactly whatever
@@ -55,6 +56,10 @@ struct WorkspaceState {
   // In place of `rows`: the result list itself, written where it stands,
   // every row with its position, so that a long list is not copied first.
   const ResultTable* listRows = nullptr;
+  // With `listRows`: where the rows' keys stand in the settings once they
+  // were taken out of them (RowKeyPlaces::TakeOut); the texts are then
+  // written from the list as the file is.
+  RowKeyPlaces* rowKeyPlaces = nullptr;
   // The rows are written, but the stored positions and labels are left as
   // they are: the list is as it was restored from them, and some of their
   // labels could not be put back (StoredRowReader::labelsLeftOut).

@@ -30,6 +30,7 @@
 #include "core/settings/Preferences.h"
 #include "core/workspace/LongitudeLayouts.h"
 #include "core/workspace/ResultHeadings.h"
+#include "core/workspace/RowKeyPlaces.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"
@@ -848,7 +849,11 @@ private:
 
 // The Edit items follow the focus, the selection and the undo steps; they
 // go before the controls they look at.
-MainWindow::~MainWindow() { delete editMenu; }
+MainWindow::~MainWindow() {
+  delete editMenu;
+  // The rows go with the list: the settings must not be written without them.
+  if (rowKeyPlaces) prefs.LoseStreamedEntries();
+}
 
 // Whatever changes the list waits for the saved rows, also before they
 // began to arrive: a row added first would be cleared away by the restore,
@@ -912,6 +917,7 @@ void MainWindow::finishRestore() {
   const std::vector<std::string> problems = rowRestore->reader.problems();
   keepStoredBlocks = rowRestore->reader.labelsLeftOut();
   rowRestore.reset();
+  rowKeyPlaces = RowKeyPlaces::TakeOut(prefs, model->table());
   edits->forget();
   selectNewestRow();
   contentsLoaded = true;
@@ -941,6 +947,7 @@ WorkspaceState MainWindow::currentState() const {
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
   if (contentsLoaded) state.listRows = &model->table();
+  state.rowKeyPlaces = rowKeyPlaces.get();
   state.keepStoredBlocks = keepStoredBlocks;
   return state;
 }

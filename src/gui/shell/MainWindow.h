@@ -34,6 +34,7 @@ class ManualEntryGroup;
 class Popup;
 class Preferences;
 class ResultListModel;
+class RowKeyPlaces;
 struct WorkspaceState;
 
 // The one window: both epochs, both formats, the result list, manual entry,
@@ -209,6 +210,9 @@ private:
   // The saved rows still arriving; every change to the list first takes the
   // rest of them in.
   std::unique_ptr<RowRestore> rowRestore;
+  // Once restored, the rows live in the list alone: the settings keep only
+  // where their keys stand, and the save writes them from the list.
+  std::unique_ptr<RowKeyPlaces> rowKeyPlaces;
   Conversion applied;
   bool reverting = false;
   bool closed = false;

@@ -47,6 +47,7 @@
 #include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
+#include "gui/workspace/RowConversion.h"
 #include "Version.h"
 
 namespace orvanta {
@@ -575,11 +576,7 @@ bool MainWindow::reconvertList() {
   ResultTable converted;
   for (std::size_t first = 0; first < count; first += kRowsPerStep) {
     const std::size_t last = std::min(count, first + kRowsPerStep);
-    for (std::size_t row = first; row < last; ++row) {
-      ResultRow reconverted = converter.Convert(table.raHours(row), table.decDegrees(row));
-      reconverted.label = table.label(row);
-      converted.append(reconverted);
-    }
+    AppendConvertedAgain(converter, table, first, last, converted);
     if (last < count && !progress->update(static_cast<qint64>(last))) return false;
   }
   model->replaceRows(converted);
@@ -828,12 +825,7 @@ public:
   bool step(ResultListModel& model) {
     stored.clear();
     const bool more = reader.step(kRowsPerStep, stored);
-    for (const StoredRow& row : stored) {
-      ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees)
-                                           : converter.Convert(row.ra, row.dec);
-      converted.label = row.label;
-      batch.append(converted);
-    }
+    for (const StoredRow& row : stored) batch.append(ConvertedAgain(converter, RowToConvert::Saved(row)));
     model.appendRows(batch);
     return more;
   }

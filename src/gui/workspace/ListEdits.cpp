@@ -10,6 +10,7 @@
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
 #include "gui/workspace/ResultListModel.h"
+#include "gui/workspace/RowConversion.h"
 #include "gui/workspace/RowsCommand.h"
 
 namespace orvanta {
@@ -121,12 +122,7 @@ void ListEdits::putRows(const std::vector<std::size_t>& indices, const ResultTab
   ResultTable back;
   const ResultTable* returning = &rows;
   if (rowsGeneration != conversion) {
-    const CoordinateConverter current = converter();
-    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
-      ResultRow reconverted = current.Convert(rows.raHours(i), rows.decDegrees(i));
-      reconverted.label = rows.label(i);
-      back.append(reconverted);
-    }
+    AppendConvertedAgain(converter(), rows, 0, rows.rowCount(), back);
     returning = &back;
   }
   const ResultTable& table = model.table();

@@ -63,7 +63,9 @@ int SaveAfterImport(const QString& listFile) {
   window.setDialogs(std::make_unique<ScriptedDialogs>(listFile));
   window.open();
   window.show();
-  WaitFor([&] { return !window.restoreTimer.isActive(); });
+  bool restored = false;
+  QObject::connect(&window, &MainWindow::savedListRestored, [&restored] { restored = true; });
+  WaitFor([&] { return restored; });
   QApplication::processEvents();
   window.clearList();
   const double importStart = Seconds();

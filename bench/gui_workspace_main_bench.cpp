@@ -56,7 +56,6 @@ void RestoreSavedList(benchmark::State& state) {
     Preferences prefs("Orvanta", "Preferences.xml");
     MainWindow window(prefs, ".");
     window.open();
-    window.restoreTimer.stop();
     window.restoreRows();
     benchmark::DoNotOptimize(window.model->rowCount());
     state.PauseTiming();
@@ -73,7 +72,6 @@ void SaveListAtExit(benchmark::State& state) {
     auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
     auto window = std::make_unique<MainWindow>(*prefs, ".");
     window->open();
-    window->restoreTimer.stop();
     window->restoreRows();
     window->convertPair("12 30.0", "+45 00.0");  // one more row, so the file is written
     state.ResumeTiming();
@@ -142,7 +140,6 @@ void ImportMillionLinesIntoWindow(benchmark::State& state) {
     Preferences prefs("Orvanta", "Preferences.xml");
     MainWindow window(prefs, ".");
     window.open();
-    window.restoreTimer.stop();
     window.restoreRows();
     window.model->clear();
     window.show();

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
                      [&window] { QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection); });
     // Named files join the list after the saved one has been put back.
     QObject::connect(
-        &window.restoreTimer, &QTimer::timeout, &window,
+        &window, &orvanta::MainWindow::savedListRestored, &window,
         [&window, files = line.files] {
           for (const QString& file : files) window.importFile(file);
         },

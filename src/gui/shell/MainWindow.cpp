@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <new>
@@ -59,6 +60,10 @@ QString UndoKeyText() { return QKeySequence(QKeySequence::Undo).toString(QKeySeq
 // How much of its top edge a screen must show for the window to be dragged
 // back by its title bar.
 constexpr int kTitleBarGrip = 48;
+
+// The saved list begins to arrive this long after the window was made, once
+// it is shown.
+constexpr int kRestoreDelayMs = 500;
 
 // Children of group boxes are placed by their window coordinates.
 template <typename Widget>
@@ -99,9 +104,7 @@ MainWindow::MainWindow(Preferences& prefs, std::string decimalSeparator, QWidget
   resize(kWidth, kHeight + chromeHeight());
   setAcceptDrops(true);
   connectHandlers();
-  restoreTimer.setSingleShot(true);
-  restoreTimer.setInterval(500);
-  restoreTimer.start();
+  QTimer::singleShot(kRestoreDelayMs, this, &MainWindow::beginRestoreInSteps);
 }
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> replacement) { dialogs = std::move(replacement); }
@@ -317,10 +320,6 @@ void MainWindow::connectHandlers() {
           [this](const QString& reason) { showOutcome(reason); });
   connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
   connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportList);
-  connect(&restoreTimer, &QTimer::timeout, this, [this] {
-    beginRestore();
-    restoreInSteps();
-  });
   // An undone Clear or deletion gives the list rows again.
   connect(model, &QAbstractItemModel::modelReset, this,
           [this] { clearButton->setEnabled(model->rowCount() > 0); });
@@ -340,7 +339,7 @@ void MainWindow::open() {
   applied = currentConversion();
   showEpochRangeNotes();
   manualEntry->raManual->setFocus();
-  opened = true;
+  if (phase == RestorePhase::Unopened) phase = RestorePhase::Pending;
   std::vector<std::string> problems = state.problems;
   if (!prefs.loadProblem().empty()) problems.insert(problems.begin(), prefs.loadProblem());
   tellStoredProblems(problems);
@@ -852,11 +851,18 @@ MainWindow::~MainWindow() {
 // and an undo step would point at rows it never made. Until the window is
 // open there is no list to change.
 void MainWindow::bringInSavedRows() {
-  if (opened && !contentsLoaded && !restoreGaveUp) restoreRows();
+  if (phase == RestorePhase::Pending || phase == RestorePhase::Arriving) restoreRows();
+}
+
+// Unless the list was already brought in at once.
+void MainWindow::beginRestoreInSteps() {
+  if (phase != RestorePhase::Unopened && phase != RestorePhase::Pending) return;
+  beginRestore();
+  restoreInSteps();
 }
 
 void MainWindow::beginRestore() {
-  restoreTimer.stop();
+  phase = RestorePhase::Arriving;
   model->clear();
   try {
     rowRestore =
@@ -890,12 +896,13 @@ void MainWindow::giveUpRestore() {
   rowRestore.reset();
   model->clear();
   statusBar()->clearMessage();
-  restoreGaveUp = true;
+  phase = RestorePhase::GaveUp;
   edits->forget();
   updateHeadings();
   dialogs->message(this,
                    tr("There is not enough memory to restore the saved list. It stays in the settings file "
                       "as it is; rows added in this window are not saved."));
+  emit savedListRestored();
 }
 
 void MainWindow::restoreInSteps() {
@@ -912,12 +919,14 @@ void MainWindow::finishRestore() {
   rowKeyPlaces = RowKeyPlaces::TakeOut(prefs, model->table());
   edits->forget();
   selectNewestRow();
-  contentsLoaded = true;
+  phase = RestorePhase::Restored;
   updateHeadings();
   tellStoredProblems(problems);
+  emit savedListRestored();
 }
 
 void MainWindow::restoreRows() {
+  if (phase == RestorePhase::Restored || phase == RestorePhase::GaveUp) return;
   if (!rowRestore) beginRestore();
   while (rowRestore) restoreStep();
 }
@@ -938,7 +947,7 @@ WorkspaceState MainWindow::currentState() const {
   state.windowLeft = pos().x();
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
-  if (contentsLoaded) state.listRows = &model->table();
+  if (phase == RestorePhase::Restored) state.listRows = &model->table();
   state.rowKeyPlaces = rowKeyPlaces.get();
   state.keepStoredBlocks = keepStoredBlocks;
   return state;
@@ -993,7 +1002,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   closed = true;
-  // Rows still arriving stay as they are saved: contentsLoaded kept them
+  // Rows still arriving stay as they are saved: the restore's phase kept them
   // out of what was written.
   rowRestore.reset();
   event->accept();

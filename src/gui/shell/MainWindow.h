@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,15 +53,23 @@ public:
   ~MainWindow() override;
 
   // The open step: every control restores its state, then the window its
-  // geometry. The saved list follows 500 ms later (restoreTimer), a step at
-  // a time while the window is in use, with its progress in the status bar.
+  // geometry. The saved list follows 500 ms after the window was made, a
+  // step at a time while the window is in use, with its progress in the
+  // status bar.
   void open();
+
+  // Where the saved list stands: not begun (before and after the window
+  // opened), its rows arriving, all of them in, or given up for want of
+  // memory.
+  enum class RestorePhase { Unopened, Pending, Arriving, Restored, GaveUp };
+  RestorePhase restorePhase() const { return phase; }
   void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
   // Converts a typed pair and adds it as the list's newest row.
   void convertPair(const QString& raText, const QString& decText);
   // Puts the saved rows back, converted with the current epochs and formats,
-  // all at once (what is left of them when they are already arriving).
+  // all at once (what is left of them when they are already arriving);
+  // nothing once the restore is over.
   void restoreRows();
   void importList();
   // Imports path in the chosen import layout, as Import... does after its
@@ -103,7 +110,6 @@ public:
   QPushButton* clearButton = nullptr;
   Popup* exportLayout = nullptr;
   QPushButton* exportButton = nullptr;
-  QTimer restoreTimer;
   QLabel* rowCountLabel = nullptr;
   QLabel* outcomeLabel = nullptr;      // the last action's outcome, in the status bar
   QAction* exactEpochsItem = nullptr;  // Options > Exact Epochs
@@ -116,6 +122,11 @@ public:
   ListEdits* edits = nullptr;
   EditMenu* editMenu = nullptr;
   QString lastFolder;  // where the last list file was chosen
+
+signals:
+  // The saved list's restore is over, sent once: its rows are all in, or
+  // memory ran out (restorePhase() says which).
+  void savedListRestored();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -185,6 +196,7 @@ private:
 
   class RowRestore;
   void bringInSavedRows();
+  void beginRestoreInSteps();
   void beginRestore();
   void restoreStep();
   void restoreInSteps();
@@ -204,9 +216,7 @@ private:
   std::vector<std::pair<QWidget*, window_layout::Placement>> placements;
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
-  bool contentsLoaded = false;
-  bool restoreGaveUp = false;
-  bool opened = false;
+  RestorePhase phase = RestorePhase::Unopened;
   // The saved rows still arriving; every change to the list first takes the
   // rest of them in.
   std::unique_ptr<RowRestore> rowRestore;

@@ -129,7 +129,6 @@ protected:
     window->setDialogs(std::move(fake));
     window->open();
     window->show();
-    window->restoreTimer.stop();
   }
 
   // The masks and cue texts follow the input format 10 ms after a change.

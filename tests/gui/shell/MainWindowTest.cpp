@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
   window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
   window->open();
-  quit();  // before restoreTimer fired
+  quit();  // before the saved list began to arrive
 
   start();
   EXPECT_EQ(window->model->rowCount(), 2);

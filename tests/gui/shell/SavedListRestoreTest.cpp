@@ -136,11 +136,10 @@ TEST_F(SavedListRestoreTest, ARowAddedPartWayComesAfterEverySavedRow) {
 // away by the restore that follows, nor an undo step point at saved rows.
 TEST_F(SavedListRestoreTest, ARowAddedBeforeTheRestoreBeganIsKept) {
   Window opened;
-  ASSERT_TRUE(opened.window->restoreTimer.isActive());
+  ASSERT_EQ(opened.window->restorePhase(), MainWindow::RestorePhase::Pending);
   opened.window->convertPair("10 06", "+20 12");
   EXPECT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
   QTest::qWait(50);
-  opened.window->restoreTimer.stop();
   EXPECT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
   EXPECT_EQ(opened.window->model->cellText(kSavedRows, 0), "10 06.0");
   opened.quit();

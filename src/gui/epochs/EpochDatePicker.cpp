@@ -49,7 +49,7 @@ void EpochDatePicker::setDateValue(const CalendarDateTime& date) {
 void EpochDatePicker::TakeUserDate(QDate picked) {
   setSpecialValueText(QString());
   dateValue_ = CalendarDateTime(picked.year(), picked.month(), picked.day());
-  emit ValueChanged();
+  emit valueChanged();
 }
 
 }  // namespace orvanta

@@ -29,7 +29,7 @@ public:
 
 signals:
   // The user picked a date other than the one shown.
-  void ValueChanged();
+  void valueChanged();
 
 private:
   void TakeUserDate(QDate picked);

@@ -116,7 +116,7 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   resize(kDesignSize);
   connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochChosen);
   connect(epochPopup, &QComboBox::activated, this, &EpochSelector::rowActivated);
-  connect(epochDate, &EpochDatePicker::ValueChanged, this, &EpochSelector::dateEdited);
+  connect(epochDate, &EpochDatePicker::valueChanged, this, &EpochSelector::dateEdited);
   connect(framePopup, &QComboBox::currentIndexChanged, this, &EpochSelector::framePopup_Change);
   connect(observedField, &QLineEdit::editingFinished, this, &EpochSelector::observedTyped);
   connect(observedField, &QLineEdit::textEdited, this, [this] { markTyping(observedField, {}); });
@@ -212,7 +212,7 @@ void EpochSelector::restoreEpoch(const EpochState& state) {
 
   // The picker gets its date before the row is chosen, so that choosing
   // "Other" takes the restored date rather than the one held until now, and
-  // the ValueChanged this may raise carries the restored epoch.
+  // the valueChanged this may raise carries the restored epoch.
   typed.reset();
   epochDate->setDateValue(pickerDate);
   epochPopup->setCurrentIndex(state.epochPopup);
@@ -336,14 +336,13 @@ void EpochSelector::framePopup_Change(int index) {
   if (const auto kept = frameEpochs.find(mframe); kept != frameEpochs.end()) restoreEpoch(kept->second);
   ApplyFrame();
   setting = false;
-  emit FrameChanged(mframe);
+  emit frameChanged(mframe);
 }
 
 void EpochSelector::open() {
   if (opened) return;
   opened = true;
   resetDate();
-  emit Open();
 }
 
 void EpochSelector::epochChosen(int index) {
@@ -360,7 +359,7 @@ void EpochSelector::epochChosen(int index) {
   }
   showDateControls(otherChosen());
   SetHelpTag();
-  emit ValueChanged(*mepoch);
+  emit valueChanged(*mepoch);
 }
 
 // Choosing the row already chosen changes nothing, unless a typed epoch was
@@ -407,7 +406,7 @@ void EpochSelector::epochTyped() {
   }
   setTyped({CanonicalEpochText(text), *julianDate});
   SetHelpTag();
-  emit ValueChanged(*mepoch);
+  emit valueChanged(*mepoch);
 }
 
 EpochNow EpochSelector::currentNow() const { return EpochNow(platform::now(), nowJulianDate); }
@@ -431,7 +430,7 @@ void EpochSelector::observedTyped() {
   observedField->setText(observedText);
   observedBesselianYear = BesselianEpochOf(*julianDate);
   SetHelpTag();
-  if (mepoch) emit ValueChanged(*mepoch);
+  if (mepoch) emit valueChanged(*mepoch);
 }
 
 // A field that does not read shows it in red, with the reason as its tooltip.
@@ -445,7 +444,7 @@ void EpochSelector::dateEdited() {
   if (mepoch && mepoch->sameDate(picked)) return;
   mepoch = picked;
   SetHelpTag();
-  if (!setting) emit ValueChanged(*mepoch);
+  if (!setting) emit valueChanged(*mepoch);
 }
 
 void EpochSelector::resetDate() { epochDate->setDateValue(CalendarDateTime(2000, 1, 1)); }

@@ -45,7 +45,7 @@ public:
 
   // Absent until the panel is first given an epoch.
   std::optional<CalendarDateTime> epoch() const { return mepoch; }
-  // Shows `epoch` in the controls; raises no ValueChanged.
+  // Shows `epoch` in the controls; raises no valueChanged.
   void setEpoch(const CalendarDateTime& epoch);
 
   // 0 while the panel has no epoch.
@@ -70,7 +70,7 @@ public:
   QString serialised() const;
   void setSerialised(const QString& text);
 
-  // FK5 until chosen otherwise. Setting it raises no FrameChanged.
+  // FK5 until chosen otherwise. Setting it raises no frameChanged.
   ReferenceFrame frame() const { return mframe; }
   void setFrame(ReferenceFrame frame);
   // How preset rows are read, and whether the exact entry above is on;
@@ -90,15 +90,14 @@ public:
   void SetHelpTag();
 
   // The open step, run once by the owner after construction: the children's
-  // open handlers, then the panel's own, which raises Open.
+  // open handlers, then the panel's own.
   void open();
 
   QSize sizeHint() const override;
 
 signals:
-  void ValueChanged(const orvanta::CalendarDateTime& epoch);
-  void FrameChanged(orvanta::ReferenceFrame frame);
-  void Open();
+  void valueChanged(const orvanta::CalendarDateTime& epoch);
+  void frameChanged(orvanta::ReferenceFrame frame);
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -175,7 +175,7 @@ void FormatSelector::open() {
   fillRAFormats();
   fillDecFormats();
   setUpLocalised();
-  announceOpen();
+  DoExample();
 }
 
 void FormatSelector::fillRAFormats() { FillRows(*RAFormat, RADecFormat::SupportedRAFormats()); }
@@ -195,13 +195,8 @@ void FormatSelector::setUpLocalised() {
   localised->setToolTip(kNotApplicableHelp);
 }
 
-void FormatSelector::announceOpen() {
-  emit Open();
-  DoExample();
-}
-
 void FormatSelector::choiceChanged() {
-  if (!setting) emit FormatChanged(format());
+  if (!setting) emit formatChanged(format());
   DoExample();
 }
 

@@ -32,7 +32,7 @@ public:
 
   // A fresh descriptor built from the controls; "" for a layout not chosen.
   RADecFormat format() const;
-  // Shows `format` in the controls; raises no FormatChanged. A layout name or
+  // Shows `format` in the controls; raises no formatChanged. A layout name or
   // decimal count without a row leaves that popup with nothing chosen.
   void setFormat(const RADecFormat& format);
 
@@ -42,16 +42,14 @@ public:
   void DoExample();
 
   // The open step, run once by the owner after construction: fillRAFormats,
-  // fillDecFormats, setUpLocalised, then announceOpen (raises Open, then draws
-  // the examples). The owner's Open handler may write `format`, which needs
-  // the filled lists.
+  // fillDecFormats, setUpLocalised, then the examples. The owner writes
+  // `format` after it, as that needs the filled lists.
   void open();
 
   QSize sizeHint() const override;
 
 signals:
-  void FormatChanged(const orvanta::RADecFormat& format);
-  void Open();
+  void formatChanged(const orvanta::RADecFormat& format);
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -60,7 +58,6 @@ private:
   void fillRAFormats();
   void fillDecFormats();
   void setUpLocalised();
-  void announceOpen();
   // Every control of the panel reports its change here.
   void choiceChanged();
 

@@ -65,17 +65,9 @@ constexpr int kTitleBarGrip = 48;
 // it is shown.
 constexpr int kRestoreDelayMs = 500;
 
-// Children of group boxes are placed by their window coordinates.
-template <typename Widget>
-Widget* Child(Widget* widget, layout::Placement group, int left, int top, int width, int height) {
-  widget->setGeometry(left - group.left, top - group.top, width, height);
-  return widget;
-}
-
-Popup* LayoutChooser(QGroupBox* group, const char* objectName, QRect geometry) {
+Popup* LayoutChooser(QGroupBox* group, const char* objectName) {
   auto* chooser = new Popup(group);
   chooser->setObjectName(QLatin1String(objectName));
-  chooser->setGeometry(geometry);
   for (const auto& row : ListLayoutRows()) chooser->addItem(ToQString(row));
   return chooser;
 }
@@ -130,8 +122,7 @@ void MainWindow::buildControls() {
   buildEpochsAndFormats();
   buildListFileGroups();
   buildList();
-  const QPoint entryOrigin(layout::kManualEntry.left, layout::kManualEntry.topFor(kHeight));
-  manualEntry = new ManualEntryGroup(entryOrigin, decimalSeparator, content);
+  manualEntry = new ManualEntryGroup(decimalSeparator, content);
   layout::Placement entryPlace = layout::kManualEntry;
   entryPlace.width += manualEntry->widthGrowth();
   place(manualEntry, entryPlace);
@@ -218,17 +209,21 @@ void MainWindow::buildList() {
 void MainWindow::buildListFileGroups() {
   importGroup = new QGroupBox(tr("File Import"), content);
   place(importGroup, layout::kImportGroup);
-  Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20);
-  importLayout = LayoutChooser(importGroup, "fileFormat", {322 - 258, 202 - 173, 146, 20});
-  importButton =
-      Child(new QPushButton(tr("&Import..."), importGroup), layout::kImportGroup, 478, 200, 71, 20);
+  layout::PlaceInGroup(new QLabel(tr("Format:"), importGroup), layout::kImportGroup,
+                       layout::kImportFormatLabel);
+  importLayout = layout::PlaceInGroup(LayoutChooser(importGroup, "fileFormat"), layout::kImportGroup,
+                                      layout::kImportLayout);
+  importButton = layout::PlaceInGroup(new QPushButton(tr("&Import..."), importGroup), layout::kImportGroup,
+                                      layout::kImportButton);
 
   exportGroup = new QGroupBox(tr("List Export"), content);
   place(exportGroup, layout::kExportGroup);
-  Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20);
-  exportLayout = LayoutChooser(exportGroup, "ListFormat", {634 - 570, 202 - 173, 147, 20});
-  exportButton =
-      Child(new QPushButton(tr("E&xport..."), exportGroup), layout::kExportGroup, 792, 200, 72, 20);
+  layout::PlaceInGroup(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup,
+                       layout::kExportFormatLabel);
+  exportLayout = layout::PlaceInGroup(LayoutChooser(exportGroup, "ListFormat"), layout::kExportGroup,
+                                      layout::kExportLayout);
+  exportButton = layout::PlaceInGroup(new QPushButton(tr("E&xport..."), exportGroup), layout::kExportGroup,
+                                      layout::kExportButton);
 }
 
 void MainWindow::buildMenus() {
@@ -306,17 +301,17 @@ void MainWindow::buildOptionsMenu() {
 }
 
 void MainWindow::connectHandlers() {
-  connect(fromEpoch, &EpochSelector::ValueChanged, this, &MainWindow::conversionChanged);
-  connect(toEpoch, &EpochSelector::ValueChanged, this, &MainWindow::conversionChanged);
-  connect(fromEpoch, &EpochSelector::FrameChanged, this, &MainWindow::frameChanged);
-  connect(toEpoch, &EpochSelector::FrameChanged, this, &MainWindow::frameChanged);
+  connect(fromEpoch, &EpochSelector::valueChanged, this, &MainWindow::conversionChanged);
+  connect(toEpoch, &EpochSelector::valueChanged, this, &MainWindow::conversionChanged);
+  connect(fromEpoch, &EpochSelector::frameChanged, this, &MainWindow::frameChanged);
+  connect(toEpoch, &EpochSelector::frameChanged, this, &MainWindow::frameChanged);
   connect(exactEpochsItem, &QAction::toggled, this, &MainWindow::exactEpochsChanged);
-  connect(inFormat, &FormatSelector::FormatChanged, manualEntry, &ManualEntryGroup::setInputFormat);
-  connect(inFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
-  connect(outFormat, &FormatSelector::FormatChanged, this, &MainWindow::conversionChanged);
+  connect(inFormat, &FormatSelector::formatChanged, manualEntry, &ManualEntryGroup::setInputFormat);
+  connect(inFormat, &FormatSelector::formatChanged, this, &MainWindow::conversionChanged);
+  connect(outFormat, &FormatSelector::formatChanged, this, &MainWindow::conversionChanged);
   connect(importButton, &QPushButton::clicked, this, &MainWindow::importList);
-  connect(manualEntry, &ManualEntryGroup::Enter, this, &MainWindow::convertPair);
-  connect(manualEntry, &ManualEntryGroup::Refused, this,
+  connect(manualEntry, &ManualEntryGroup::entered, this, &MainWindow::convertPair);
+  connect(manualEntry, &ManualEntryGroup::refused, this,
           [this](const QString& reason) { showOutcome(reason); });
   connect(clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
   connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportList);

@@ -54,4 +54,28 @@ inline constexpr Placement kList{20, 244, 853, 84, Anchor::Stretch, true};
 inline constexpr Placement kManualEntry{20, 79, 562, 59, Anchor::Bottom};
 inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom, false, true};
 
+// The children of the group boxes, by their places in the window at the
+// layout's height. In manual entry a field's width is the least it takes,
+// and what follows a field that grew moves right as far.
+inline constexpr Placement kImportFormatLabel{266, 200, 50, 20};
+inline constexpr Placement kImportLayout{322, 202, 146, 20};
+inline constexpr Placement kImportButton{478, 200, 71, 20};
+inline constexpr Placement kExportFormatLabel{578, 200, 50, 20};
+inline constexpr Placement kExportLayout{634, 202, 147, 20};
+inline constexpr Placement kExportButton{792, 200, 72, 20};
+inline constexpr Placement kRALabel{28, 499, 22, 20};
+inline constexpr Placement kDecLabel{166, 499, 25, 20};
+inline constexpr Placement kRAField{53, 497, 101, 22};
+inline constexpr Placement kDecField{199, 497, 112, 22};
+inline constexpr Placement kEnterButton{323, 497, 80, 20};
+inline constexpr Placement kMaskBox{415, 498, 152, 20};
+
+// Places a group box's child, given by its place in the window, where it
+// stands in the group.
+template <typename Widget>
+Widget* PlaceInGroup(Widget* child, const Placement& group, const Placement& place) {
+  child->setGeometry(place.left - group.left, place.top - group.topFor(kHeight), place.width, place.height);
+  return child;
+}
+
 }  // namespace orvanta::window_layout

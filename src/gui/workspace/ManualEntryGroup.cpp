@@ -11,13 +11,24 @@
 #include "core/formats/NotationGuess.h"
 #include "core/formats/TypographicText.h"
 #include "gui/QtText.h"
+#include "gui/shell/WindowLayout.h"
 #include "gui/workspace/InputMask.h"
 
 namespace orvanta {
 namespace {
 
-void Place(QWidget* child, QPoint origin, int left, int top, int width, int height) {
-  child->setGeometry(left - origin.x(), top - origin.y(), width, height);
+namespace layout = window_layout;
+
+// A child's place in the window, moved right and made as wide as its
+// content needs.
+layout::Placement Fitted(layout::Placement place, int right, int width) {
+  place.left += right;
+  place.width = width;
+  return place;
+}
+
+void Place(QWidget* child, const layout::Placement& place) {
+  layout::PlaceInGroup(child, layout::kManualEntry, place);
 }
 
 // A label as wide as its text needs, up to the field beside it, so that no
@@ -40,34 +51,37 @@ QChar SeparatorCharacter(const std::string& decimalSeparator) {
 
 }  // namespace
 
-ManualEntryGroup::ManualEntryGroup(QPoint origin, const std::string& decimalSeparator, QWidget* parent)
+ManualEntryGroup::ManualEntryGroup(const std::string& decimalSeparator, QWidget* parent)
     : QGroupBox(tr("Manual Entry"), parent), separator(SeparatorCharacter(decimalSeparator)) {
   // The fields are wide enough for a position written with eight decimals
   // in the group's font; what follows a field moves right as far as it grew.
-  const int raWidth = FieldWidth(*this, "359 59 59.99999999", 101);
-  const int decWidth = FieldWidth(*this, "-89 59 59.99999999", 112);
-  const int decShift = raWidth - 101;
-  growth = decShift + decWidth - 112;
+  const int raWidth = FieldWidth(*this, "359 59 59.99999999", layout::kRAField.width);
+  const int decWidth = FieldWidth(*this, "-89 59 59.99999999", layout::kDecField.width);
+  const int decShift = raWidth - layout::kRAField.width;
+  growth = decShift + decWidth - layout::kDecField.width;
   auto* raLabel = new QLabel(tr("&RA:"), this);
-  Place(raLabel, origin, 28, 499, LabelWidth(*raLabel, 22, 53 - 28), 20);
+  const int raLabelRoom = layout::kRAField.left - layout::kRALabel.left;
+  Place(raLabel, Fitted(layout::kRALabel, 0, LabelWidth(*raLabel, layout::kRALabel.width, raLabelRoom)));
   auto* decLabel = new QLabel(tr("&Dec:"), this);
-  Place(decLabel, origin, 166 + decShift, 499, LabelWidth(*decLabel, 25, 199 - 166), 20);
+  const int decLabelRoom = layout::kDecField.left - layout::kDecLabel.left;
+  Place(decLabel,
+        Fitted(layout::kDecLabel, decShift, LabelWidth(*decLabel, layout::kDecLabel.width, decLabelRoom)));
   raManual = new QLineEdit(QStringLiteral("xxx"), this);
   raManual->setObjectName(QStringLiteral("raManual"));
-  Place(raManual, origin, 53, 497, raWidth, 22);
+  Place(raManual, Fitted(layout::kRAField, 0, raWidth));
   decManual = new QLineEdit(QStringLiteral("xxx"), this);
   decManual->setObjectName(QStringLiteral("decManual"));
-  Place(decManual, origin, 199 + decShift, 497, decWidth, 22);
+  Place(decManual, Fitted(layout::kDecField, decShift, decWidth));
   raLabel->setBuddy(raManual);
   decLabel->setBuddy(decManual);
   enterButton = new QPushButton(tr("E&nter"), this);
   enterButton->setObjectName(QStringLiteral("ManualEnterBtn"));
-  Place(enterButton, origin, 323 + growth, 497, 80, 20);
+  Place(enterButton, Fitted(layout::kEnterButton, growth, layout::kEnterButton.width));
   enterButton->setEnabled(false);
   enterButton->setDefault(true);
   maskBox = new QCheckBox(tr("Use data entry &mask"), this);
   maskBox->setObjectName(QStringLiteral("DataEntryMask"));
-  Place(maskBox, origin, 415 + growth, 498, 152, 20);
+  Place(maskBox, Fitted(layout::kMaskBox, growth, layout::kMaskBox.width));
   setTabOrder(raManual, decManual);
   setTabOrder(decManual, enterButton);
   setTabOrder(enterButton, maskBox);
@@ -183,7 +197,7 @@ void ManualEntryGroup::checkDec() {
 
 void ManualEntryGroup::enterPair() {
   if (!enterButton->isEnabled()) return;
-  emit Enter(FieldText(*raManual), FieldText(*decManual));
+  emit entered(FieldText(*raManual), FieldText(*decManual));
   raQuiet = true;
   decQuiet = true;
   raManual->clear();
@@ -245,7 +259,7 @@ bool ManualEntryGroup::eventFilter(QObject* watched, QEvent* event) {
         if (enterButton->isEnabled())
           enterButton->click();
         else
-          emit Refused(refusal());
+          emit refused(refusal());
         return true;
       }
       break;

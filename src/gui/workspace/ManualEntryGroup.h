@@ -20,10 +20,8 @@ namespace orvanta {
 class ManualEntryGroup : public QGroupBox {
   Q_OBJECT
 public:
-  // origin: the group's place in the window, so the children can be placed
-  // by their window coordinates.
   // decimalSeparator: the locale's, which the entry masks show.
-  ManualEntryGroup(QPoint origin, const std::string& decimalSeparator, QWidget* parent = nullptr);
+  explicit ManualEntryGroup(const std::string& decimalSeparator, QWidget* parent = nullptr);
 
   QLineEdit* raManual = nullptr;
   QLineEdit* decManual = nullptr;
@@ -48,9 +46,9 @@ public:
 
 signals:
   // Both fields read cleanly and Enter was pressed.
-  void Enter(const QString& raText, const QString& decText);
+  void entered(const QString& raText, const QString& decText);
   // Return was pressed while a field does not read; reason says why.
-  void Refused(const QString& reason);
+  void refused(const QString& reason);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,7 +26,7 @@ TEST(EpochDatePickerTest, ShowsTheHeldDateDigitForDigit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     EpochDatePicker picker;
-    QSignalSpy changes(&picker, &EpochDatePicker::ValueChanged);
+    QSignalSpy changes(&picker, &EpochDatePicker::valueChanged);
     picker.setDateValue(c.date);
     EXPECT_EQ(picker.text(), c.shown);
     EXPECT_EQ(picker.dateValue(), c.date) << "held exactly, time of day included";
@@ -37,7 +37,7 @@ TEST(EpochDatePickerTest, ShowsTheHeldDateDigitForDigit) {
 TEST(EpochDatePickerTest, UserPickReplacesAnUnshowableDate) {
   EpochDatePicker picker;
   picker.setDateValue(CalendarDateTime(-4712, 1, 1));
-  QSignalSpy changes(&picker, &EpochDatePicker::ValueChanged);
+  QSignalSpy changes(&picker, &EpochDatePicker::valueChanged);
 
   picker.setDate(QDate(1987, 4, 12));  // as the calendar pop-up does
 

@@ -58,8 +58,8 @@ TEST_F(EpochSelectorFrameTest, FrameRowsAndDefault) {
 }
 
 TEST_F(EpochSelectorFrameTest, ChoosingAFrameRaisesFrameChangedOnly) {
-  QSignalSpy frames(panel.get(), &EpochSelector::FrameChanged);
-  QSignalSpy values(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy frames(panel.get(), &EpochSelector::frameChanged);
+  QSignalSpy values(panel.get(), &EpochSelector::valueChanged);
   const struct {
     const char* row;
     ReferenceFrame frame;
@@ -84,8 +84,8 @@ TEST_F(EpochSelectorFrameTest, ChoosingAFrameRaisesFrameChangedOnly) {
 }
 
 TEST_F(EpochSelectorFrameTest, SettingAFrameRaisesNothing) {
-  QSignalSpy frames(panel.get(), &EpochSelector::FrameChanged);
-  QSignalSpy values(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy frames(panel.get(), &EpochSelector::frameChanged);
+  QSignalSpy values(panel.get(), &EpochSelector::valueChanged);
   panel->setFrame(ReferenceFrame::FK4);
   EXPECT_EQ(panel->frame(), ReferenceFrame::FK4);
   EXPECT_EQ(framePopup->Value(), "FK4");
@@ -122,7 +122,7 @@ TEST_F(EpochSelectorFrameTest, GalacticHasNoEpochAndEclipticHasOne) {
 // Going back to a frame gives back the epoch the panel had in it; a frame
 // chosen for the first time starts from the epoch shown.
 TEST_F(EpochSelectorFrameTest, FramesKeepTheirEpochs) {
-  QSignalSpy values(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy values(panel.get(), &EpochSelector::valueChanged);
   framePopup->setValue("FK4");
   EXPECT_EQ(epochPopup->Value(), "B1950.0");
   framePopup->setValue("FK5");
@@ -146,7 +146,7 @@ TEST_F(EpochSelectorFrameTest, ExactEpochsTakeTypedEpochs) {
   EXPECT_FALSE(epochPopup->isEditable());
   panel->setEpochReckoning(EpochReckoning::ExactEpochs);
   ASSERT_TRUE(epochBox());
-  QSignalSpy values(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy values(panel.get(), &EpochSelector::valueChanged);
   const struct {
     const char* typed;
     double julianDate;
@@ -215,7 +215,7 @@ TEST_F(EpochSelectorFrameTest, Fk4EpochOfObservationHasItsField) {
   panel->setFrame(ReferenceFrame::FK4);
   EXPECT_TRUE(observed->isVisibleTo(panel.get()));
   EXPECT_EQ(observed->text(), "B1950.0");
-  QSignalSpy values(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy values(panel.get(), &EpochSelector::valueChanged);
   type(observed, "b1975.5");
   EXPECT_EQ(values.count(), 1);
   EXPECT_NEAR(panel->framedEpoch().observedBesselianYear, 1975.5, 1e-9);

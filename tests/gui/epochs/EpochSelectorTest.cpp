@@ -109,15 +109,13 @@ TEST_F(EpochSelectorTest, GroupBoxFollowsThePanelsSize) {
   EXPECT_EQ(popup->geometry(), QRect(74, 38, 134, 20));
 }
 
-TEST_F(EpochSelectorTest, OpeningResetsThePickerThenRaisesOpenOnce) {
+TEST_F(EpochSelectorTest, OpeningResetsThePickerOnce) {
   panel->setEpoch(CalendarDateTime(1987, 4, 12));
-  QSignalSpy opens(panel.get(), &EpochSelector::Open);
-  CalendarDateTime pickerWhenOpenRaised;
-  QObject::connect(panel.get(), &EpochSelector::Open, [&] { pickerWhenOpenRaised = picker->dateValue(); });
   panel->open();
+  EXPECT_EQ(picker->dateValue(), CalendarDateTime(2000, 1, 1));
+  picker->setDateValue(CalendarDateTime(1987, 4, 12));
   panel->open();
-  EXPECT_EQ(opens.count(), 1);
-  EXPECT_EQ(pickerWhenOpenRaised, CalendarDateTime(2000, 1, 1));
+  EXPECT_EQ(picker->dateValue(), CalendarDateTime(1987, 4, 12));
 }
 
 TEST_F(EpochSelectorTest, UserPickRaisesValueChangedOnceWithTheNewEpoch) {
@@ -141,7 +139,7 @@ TEST_F(EpochSelectorTest, UserPickRaisesValueChangedOnceWithTheNewEpoch) {
     SCOPED_TRACE(c.label);
     Fresh();
     Restore(c.from, "2010-03-05");
-    QSignalSpy changes(panel.get(), &EpochSelector::ValueChanged);
+    QSignalSpy changes(panel.get(), &EpochSelector::valueChanged);
 
     popup->setCurrentIndex(c.picked);
 
@@ -156,7 +154,7 @@ TEST_F(EpochSelectorTest, UserPickRaisesValueChangedOnceWithTheNewEpoch) {
 
 TEST_F(EpochSelectorTest, UserDateRaisesValueChangedUnlessItIsTheEpochsDate) {
   Restore(Other, "2010-03-05");
-  QSignalSpy changes(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy changes(panel.get(), &EpochSelector::valueChanged);
 
   picker->setDate(QDate(1987, 4, 12));  // as the calendar pop-up does
   ASSERT_EQ(changes.count(), 1);
@@ -192,7 +190,7 @@ TEST_F(EpochSelectorTest, EpochSetterChoosesTheRowAndRaisesNothing) {
     SCOPED_TRACE(c.label);
     Fresh();
     Restore(J2000, "2010-03-05");
-    QSignalSpy changes(panel.get(), &EpochSelector::ValueChanged);
+    QSignalSpy changes(panel.get(), &EpochSelector::valueChanged);
 
     panel->setEpoch(c.written);
 
@@ -345,7 +343,7 @@ TEST_F(EpochSelectorTest, SerialisedTextRoundTrips) {
 
 TEST_F(EpochSelectorTest, RestoringAnotherRowRaisesValueChangedWithTheRestoredEpoch) {
   Restore(B1900, "2010-03-05");
-  QSignalSpy changes(panel.get(), &EpochSelector::ValueChanged);
+  QSignalSpy changes(panel.get(), &EpochSelector::valueChanged);
   panel->setSerialised(R"({"epochPopup":5,"epochDate":"1987-04-12"})");
   ASSERT_EQ(changes.count(), 1);
   EXPECT_EQ(changes.at(0).at(0).value<CalendarDateTime>(), CalendarDateTime(1987, 4, 12));

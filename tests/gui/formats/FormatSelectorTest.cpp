@@ -147,28 +147,19 @@ TEST_F(FormatSelectorTest, OpeningFillsTheLayoutsAndLeavesThemUnchosen) {
   EXPECT_EQ(panel->format().raFormat, "");
 }
 
-TEST_F(FormatSelectorTest, OpenIsRaisedOnceAfterTheChildrenOpenAndBeforeTheExamples) {
+TEST_F(FormatSelectorTest, OpeningFillsTheChildrenOnceThenTheOwnerWritesTheFormat) {
   Fresh(".", false);
-  QSignalSpy opens(panel.get(), &FormatSelector::Open);
-  QSignalSpy changes(panel.get(), &FormatSelector::FormatChanged);
-  int raRowsAtOpen = -1;
-  bool boxDisabledAtOpen = false;
-  QString exampleAtOpen;
-  QObject::connect(panel.get(), &FormatSelector::Open, [&] {
-    raRowsAtOpen = RAFormat->count();
-    boxDisabledAtOpen = !localised->isEnabled();
-    exampleAtOpen = exampleRA->text();
-    panel->setFormat(Format("HH MM SS", "+DD MM SS", 0, 0, false));  // as the window restores it
-  });
+  QSignalSpy changes(panel.get(), &FormatSelector::formatChanged);
+  EXPECT_EQ(exampleRA->text(), "Untitled");
 
   panel->open();
+  EXPECT_EQ(RAFormat->count(), 18);
+  EXPECT_FALSE(localised->isEnabled());
+  panel->setFormat(Format("HH MM SS", "+DD MM SS", 0, 0, false));  // as the window restores it
   panel->open();
 
-  EXPECT_EQ(opens.count(), 1);
   EXPECT_EQ(changes.count(), 0);
-  EXPECT_EQ(raRowsAtOpen, 18);
-  EXPECT_TRUE(boxDisabledAtOpen);
-  EXPECT_EQ(exampleAtOpen, "Untitled");
+  EXPECT_EQ(RAFormat->count(), 18);
   EXPECT_EQ(exampleRA->text(), "15 47 06");
   EXPECT_EQ(exampleDec->text(), "+22 40 30");
 }
@@ -256,9 +247,9 @@ TEST_F(FormatSelectorTest, EachUserChangeRaisesFormatChangedOnceBeforeTheExample
     SCOPED_TRACE(c.label);
     Fresh(",");
     panel->setFormat(Format("HH MM SS", "+DD MM SS", 2, 2, false));
-    QSignalSpy changes(panel.get(), &FormatSelector::FormatChanged);
+    QSignalSpy changes(panel.get(), &FormatSelector::formatChanged);
     QString exampleWhenRaised;
-    QObject::connect(panel.get(), &FormatSelector::FormatChanged,
+    QObject::connect(panel.get(), &FormatSelector::formatChanged,
                      [&] { exampleWhenRaised = exampleRA->text(); });
 
     c.change();
@@ -273,7 +264,7 @@ TEST_F(FormatSelectorTest, EachUserChangeRaisesFormatChangedOnceBeforeTheExample
 
 TEST_F(FormatSelectorTest, WritingTheFormatRaisesNoFormatChanged) {
   Fresh(",");
-  QSignalSpy changes(panel.get(), &FormatSelector::FormatChanged);
+  QSignalSpy changes(panel.get(), &FormatSelector::formatChanged);
   panel->setFormat(Format("HHhMMmSSs", "+DD°MM'SS\"", 3, 4, true));
   panel->setFormat(Format("DDD MM", "DD", 8, 0, false));
   EXPECT_EQ(changes.count(), 0);

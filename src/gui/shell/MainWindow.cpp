@@ -207,23 +207,21 @@ void MainWindow::buildList() {
 }
 
 void MainWindow::buildListFileGroups() {
-  importGroup = new QGroupBox(tr("File Import"), content);
-  place(importGroup, layout::kImportGroup);
-  layout::PlaceInGroup(new QLabel(tr("Format:"), importGroup), layout::kImportGroup,
-                       layout::kImportFormatLabel);
-  importLayout = layout::PlaceInGroup(LayoutChooser(importGroup, "fileFormat"), layout::kImportGroup,
-                                      layout::kImportLayout);
-  importButton = layout::PlaceInGroup(new QPushButton(tr("&Import..."), importGroup), layout::kImportGroup,
-                                      layout::kImportButton);
+  importGroup = buildListFileGroup(tr("File Import"), layout::kImport, "fileFormat", tr("&Import..."),
+                                   importLayout, importButton);
+  exportGroup = buildListFileGroup(tr("List Export"), layout::kExport, "ListFormat", tr("E&xport..."),
+                                   exportLayout, exportButton);
+}
 
-  exportGroup = new QGroupBox(tr("List Export"), content);
-  place(exportGroup, layout::kExportGroup);
-  layout::PlaceInGroup(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup,
-                       layout::kExportFormatLabel);
-  exportLayout = layout::PlaceInGroup(LayoutChooser(exportGroup, "ListFormat"), layout::kExportGroup,
-                                      layout::kExportLayout);
-  exportButton = layout::PlaceInGroup(new QPushButton(tr("E&xport..."), exportGroup), layout::kExportGroup,
-                                      layout::kExportButton);
+QGroupBox* MainWindow::buildListFileGroup(const QString& title, const layout::ListFileGroup& places,
+                                          const char* chooserName, const QString& buttonText, Popup*& chooser,
+                                          QPushButton*& button) {
+  auto* group = new QGroupBox(title, content);
+  place(group, places.group);
+  layout::PlaceInGroup(new QLabel(tr("Format:"), group), places.group, places.label);
+  chooser = layout::PlaceInGroup(LayoutChooser(group, chooserName), places.group, places.chooser);
+  button = layout::PlaceInGroup(new QPushButton(buttonText, group), places.group, places.button);
+  return group;
 }
 
 void MainWindow::buildMenus() {
@@ -819,7 +817,7 @@ public:
   bool step(ResultListModel& model) {
     stored.clear();
     const bool more = reader.step(kRowsPerStep, stored);
-    for (const StoredRow& row : stored) batch.append(ConvertedAgain(converter, RowToConvert::Saved(row)));
+    for (const StoredRow& row : stored) batch.append(ConvertedAgain(converter, row));
     model.appendRows(batch);
     return more;
   }

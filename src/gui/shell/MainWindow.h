@@ -141,6 +141,9 @@ private:
   void buildEpochsAndFormats();
   void buildList();
   void buildListFileGroups();
+  QGroupBox* buildListFileGroup(const QString& title, const window_layout::ListFileGroup& places,
+                                const char* chooserName, const QString& buttonText, Popup*& chooser,
+                                QPushButton*& button);
   void buildMenus();
   void buildFileMenu();
   void buildEditMenu();

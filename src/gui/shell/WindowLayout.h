@@ -55,14 +55,22 @@ inline constexpr Placement kManualEntry{20, 79, 562, 59, Anchor::Bottom};
 inline constexpr Placement kClearButton{802, 72, 71, 20, Anchor::Bottom, false, true};
 
 // The children of the group boxes, by their places in the window at the
-// layout's height. In manual entry a field's width is the least it takes,
-// and what follows a field that grew moves right as far.
-inline constexpr Placement kImportFormatLabel{266, 200, 50, 20};
-inline constexpr Placement kImportLayout{322, 202, 146, 20};
-inline constexpr Placement kImportButton{478, 200, 71, 20};
-inline constexpr Placement kExportFormatLabel{578, 200, 50, 20};
-inline constexpr Placement kExportLayout{634, 202, 147, 20};
-inline constexpr Placement kExportButton{792, 200, 72, 20};
+// layout's height.
+
+// A list-file group: its "Format:" label, layout chooser and button.
+struct ListFileGroup {
+  Placement group;
+  Placement label;
+  Placement chooser;
+  Placement button;
+};
+inline constexpr ListFileGroup kImport{
+    kImportGroup, {266, 200, 50, 20}, {322, 202, 146, 20}, {478, 200, 71, 20}};
+inline constexpr ListFileGroup kExport{
+    kExportGroup, {578, 200, 50, 20}, {634, 202, 147, 20}, {792, 200, 72, 20}};
+
+// Manual entry: a field's width is the least it takes, and what follows a
+// field that grew moves right as far.
 inline constexpr Placement kRALabel{28, 499, 22, 20};
 inline constexpr Placement kDecLabel{166, 499, 25, 20};
 inline constexpr Placement kRAField{53, 497, 101, 22};

@@ -1,17 +1,10 @@
 #include "gui/workspace/RowConversion.h"
 
+#include <string>
+
 namespace orvanta {
 
-RowToConvert RowToConvert::Listed(const ResultTable& rows, std::size_t row) {
-  return {rows.cell(row, 0), rows.cell(row, 1),    true,
-          rows.raHours(row), rows.decDegrees(row), rows.label(row)};
-}
-
-RowToConvert RowToConvert::Saved(const StoredRow& row) {
-  return {row.ra, row.dec, row.positioned, row.raHours, row.decDegrees, row.label};
-}
-
-ResultRow ConvertedAgain(const CoordinateConverter& converter, const RowToConvert& row) {
+ResultRow ConvertedAgain(const CoordinateConverter& converter, const StoredRow& row) {
   ResultRow converted =
       row.positioned ? converter.Convert(row.raHours, row.decDegrees) : converter.Convert(row.ra, row.dec);
   converted.label = row.label;
@@ -20,8 +13,15 @@ ResultRow ConvertedAgain(const CoordinateConverter& converter, const RowToConver
 
 void AppendConvertedAgain(const CoordinateConverter& converter, const ResultTable& rows, std::size_t first,
                           std::size_t last, ResultTable& to) {
-  for (std::size_t row = first; row < last; ++row)
-    to.append(ConvertedAgain(converter, RowToConvert::Listed(rows, row)));
+  // A listed row always has its position; its texts are not read.
+  StoredRow listed;
+  listed.positioned = true;
+  for (std::size_t row = first; row < last; ++row) {
+    listed.raHours = rows.raHours(row);
+    listed.decDegrees = rows.decDegrees(row);
+    listed.label.assign(rows.label(row));
+    to.append(ConvertedAgain(converter, listed));
+  }
 }
 
 }  // namespace orvanta

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "core/workspace/CoordinateConverter.h"
 #include "core/workspace/ResultTable.h"
@@ -9,27 +8,13 @@
 
 namespace orvanta {
 
-// A row of the list, or a saved one, to be converted again.
-struct RowToConvert {
-  std::string_view ra;
-  std::string_view dec;
-  // Whether the position the texts were read as is known; a saved row may
-  // have been stored without it.
-  bool positioned = false;
-  double raHours = 0;
-  double decDegrees = 0;
-  std::string_view label;
-
-  static RowToConvert Listed(const ResultTable& rows, std::size_t row);
-  static RowToConvert Saved(const StoredRow& row);
-};
-
-// The row converted again with `converter`, its label kept. A row is
+// A saved row converted again with `converter`, its label kept. A row is
 // converted from its position when known, so that it comes back exactly
 // whatever format its texts were written in; else from its texts.
-ResultRow ConvertedAgain(const CoordinateConverter& converter, const RowToConvert& row);
+ResultRow ConvertedAgain(const CoordinateConverter& converter, const StoredRow& row);
 
-// Appends rows first to last - 1 of `rows` to `to`, converted again.
+// Appends rows first to last - 1 of `rows` to `to`, converted again from
+// the positions they were read as.
 void AppendConvertedAgain(const CoordinateConverter& converter, const ResultTable& rows, std::size_t first,
                           std::size_t last, ResultTable& to);
 

@@ -519,7 +519,9 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // Rows always show what their headings say: a new epoch or format converts
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
-  if (reverting) return;
+  // While open() restores the panels one by one, the other panel may still
+  // hold no epoch; open() takes the whole conversion once they are all set.
+  if (reverting || !opened) return;
   if (const auto problem = longitudeLayoutProblem()) {
     dialogs->message(this, *problem);
     revertConversion();

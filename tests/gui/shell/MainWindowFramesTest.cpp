@@ -158,6 +158,20 @@ TEST_F(FramesTest, AFarEpochIsTakenWithANote) {
             "not meant for it");
 }
 
+// The note comes from the epochs the window opens with, not from a panel
+// caught half-restored: a fresh start is quiet, a saved far epoch is told.
+TEST_F(FramesTest, TheStartNotesOnlyASavedFarEpoch) {
+  start();
+  EXPECT_EQ(outcome(), "");
+  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
+  quit();
+
+  start();
+  EXPECT_EQ(outcome(),
+            "The output epoch 9999-12-31 is more than 2,000 years from J2000.0: the IAU 1976 precession is "
+            "not meant for it");
+}
+
 // Galactic and ecliptic longitudes need a degree layout: an hour layout is
 // refused with a message naming the degree layouts, and nothing changes.
 TEST_F(FramesTest, GalacticAndEclipticLongitudesAreDegrees) {

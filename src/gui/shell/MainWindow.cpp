@@ -384,9 +384,11 @@ void MainWindow::keepLongitudesInDegrees() {
   for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
     if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
-    showOutcome(tr("%1 longitudes need an RA degree layout (DDD …): the %2 frame is FK5 again")
-                    .arg(ToQString(std::string(FrameName(epoch->frame()))),
-                         epoch == fromEpoch ? tr("input") : tr("output")));
+    const QString note =
+        epoch == fromEpoch
+            ? tr("%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again")
+            : tr("%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again");
+    showOutcome(note.arg(ToQString(std::string(FrameName(epoch->frame())))));
     epoch->setFrame(ReferenceFrame::FK5);
   }
   setEpochReckoning(exactEpochsItem->isChecked());
@@ -946,7 +948,7 @@ bool MainWindow::storeWorkspace(std::string& error) {
   try {
     currentState().Write(prefs);
   } catch (const std::bad_alloc&) {
-    error = "out of memory";
+    error = ToStdString(tr("out of memory"));
     return false;
   }
   if (prefs.Close()) return true;

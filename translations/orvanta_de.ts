@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Dec:</source>
-        <translation>Dekl.:</translation>
+        <translation>Dek.:</translation>
     </message>
     <message>
         <source>Decimals:</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Dec layout:</source>
-        <translation>Dekl.-Schreibweise:</translation>
+        <translation>Dek.-Schreibweise:</translation>
     </message>
     <message>
         <source>Label column:</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Dec column:</source>
-        <translation>Spalte Dekl.:</translation>
+        <translation>Spalte Dek.:</translation>
     </message>
     <message>
         <source>Found: %1.</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>RA, Dec and the label must be different columns</source>
-        <translation>RA, Dekl. und Bezeichnung müssen in verschiedenen Spalten stehen</translation>
+        <translation>RA, Dek. und Bezeichnung müssen in verschiedenen Spalten stehen</translation>
     </message>
     <message>
         <source>The RA values could be hours or degrees: choose the RA layout.</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Which fields hold RA and Dec cannot be told (%1): choose the columns.</source>
-        <translation>Welche Felder RA und Dekl. enthalten, ist nicht erkennbar (%1): Wählen Sie die Spalten.</translation>
+        <translation>Welche Felder RA und Dek. enthalten, ist nicht erkennbar (%1): Wählen Sie die Spalten.</translation>
     </message>
     <message>
         <source>How the values are written cannot be told (%1): choose the layouts.</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Dec reads as</source>
-        <translation>Dekl. gelesen als</translation>
+        <translation>Dek. gelesen als</translation>
     </message>
     <message>
         <source>RA</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Dec</source>
-        <translation>Dekl.</translation>
+        <translation>Dek.</translation>
     </message>
     <message>
         <source>Label</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>Input Epoch</source>
-        <translation>Quellepoche</translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Output Epoch</source>
-        <translation>Zielepoche</translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Input Format</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation>E&amp;xportieren …</translation>
+        <translation>E&amp;xport …</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -580,11 +580,16 @@ Sperre übernehmen?</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
-        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Quellsystem ist wieder FK5</translation>
+        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Eingabesystem ist wieder FK5</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
-        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Zielsystem ist wieder FK5</translation>
+        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Ausgabesystem ist wieder FK5</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <comment>button</comment>
+        <translation>&amp;Import …</translation>
     </message>
 </context>
 <context>
@@ -599,7 +604,7 @@ Sperre übernehmen?</translation>
     </message>
     <message>
         <source>&amp;Dec:</source>
-        <translation>De&amp;kl.:</translation>
+        <translation>De&amp;k.:</translation>
     </message>
     <message>
         <source>E&amp;nter</source>
@@ -619,7 +624,7 @@ Sperre übernehmen?</translation>
     </message>
     <message>
         <source>Dec: %1</source>
-        <translation>Dekl.: %1</translation>
+        <translation>Dek.: %1</translation>
     </message>
     <message>
         <source>Not entered. %1</source>

@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>Input Epoch</source>
-        <translation>Época origen</translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Output Epoch</source>
-        <translation>Época destino</translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>Input Format</source>
@@ -580,11 +580,16 @@ Take the lock over?</source>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
-        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de origen vuelve a ser FK5</translation>
+        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de entrada vuelve a ser FK5</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
-        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de destino vuelve a ser FK5</translation>
+        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de salida vuelve a ser FK5</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <comment>button</comment>
+        <translation>&amp;Importar…</translation>
     </message>
 </context>
 <context>

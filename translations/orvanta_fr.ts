@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>Input Epoch</source>
-        <translation>Époque source</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Output Epoch</source>
-        <translation>Époque cible</translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Input Format</source>
@@ -580,11 +580,16 @@ Reprendre le verrou&#xa0;?</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
-        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère source redevient FK5</translation>
+        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère d’entrée redevient FK5</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
-        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère cible redevient FK5</translation>
+        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère de sortie redevient FK5</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <comment>button</comment>
+        <translation>&amp;Importer…</translation>
     </message>
 </context>
 <context>

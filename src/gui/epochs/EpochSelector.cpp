@@ -42,10 +42,12 @@ bool IsPresetDate(const CalendarDateTime& date) {
   return false;
 }
 
-// A translated caption may be wider than the English one it was placed for;
-// it grows up to the control beside it.
-void FitCaption(QLabel& label, int room) {
-  label.resize(std::clamp(label.sizeHint().width(), label.width(), room), label.height());
+// A translated caption may be wider than the English one it was placed for:
+// it grows towards the panel's left edge, keeping a gap to the control at
+// `controlLeft`.
+void FitCaption(QLabel& label, int controlLeft) {
+  const int width = std::clamp(label.sizeHint().width(), label.width(), controlLeft - 10);
+  label.setGeometry(std::min(label.x(), controlLeft - 4 - width), label.y(), width, label.height());
 }
 
 CalendarDateTime TodayAtMidnight() {
@@ -77,7 +79,7 @@ EpochSelector::EpochSelector(QWidget* parent)
   epochLabel = new QLabel(tr("Epoch:"), gbox);
   epochLabel->setObjectName(QStringLiteral("epochLabel"));
   epochLabel->setGeometry(20, 36, 42, 20);
-  FitCaption(*epochLabel, 74 - 20 - 4);
+  FitCaption(*epochLabel, 74);
 
   epochPopup = new Popup(gbox);
   epochPopup->setObjectName(QStringLiteral("epochPopup"));
@@ -89,7 +91,7 @@ EpochSelector::EpochSelector(QWidget* parent)
   dateLabel = new QLabel(tr("Date:"), gbox);
   dateLabel->setObjectName(QStringLiteral("dateLabel"));
   dateLabel->setGeometry(20, 68, 42, 20);
-  FitCaption(*dateLabel, 74 - 20 - 4);
+  FitCaption(*dateLabel, 74);
 
   epochDate = new EpochDatePicker(gbox);
   epochDate->setObjectName(QStringLiteral("epochDate"));
@@ -114,6 +116,9 @@ EpochSelector::EpochSelector(QWidget* parent)
   frameLabel = new QLabel(tr("Frame:"), gbox);
   frameLabel->setObjectName(QStringLiteral("frameLabel"));
   frameLabel->setGeometry(78, 12, 46, 20);
+  // It keeps its right edge by the popup and grows into the title's row.
+  const int frameLabelWidth = std::clamp(frameLabel->sizeHint().width(), 46, 62);
+  frameLabel->setGeometry(124 - frameLabelWidth, 12, frameLabelWidth, 20);
   frameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   framePopup = new Popup(gbox);
   framePopup->setObjectName(QStringLiteral("framePopup"));

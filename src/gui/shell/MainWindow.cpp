@@ -213,7 +213,7 @@ void MainWindow::buildListFileGroups() {
   Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20);
   importLayout = LayoutChooser(importGroup, "fileFormat", {322 - 258, 202 - 173, 146, 20});
   importButton =
-      Child(new QPushButton(tr("&Import..."), importGroup), layout::kImportGroup, 478, 200, 71, 20);
+      Child(new QPushButton(tr("&Import...", "button"), importGroup), layout::kImportGroup, 478, 200, 71, 20);
 
   exportGroup = new QGroupBox(tr("List Export"), content);
   place(exportGroup, layout::kExportGroup);

@@ -284,15 +284,15 @@
     </message>
     <message>
         <source>Label column:</source>
-        <translation>Spalte Bezeichnung:</translation>
+        <translation>Bezeichnungsspalte:</translation>
     </message>
     <message>
         <source>RA column:</source>
-        <translation>Spalte RA:</translation>
+        <translation>RA-Spalte:</translation>
     </message>
     <message>
         <source>Dec column:</source>
-        <translation>Spalte Dek.:</translation>
+        <translation>Dek.-Spalte:</translation>
     </message>
     <message>
         <source>Found: %1.</source>
@@ -629,6 +629,29 @@ Sperre übernehmen?</translation>
     <message>
         <source>Not entered. %1</source>
         <translation>Nicht eingetragen. %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ResultListModel</name>
+    <message>
+        <source>RA</source>
+        <translation>RA</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dek.</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Eingabe-%1</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>Ausgabe-%1</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
     </message>
 </context>
 </TS>

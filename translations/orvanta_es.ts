@@ -631,4 +631,27 @@ Take the lock over?</source>
         <translation>No añadido. %1</translation>
     </message>
 </context>
+<context>
+    <name>orvanta::ResultListModel</name>
+    <message>
+        <source>RA</source>
+        <translation>AR</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>%1 de entrada</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>%1 de salida</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
 </TS>

@@ -631,4 +631,27 @@ Reprendre le verrou&#xa0;?</translation>
         <translation>Non ajouté. %1</translation>
     </message>
 </context>
+<context>
+    <name>orvanta::ResultListModel</name>
+    <message>
+        <source>RA</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Déc</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>%1 d’entrée</translation>
+    </message>
+    <message>
+        <source>Output %1</source>
+        <translation>%1 de sortie</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 // The window's language changes what it shows, never what it stores: a
 // workspace saved with the German texts loaded is the file an English
-// window saves, and an English window takes it back as it was.
+// window saves, and an English window takes it back as it was; an export
+// is the same file in either language.
 #include <QCoreApplication>
 #include <QTranslator>
 #include <memory>
@@ -46,6 +47,10 @@ protected:
     window->convertPair("05 35 17.3", "-05 23 28");
     settle();
     shown = listCells();
+    const auto exportFile = folder / "export.csv";
+    dialogs->saveAnswer = ToQString(exportFile.string());
+    window->exportList();
+    exported = testing::ReadFile(exportFile);
     quit();
     return testing::ReadFile(settingsFile());
   }
@@ -61,11 +66,14 @@ protected:
 
   std::unique_ptr<QTranslator> translator;
   std::vector<QString> shown;
+  std::string exported;
 };
 
 TEST_F(TranslatedWorkspaceTest, AGermanWindowSavesWhatAnEnglishOneSavesAndLoads) {
   const std::string english = savedWorkspace();
   const std::vector<QString> englishCells = shown;
+  const std::string englishExport = exported;
+  ASSERT_NE(englishExport.find("Input RA"), std::string::npos) << englishExport;
   ASSERT_EQ(englishCells.size(), 3u * (ResultTable::kColumns + 1));
 
   loadGerman();
@@ -75,6 +83,7 @@ TEST_F(TranslatedWorkspaceTest, AGermanWindowSavesWhatAnEnglishOneSavesAndLoads)
   const std::string german = savedWorkspace();
   EXPECT_EQ(german, english);
   EXPECT_EQ(shown, englishCells);
+  EXPECT_EQ(exported, englishExport) << "the export's headings are the system's own";
 
   QCoreApplication::removeTranslator(translator.get());
   translator.reset();

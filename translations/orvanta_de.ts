@@ -119,6 +119,10 @@
         <source>Exporting to %1…</source>
         <translation>Export nach %1 …</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::EditMenu</name>

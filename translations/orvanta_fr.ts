@@ -119,6 +119,10 @@
         <source>Exporting to %1…</source>
         <translation>Exportation vers %1…</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::EditMenu</name>

@@ -65,6 +65,12 @@ Widget* Child(Widget* widget, layout::Placement group, int left, int top, int wi
   return widget;
 }
 
+// A translated "Format:" may need a few pixels more, up to the chooser
+// 6 pixels to its right.
+void FitToChooser(QLabel* label) {
+  label->resize(std::clamp(label->sizeHint().width(), label->width(), label->width() + 5), label->height());
+}
+
 Popup* LayoutChooser(QGroupBox* group, const char* objectName, QRect geometry) {
   auto* chooser = new Popup(group);
   chooser->setObjectName(QLatin1String(objectName));
@@ -210,14 +216,14 @@ void MainWindow::buildList() {
 void MainWindow::buildListFileGroups() {
   importGroup = new QGroupBox(tr("File Import"), content);
   place(importGroup, layout::kImportGroup);
-  Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20);
+  FitToChooser(Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20));
   importLayout = LayoutChooser(importGroup, "fileFormat", {322 - 258, 202 - 173, 146, 20});
   importButton =
       Child(new QPushButton(tr("&Import...", "button"), importGroup), layout::kImportGroup, 478, 200, 71, 20);
 
   exportGroup = new QGroupBox(tr("List Export"), content);
   place(exportGroup, layout::kExportGroup);
-  Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20);
+  FitToChooser(Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20));
   exportLayout = LayoutChooser(exportGroup, "ListFormat", {634 - 570, 202 - 173, 147, 20});
   exportButton =
       Child(new QPushButton(tr("E&xport..."), exportGroup), layout::kExportGroup, 792, 200, 72, 20);

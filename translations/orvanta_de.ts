@@ -595,6 +595,14 @@ Sperre übernehmen?</translation>
         <comment>button</comment>
         <translation>&amp;Import …</translation>
     </message>
+    <message>
+        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>Die Eingabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
+    </message>
+    <message>
+        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>Die Ausgabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ManualEntryGroup</name>

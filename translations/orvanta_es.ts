@@ -595,6 +595,14 @@ Take the lock over?</source>
         <comment>button</comment>
         <translation>&amp;Importar…</translation>
     </message>
+    <message>
+        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>La época de entrada %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
+    </message>
+    <message>
+        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>La época de salida %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ManualEntryGroup</name>

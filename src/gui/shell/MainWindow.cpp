@@ -562,10 +562,14 @@ void MainWindow::showEpochRangeNotes() {
   const FramedEpoch to = toEpoch->framedEpoch();
   if (SameFramedEpoch(from, to)) return;
   QStringList notes;
-  if (const auto note = EpochRangeNote(from, "The input epoch " + fromEpoch->epochHeading()))
-    notes << ToQString(*note);
-  if (const auto note = EpochRangeNote(to, "The output epoch " + toEpoch->epochHeading()))
-    notes << ToQString(*note);
+  if (EpochRangeNote(from, {}))
+    notes << tr("The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
+                "for it")
+                 .arg(ToQString(fromEpoch->epochHeading()), ToQString(PrecessionModel(from.frame)));
+  if (EpochRangeNote(to, {}))
+    notes << tr("The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
+                "for it")
+                 .arg(ToQString(toEpoch->epochHeading()), ToQString(PrecessionModel(to.frame)));
   if (!notes.isEmpty()) showOutcome(notes.join(QStringLiteral("; ")));
 }
 

@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
-        <translation>Die Bezeichnung in Zeile %1 enthält einen Tabulator und würde aus einer tabulatorgetrennten Datei als zwei Felder zurückgelesen. Wählen Sie das kommagetrennte Format, das sie in einem Feld hält.</translation>
+        <translation>Die Bezeichnung in Zeile %1 enthält einen Tabulator und würde aus einer tabulatorgetrennten Datei als zwei Felder zurückgelesen. Wählen Sie „Comma-separated“, das sie in einem Feld hält.</translation>
     </message>
     <message>
         <source>Import list</source>
@@ -516,7 +516,7 @@
         <source>Some rows have no label, and a space-separated list cannot hold an empty field.
 Choose Tab-separated or Comma-separated.</source>
         <translation>Einige Zeilen haben keine Bezeichnung, und eine leerzeichengetrennte Liste kann kein leeres Feld enthalten.
-Wählen Sie tabulatorgetrennt oder kommagetrennt.</translation>
+Wählen Sie „Tab-separated“ oder „Comma-separated“.</translation>
     </message>
     <message>
         <source>Export list</source>
@@ -602,6 +602,20 @@ Sperre übernehmen?</translation>
     <message>
         <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
         <translation>Die Ausgabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
+    </message>
+    <message>
+        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
+        <translation>Längen in %1 (%2) sind Winkel in Grad: Wählen Sie eine der RA-Schreibweisen in Grad %3, nicht die Stunden-Schreibweise %4.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
+Choose Tab-separated or Comma-separated, or formats without blanks.</source>
+        <translation>Das Listenformat passt nicht zum Datenformat (die Daten enthalten Leerzeichen).
+Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Leerzeichen.</translation>
     </message>
 </context>
 <context>

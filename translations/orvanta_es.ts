@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
-        <translation>La etiqueta de la fila %1 contiene un tabulador, que al volver a leerse daría dos campos en un archivo separado por tabuladores. Elija el formato separado por comas, que la mantiene en un solo campo.</translation>
+        <translation>La etiqueta de la fila %1 contiene un tabulador, que al volver a leerse daría dos campos en un archivo separado por tabuladores. Elija «Comma-separated», que la mantiene en un solo campo.</translation>
     </message>
     <message>
         <source>Import list</source>
@@ -516,7 +516,7 @@
         <source>Some rows have no label, and a space-separated list cannot hold an empty field.
 Choose Tab-separated or Comma-separated.</source>
         <translation>Algunas filas no tienen etiqueta, y una lista separada por espacios no admite campos vacíos.
-Elija separada por tabuladores o separada por comas.</translation>
+Elija «Tab-separated» o «Comma-separated».</translation>
     </message>
     <message>
         <source>Export list</source>
@@ -602,6 +602,20 @@ Take the lock over?</source>
     <message>
         <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
         <translation>La época de salida %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
+    </message>
+    <message>
+        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
+        <translation>Las longitudes en %1 (%2) son ángulos en grados: elija una de las notaciones AR en grados %3, no la notación en horas %4.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
+Choose Tab-separated or Comma-separated, or formats without blanks.</source>
+        <translation>El formato de archivo no es compatible con el formato de los datos (contienen espacios).
+Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</translation>
     </message>
 </context>
 <context>

@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
-        <translation>L’étiquette de la ligne %1 contient une tabulation, qui serait relue comme deux champs d’un fichier séparé par des tabulations. Choisissez le format séparé par des virgules, qui la garde en un seul champ.</translation>
+        <translation>L’étiquette de la ligne %1 contient une tabulation, qui serait relue comme deux champs d’un fichier séparé par des tabulations. Choisissez «&#xa0;Comma-separated&#xa0;», qui la garde en un seul champ.</translation>
     </message>
     <message>
         <source>Import list</source>
@@ -516,7 +516,7 @@
         <source>Some rows have no label, and a space-separated list cannot hold an empty field.
 Choose Tab-separated or Comma-separated.</source>
         <translation>Certaines lignes n’ont pas d’étiquette, et une liste séparée par des espaces ne peut pas contenir de champ vide.
-Choisissez le format séparé par des tabulations ou par des virgules.</translation>
+Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;».</translation>
     </message>
     <message>
         <source>Export list</source>
@@ -602,6 +602,20 @@ Reprendre le verrou&#xa0;?</translation>
     <message>
         <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
         <translation>L’époque de sortie %1 est à plus de 2&#xa0;000 ans de J2000.0&#xa0;: la précession %2 n’est pas prévue pour elle</translation>
+    </message>
+    <message>
+        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
+        <translation>Les longitudes en %1 (%2) sont des angles en degrés&#xa0;: choisissez l’une des notations AD en degrés %3, et non la notation en heures %4.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
+Choose Tab-separated or Comma-separated, or formats without blanks.</source>
+        <translation>Le format de fichier est incompatible avec le format des données (elles contiennent des espaces).
+Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou des formats sans espaces.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
+#include "core/formats/FormatCatalogue.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LongitudeLayouts.h"
 #include "core/workspace/ResultHeadings.h"
@@ -549,8 +550,17 @@ void MainWindow::conversionChanged() {
 std::optional<QString> MainWindow::longitudeLayoutProblem() const {
   for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
-    if (const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat))
-      return ToQString(*problem) + QLatin1Char('.');
+    const std::string raLayout = format->format().raFormat;
+    if (!LongitudeLayoutProblem(epoch->frame(), raLayout)) continue;
+    QStringList degreeLayouts;
+    for (const CoordinateLayout& layout : RALayouts())
+      if (layout.arcDegrees) degreeLayouts << ToQString(layout.name);
+    const QString last = degreeLayouts.takeLast();
+    return tr("%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the "
+              "hour "
+              "layout %4.")
+        .arg(ToQString(FrameName(epoch->frame())), ToQString(CoordinateNamesOf(epoch->frame()).longitude),
+             tr("%1 or %2").arg(degreeLayouts.join(QStringLiteral(", ")), last), ToQString(raLayout));
   }
   return std::nullopt;
 }
@@ -680,8 +690,9 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
     return false;
   }
   if (layout == ListLayout::Space && coordinatesHaveBlanks) {
-    dialogs->message(
-        this, ToQString(kSpaceLayoutIncompatible) + QLatin1Char('\n') + ToQString(kSpaceLayoutAlternatives));
+    dialogs->message(this,
+                     tr("The file format is incompatible with the data format (i.e. the data contain "
+                        "spaces)!\nChoose Tab-separated or Comma-separated, or formats without blanks."));
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "core/Platform.h"
 #include "gui/QtText.h"
+#include "gui/shell/Translations.h"
 #include "Version.h"
 
 namespace orvanta {
@@ -13,6 +14,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationVersion(ToQString(kVersion));
   setOrganizationName(QStringLiteral("Orvanta"));
   setDesktopFileName(QStringLiteral("orvanta"));
+  InstallTranslations(*this, QLocale::system().uiLanguages());
 }
 
 void App::Open() {

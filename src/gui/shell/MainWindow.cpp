@@ -27,6 +27,7 @@
 
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
+#include "core/formats/FormatCatalogue.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LongitudeLayouts.h"
 #include "core/workspace/ResultHeadings.h"
@@ -63,6 +64,12 @@ template <typename Widget>
 Widget* Child(Widget* widget, layout::Placement group, int left, int top, int width, int height) {
   widget->setGeometry(left - group.left, top - group.top, width, height);
   return widget;
+}
+
+// A translated "Format:" may need a few pixels more, up to the chooser
+// 6 pixels to its right.
+void FitToChooser(QLabel* label) {
+  label->resize(std::clamp(label->sizeHint().width(), label->width(), label->width() + 5), label->height());
 }
 
 Popup* LayoutChooser(QGroupBox* group, const char* objectName, QRect geometry) {
@@ -210,14 +217,14 @@ void MainWindow::buildList() {
 void MainWindow::buildListFileGroups() {
   importGroup = new QGroupBox(tr("File Import"), content);
   place(importGroup, layout::kImportGroup);
-  Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20);
+  FitToChooser(Child(new QLabel(tr("Format:"), importGroup), layout::kImportGroup, 266, 200, 50, 20));
   importLayout = LayoutChooser(importGroup, "fileFormat", {322 - 258, 202 - 173, 146, 20});
   importButton =
-      Child(new QPushButton(tr("&Import..."), importGroup), layout::kImportGroup, 478, 200, 71, 20);
+      Child(new QPushButton(tr("&Import...", "button"), importGroup), layout::kImportGroup, 478, 200, 71, 20);
 
   exportGroup = new QGroupBox(tr("List Export"), content);
   place(exportGroup, layout::kExportGroup);
-  Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20);
+  FitToChooser(Child(new QLabel(tr("Format:"), exportGroup), layout::kExportGroup, 578, 200, 50, 20));
   exportLayout = LayoutChooser(exportGroup, "ListFormat", {634 - 570, 202 - 173, 147, 20});
   exportButton =
       Child(new QPushButton(tr("E&xport..."), exportGroup), layout::kExportGroup, 792, 200, 72, 20);
@@ -384,9 +391,11 @@ void MainWindow::keepLongitudesInDegrees() {
   for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
     if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
-    showOutcome(tr("%1 longitudes need an RA degree layout (DDD …): the %2 frame is FK5 again")
-                    .arg(ToQString(std::string(FrameName(epoch->frame()))),
-                         epoch == fromEpoch ? tr("input") : tr("output")));
+    const QString note =
+        epoch == fromEpoch
+            ? tr("%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again")
+            : tr("%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again");
+    showOutcome(note.arg(ToQString(std::string(FrameName(epoch->frame())))));
     epoch->setFrame(ReferenceFrame::FK5);
   }
   setEpochReckoning(exactEpochsItem->isChecked());
@@ -543,8 +552,17 @@ void MainWindow::conversionChanged() {
 std::optional<QString> MainWindow::longitudeLayoutProblem() const {
   for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
-    if (const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat))
-      return ToQString(*problem) + QLatin1Char('.');
+    const std::string raLayout = format->format().raFormat;
+    if (!LongitudeLayoutProblem(epoch->frame(), raLayout)) continue;
+    QStringList degreeLayouts;
+    for (const CoordinateLayout& layout : RALayouts())
+      if (layout.arcDegrees) degreeLayouts << ToQString(layout.name);
+    const QString last = degreeLayouts.takeLast();
+    return tr("%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the "
+              "hour "
+              "layout %4.")
+        .arg(ToQString(FrameName(epoch->frame())), ToQString(CoordinateNamesOf(epoch->frame()).longitude),
+             tr("%1 or %2").arg(degreeLayouts.join(QStringLiteral(", ")), last), ToQString(raLayout));
   }
   return std::nullopt;
 }
@@ -556,10 +574,14 @@ void MainWindow::showEpochRangeNotes() {
   const FramedEpoch to = toEpoch->framedEpoch();
   if (SameFramedEpoch(from, to)) return;
   QStringList notes;
-  if (const auto note = EpochRangeNote(from, "The input epoch " + fromEpoch->epochHeading()))
-    notes << ToQString(*note);
-  if (const auto note = EpochRangeNote(to, "The output epoch " + toEpoch->epochHeading()))
-    notes << ToQString(*note);
+  if (EpochRangeNote(from, {}))
+    notes << tr("The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
+                "for it")
+                 .arg(ToQString(fromEpoch->epochHeading()), ToQString(PrecessionModel(from.frame)));
+  if (EpochRangeNote(to, {}))
+    notes << tr("The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
+                "for it")
+                 .arg(ToQString(toEpoch->epochHeading()), ToQString(PrecessionModel(to.frame)));
   if (!notes.isEmpty()) showOutcome(notes.join(QStringLiteral("; ")));
 }
 
@@ -670,8 +692,9 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
     return false;
   }
   if (layout == ListLayout::Space && coordinatesHaveBlanks) {
-    dialogs->message(
-        this, ToQString(kSpaceLayoutIncompatible) + QLatin1Char('\n') + ToQString(kSpaceLayoutAlternatives));
+    dialogs->message(this,
+                     tr("The file format is incompatible with the data format (i.e. the data contain "
+                        "spaces)!\nChoose Tab-separated or Comma-separated, or formats without blanks."));
     return false;
   }
   return true;
@@ -948,7 +971,7 @@ bool MainWindow::storeWorkspace(std::string& error) {
   try {
     currentState().Write(prefs);
   } catch (const std::bad_alloc&) {
-    error = "out of memory";
+    error = ToStdString(tr("out of memory"));
     return false;
   }
   if (prefs.Close()) return true;

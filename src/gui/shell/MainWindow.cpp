@@ -29,7 +29,7 @@
 #include "core/epochs/EpochPresets.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LongitudeLayouts.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"

@@ -89,6 +89,9 @@ private:
     return coordinates.Read(raText, decText, messages);
   }
   LineOutcome Outcome(std::string& problem) const;
+  // The position the chosen fields of a line give; `read` means nothing
+  // unless the outcome is Converted or Unreadable.
+  LineOutcome ReadLine(std::string_view line, bool cutForLength, Pair& read, std::string& problem);
 
   ListLineSplitter splitter;
   ListFields fields;

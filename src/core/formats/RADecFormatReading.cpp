@@ -161,9 +161,10 @@ bool Readable(std::string_view text, const CoordinateLayout* layout, std::string
 }
 
 // The first field's message when it is out of its range, else the minutes'
-// or the seconds'; `error` is still empty when this is called.
-void CheckFieldRanges(bool firstInRange, std::string_view firstMessage, double minutes, double seconds,
-                      std::string& error) {
+// or the seconds'; `error` is still empty when this is called. Always
+// inlined: it runs twice a line, and a call costs as much as its checks.
+[[gnu::always_inline]] inline void CheckFieldRanges(bool firstInRange, std::string_view firstMessage,
+                                                    double minutes, double seconds, std::string& error) {
   const std::string_view message = firstInRange ? SubunitMessage(minutes, seconds) : firstMessage;
   // Most values have nothing to say.
   if (!message.empty()) error = message;

@@ -90,8 +90,10 @@ private:
   }
   LineOutcome Outcome(std::string& problem) const;
   // The position the chosen fields of a line give; `read` means nothing
-  // unless the outcome is Converted or Unreadable.
-  LineOutcome ReadLine(std::string_view line, bool cutForLength, Pair& read, std::string& problem);
+  // unless the outcome is Converted or Unreadable. Always inlined into its
+  // two callers, as it was written in each before: it runs for every line.
+  [[gnu::always_inline]] inline LineOutcome ReadLine(std::string_view line, bool cutForLength, Pair& read,
+                                                     std::string& problem);
 
   ListLineSplitter splitter;
   ListFields fields;

@@ -11,7 +11,7 @@
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/epochs/JulianDate.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochDatePicker.h"
 #include "gui/epochs/EpochText.h"

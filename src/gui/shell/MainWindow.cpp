@@ -30,7 +30,7 @@
 #include "core/formats/FormatCatalogue.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LongitudeLayouts.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/QtText.h"

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "gui/QtText.h"
 
 namespace orvanta {

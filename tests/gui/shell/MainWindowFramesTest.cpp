@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 #include "gui/shell/MainWindowFixture.h"
 
 // Frames and epochs in the window: exact presets where a frame needs them,

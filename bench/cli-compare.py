@@ -3,13 +3,14 @@
 compares their standard output, standard error and exit status byte for byte:
 every RA layout with every Dec layout at decimals 0 to 8, localised and not,
 in the tab, comma and space layouts, with --output-only, --header, frames,
---strict and other epochs, over random positions, values on field
+--strict and other epochs, catalogues with --keep, --heading, --rejects,
+column spans and --jobs, over random positions, values on field
 boundaries, long digit strings and junk lines, with CR LF and LF endings.
 The first binary writes the layout-specific inputs.
 
 Usage: bench/cli-compare.py REFERENCE CANDIDATE [LINES]
 Exit status 0 when every run agrees."""
-import itertools, random, subprocess, sys
+import itertools, os, random, subprocess, sys, tempfile
 
 ref, new = sys.argv[1], sys.argv[2]
 lines = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
@@ -147,5 +148,48 @@ for extra in (["--strict"], ["--from-frame", "FK4", "--to", "J2000.0"], ["--to-f
               ["--in-format", "HH MM SS|+DD MM SS|Y|3|3", "--decimal-separator", "·"]):
     compare(["--from", "B1950.0", "--to", "J2000.0", "--in-format", "HH MM SS|+DD MM SS|N|2|1"] + extra, base_text,
             "extra %s" % extra)
+
+
+def catalogue_line(layout):
+    """A catalogue line: a name, RA and Dec, a magnitude, at times an empty last field or junk."""
+    ra = "%02d %02d %05.2f" % (rng.randrange(24), rng.randrange(60), rng.random() * 60)
+    dec = "%s%02d %02d %04.1f" % (rng.choice("+-"), rng.randrange(90), rng.randrange(60), rng.random() * 60)
+    name = rng.choice(["Vega", "NGC 7000", "a,b", 'say "x"', "", " padded "])
+    if rng.random() < 0.1:
+        return rng.choice(["", "# note", "  ", "abc def", "12 99 00", "\u221212 30 00", "12:30:00"])
+    if layout == "tab":
+        return "\t".join([name, ra, dec, "7.5"] + ([""] if rng.random() < 0.3 else []))
+    if layout == "comma":
+        def quoted(f):
+            return '"' + f.replace('"', '""') + '"' if ("," in f or '"' in f or rng.random() < 0.2) else f
+        return ",".join([quoted(name), quoted(ra), quoted(dec), "7.5"]) + ("," if rng.random() < 0.3 else "")
+    return ("  " if rng.random() < 0.2 else "") + ra.replace(" ", "  ", 1) + " " + dec
+
+
+# --keep, --heading, --rejects (its file compared too), column choices and spans, --jobs.
+rejects = os.path.join(tempfile.mkdtemp(), "rejects")
+
+
+def run_with_rejects(binary, args, data):
+    if os.path.exists(rejects):
+        os.remove(rejects)
+    result = run(binary, args, data)
+    kept = open(rejects, "rb").read() if os.path.exists(rejects) else None
+    return result + (kept,)
+
+
+for layout, eol in itertools.product(("tab", "comma", "space"), ("\n", "\r\n")):
+    heading = {"tab": "name\tra\tdec\tmag", "comma": "name,ra,dec,mag", "space": "ra dec"}[layout]
+    body = eol.join(catalogue_line(layout) for _ in range(min(lines, 3000))) + eol
+    columns = ["--ra-column", "1-3", "--dec-column", "4-6"] if layout == "space" else ["--ra-column", "2",
+                                                                                        "--dec-column", "3"]
+    for extra in ([], ["--keep"], ["--heading"], ["--heading", "--keep"], ["--rejects", rejects],
+                  ["--keep", "--rejects", rejects], ["--jobs", "3", "--keep"], ["--strict"], ["--layout", "auto"]):
+        args = ["--to", "B1950.0"] + columns + (["--layout", layout] if "--layout" not in extra else []) + extra
+        data = ((heading + eol) if "--heading" in extra or "--layout" in extra else "") + body
+        runs += 1
+        if run_with_rejects(ref, args, data.encode()) != run_with_rejects(new, args, data.encode()):
+            failures += 1
+            print("DIFFERENT: catalogue", layout, repr(eol), extra)
 print("runs:", runs, "different:", failures)
 sys.exit(1 if failures else 0)

@@ -10,7 +10,7 @@
 #include "core/epochs/Precession.h"
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 
 namespace orvanta {
 namespace {

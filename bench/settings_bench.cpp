@@ -10,6 +10,7 @@
 
 #include "core/AtomicFileWriter.h"
 #include "core/settings/XMLDictionary.h"
+#include "support/SettingsText.h"
 
 namespace orvanta {
 namespace {
@@ -47,7 +48,7 @@ struct Fixture {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
     folder =
         ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
-    text = XMLDictionary::ExportXMLString(settings);
+    text = testing::ExportXMLString(settings);
     xmlFile = folder / "Preferences.xml";
     plainFile = folder / "plain.xml";
     XMLDictionary::SaveXML(settings, FolderItem(xmlFile));
@@ -79,7 +80,7 @@ void SetBytes(benchmark::State& state) {
 }
 
 void BM_ExportXMLString(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(XMLDictionary::ExportXMLString(Shared().settings));
+  for (auto _ : state) benchmark::DoNotOptimize(testing::ExportXMLString(Shared().settings));
   SetBytes(state);
 }
 

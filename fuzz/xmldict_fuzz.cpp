@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings/XMLDictionary.h"
+#include "support/SettingsText.h"
 #include "support/XMLDictionaryTree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace orvanta::XMLDictionary;
   Dictionary first;
   LoadXML(first, std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::string written = ExportXMLString(first);
+  const std::string written = testing::ExportXMLString(first);
   Dictionary second;
-  if (!LoadXML(second, written) || ExportXMLString(second) != written) __builtin_trap();
+  if (!LoadXML(second, written) || testing::ExportXMLString(second) != written) __builtin_trap();
   Dictionary fromPlist;
   if (!LoadXML(fromPlist, testing::ExportXMLTreeText(first, true))) __builtin_trap();
   return 0;

@@ -17,7 +17,7 @@
 #include "core/lists/CompressingStream.h"
 #include "core/lists/ListLineSource.h"
 #include "core/lists/ListRecordWriter.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 
 namespace orvanta::cli {
 namespace {

@@ -14,6 +14,8 @@ namespace orvanta::cli {
 // over with start() and takes it back with finish(), which waits until that
 // slot's work is done; the caller keeps the order. Each thread passes its
 // own index to the work, so it can use state of its own.
+// Hand-made because the standard library has no pool: std::async starts a
+// thread per task, and its threads could not keep a converter of their own.
 class ChunkWorkers {
 public:
   using Work = std::function<void(std::size_t worker, std::size_t slot)>;

@@ -206,6 +206,13 @@ using O = ConvertOptions&;
 using N = std::string_view;
 using V = const std::string&;
 
+// The action of an option without a value: one member set to one value.
+template <auto member, auto value>
+OptionError Set(O o, N, V) {
+  o.*member = value;
+  return std::nullopt;
+}
+
 // In the order --help lists them.
 constexpr OptionRow kOptionTable[] = {
     {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
@@ -250,11 +257,7 @@ constexpr OptionRow kOptionTable[] = {
      "not January 1, 0 h; any B or J epoch number is\n"
      "then accepted (B1975.5, J2016.0), and JNow is the\n"
      "current instant",
-     "",
-     [](O o, N, V) -> OptionError {
-       o.reckoning = EpochReckoning::ExactEpochs;
-       return std::nullopt;
-     }},
+     "", Set<&ConvertOptions::reckoning, EpochReckoning::ExactEpochs>},
     {"", "--in-format", "FORMAT", "a format",
      "how the input is written\n"
      "auto: found from the first lines, as said on\n"
@@ -297,21 +300,13 @@ constexpr OptionRow kOptionTable[] = {
      "Dec by dec, de, decj2000, dej2000, _dej2000,\n"
      "dec_j2000, dec2000, de_icrs, dec_icrs, dec_deg,\n"
      "decdeg, dec_dms, decdms, declination",
-     "",
-     [](O o, N, V) -> OptionError {
-       o.heading = true;
-       return std::nullopt;
-     }},
+     "", Set<&ConvertOptions::heading, true>},
     {"", "--keep", "", "",
      "write every input field in its place, RA and Dec\n"
      "replaced by the converted ones (and the heading\n"
      "line too, with --heading); each line ends in a\n"
      "line feed",
-     "",
-     [](O o, N, V) -> OptionError {
-       o.keep = true;
-       return std::nullopt;
-     }},
+     "", Set<&ConvertOptions::keep, true>},
     {"", "--rejects", "FILE", "a file name",
      "write every line that cannot be converted to FILE\n"
      "as read (after the heading line, with --heading),\n"
@@ -320,21 +315,11 @@ constexpr OptionRow kOptionTable[] = {
      "", [](O o, N, V v) { return ReadName(o.rejectsFile, v); }},
     {"", "--jobs", "N", "a number", "convert on N threads; the output is the same", "number of cores",
      [](O o, N, V v) { return ReadJobs(o.jobs, v); }},
-    {"", "--header", "", "", "write the column headings first", "",
-     [](O o, N, V) -> OptionError {
-       o.header = true;
-       return std::nullopt;
-     }},
+    {"", "--header", "", "", "write the column headings first", "", Set<&ConvertOptions::header, true>},
     {"", "--output-only", "", "", "write only the two output columns", "",
-     [](O o, N, V) -> OptionError {
-       o.outputOnly = true;
-       return std::nullopt;
-     }},
+     Set<&ConvertOptions::outputOnly, true>},
     {"", "--strict", "", "", "stop at the first line that cannot be converted", "",
-     [](O o, N, V) -> OptionError {
-       o.strict = true;
-       return std::nullopt;
-     }},
+     Set<&ConvertOptions::strict, true>},
     {"-o", "--output", "FILE", "a file name",
      "write to FILE (replaced only when done)\n"
      "packed when its name ends in .gz, .xz or .zst;\n"
@@ -350,20 +335,9 @@ constexpr OptionRow kOptionTable[] = {
      "names a folder too",
      "", [](O o, N, V v) { return ReadName(o.outputFolder, v); }},
     {"", "--list-formats", "", "", "list the RA and Dec layouts", "",
-     [](O o, N, V) -> OptionError {
-       o.action = Action::ListFormats;
-       return std::nullopt;
-     }},
-    {"", "--version", "", "", "print the version", "",
-     [](O o, N, V) -> OptionError {
-       o.action = Action::Version;
-       return std::nullopt;
-     }},
-    {"-h", "--help", "", "", "print this text", "",
-     [](O o, N, V) -> OptionError {
-       o.action = Action::Help;
-       return std::nullopt;
-     }},
+     Set<&ConvertOptions::action, Action::ListFormats>},
+    {"", "--version", "", "", "print the version", "", Set<&ConvertOptions::action, Action::Version>},
+    {"-h", "--help", "", "", "print this text", "", Set<&ConvertOptions::action, Action::Help>},
 };
 
 // --help and the manual page list the options under these headings: each

@@ -128,23 +128,6 @@ constexpr std::size_t kMostExactDigits = 15;
 constexpr std::array<double, kMostExactDigits + 1> kExactPowersOfTen{
     1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-std::uint64_t AccumulateDigits(std::string_view text, std::size_t begin, std::size_t end,
-                               std::uint64_t value) {
-  for (std::size_t i = begin; i < end; ++i) value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-  return value;
-}
-
-bool ReadShortDecimal(std::string_view text, const NumberSpan& span, double& value) {
-  const std::size_t digitsEnd = span.hasSeparator() ? span.fractionEnd : span.integerEnd;
-  const std::size_t integerDigits = span.integerEnd - span.mantissaBegin;
-  const std::size_t fractionDigits = span.fractionEnd - span.fractionBegin;
-  if (span.end != digitsEnd || integerDigits + fractionDigits > kMostExactDigits) return false;
-  std::uint64_t digits = AccumulateDigits(text, span.mantissaBegin, span.integerEnd, 0);
-  digits = AccumulateDigits(text, span.fractionBegin, span.fractionEnd, digits);
-  value = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-  return true;
-}
-
 // The digits from `position` on, appended to `value` as they are passed;
 // the end of them. Past 19 digits `value` wraps, and the caller drops it.
 std::size_t TakeDigits(std::string_view text, std::size_t position, std::uint64_t& value) {
@@ -163,9 +146,10 @@ bool HasAt(std::string_view text, std::size_t position, std::string_view part) {
   return true;
 }
 
-// The number nearly every field holds, read in one pass: an optional sign,
-// at most kMostExactDigits digits with the separator among them, and no
-// exponent after them. False, for ScanNumber to settle, for anything else.
+// The number nearly every field and setting holds, read in one pass: an
+// optional sign, at most kMostExactDigits digits with the separator among
+// them, and no exponent after them. False, for ScanNumber and from_chars to
+// settle, for anything else; the two agree bit for bit on what this reads.
 bool ReadPlainNumber(std::string_view text, std::string_view separator, double& value, std::size_t& length) {
   std::size_t position = 0;
   const bool negative = !text.empty() && text[0] == '-';
@@ -197,7 +181,6 @@ bool ReadPlainNumber(std::string_view text, std::string_view separator, double& 
 double SpanMagnitude(std::string_view text, const NumberSpan& span, std::string_view separator,
                      double overflowValue) {
   double value = 0.0;
-  if (ReadShortDecimal(text, span, value)) return value;
   const std::errc error =
       separator == "." ? FromChars(text.substr(span.mantissaBegin, span.end - span.mantissaBegin), value)
                        : FromCharsWithSeparator(text, span, value);
@@ -250,6 +233,9 @@ std::size_t LeadingNumberLength(std::string_view text, std::string_view separato
 
 double LeadingNumber(std::string_view text) {
   const std::string_view number = SkipBlanks(text);
+  double value = 0.0;
+  std::size_t length = 0;
+  if (ReadPlainNumber(number, ".", value, length)) return value;
   return SpanValue(number, ScanNumber(number, "."), ".", std::numeric_limits<double>::infinity());
 }
 

@@ -21,19 +21,18 @@ std::filesystem::path& folderSlot() {
   return folder;
 }
 
-CalendarDateTime systemNow() {
+// The present instant as the system's clock and `breakDown` (localtime_r
+// or gmtime_r) give it.
+CalendarDateTime SystemTime(std::tm* (*breakDown)(const std::time_t*, std::tm*)) {
   const std::time_t seconds = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  std::tm parts{};
+  breakDown(&seconds, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
-CalendarDateTime systemUtcNow() {
-  const std::time_t seconds = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
-}
+CalendarDateTime systemNow() { return SystemTime(localtime_r); }
+
+CalendarDateTime systemUtcNow() { return SystemTime(gmtime_r); }
 
 std::filesystem::path environmentPath(const char* name) {
   const char* value = std::getenv(name);

@@ -17,9 +17,9 @@ inline QString LineCountText(qulonglong count) {
   return count == 1 ? QObject::tr("1 line") : QObject::tr("%1 lines").arg(QLocale().toString(count));
 }
 
-// A file's name in typographic quotes, for titles and messages.
+// A file's name in the language's typographic quotes, for titles and messages.
 inline QString QuotedFileName(const QString& path) {
-  return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
+  return QObject::tr("“%1”").arg(QFileInfo(path).fileName());
 }
 
 }  // namespace orvanta

@@ -3,7 +3,7 @@
 #include "cli/BatchConverter.h"
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "support/TempFolder.h"
 
 namespace orvanta::cli {

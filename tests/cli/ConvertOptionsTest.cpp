@@ -2,7 +2,7 @@
 
 #include "cli/ConvertOptions.h"
 #include "core/lists/ListColumns.h"
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 
 namespace orvanta::cli {
 namespace {

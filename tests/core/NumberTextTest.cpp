@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/NumberText.h"
+#include "support/NearestDouble.h"
 
 namespace orvanta {
 namespace {
@@ -217,6 +218,51 @@ TEST(NumberText, LeadingNumbersReadAsTheNearestDouble) {
     ASSERT_EQ(length, exponent ? numberLength + tail.size() : numberLength);
     ASSERT_EQ(length, LeadingNumberLength(text, separator));
     ASSERT_EQ(ReadLeadingNumber(text, separator), value);
+  }
+}
+
+// The one-pass reading of short numbers beside the general one: every count
+// of integer and fraction digits up to fifteen in all, random digits and
+// digits on each side of every carry (…999 and …000 at each place), in the
+// coordinate readers' and the settings' readings, bit for bit.
+TEST(NumberText, ShortNumbersReadAsTheGeneralReadingDoes) {
+  std::mt19937_64 random(29U);
+  const std::string_view separators[] = {".", ",", "\xC2\xB7"};
+  std::uint64_t powers[16] = {1};
+  for (int p = 1; p < 16; ++p) powers[p] = powers[p - 1] * 10;
+  const auto check = [&](std::uint64_t digits, int integerCount, int fractionCount) {
+    const std::string_view separator = separators[random() % std::size(separators)];
+    const std::string_view sign = std::array<std::string_view, 3>{"", "-", "+"}[random() % 3];
+    std::string all = std::to_string(digits);
+    all.insert(0, static_cast<std::size_t>(integerCount + fractionCount) - all.size(), '0');
+    std::string text(sign);
+    text.append(all, 0, static_cast<std::size_t>(integerCount));
+    if (fractionCount > 0) text.append(separator).append(all, static_cast<std::size_t>(integerCount));
+    const double expected = testing::NearestDouble(text, separator);
+    std::size_t length = 0;
+    const double value = ReadLeadingNumber(text + " 1", separator, length);
+    if (value != expected || std::signbit(value) != std::signbit(expected) || length != text.size())
+      FAIL() << '"' << text << "\" with separator \"" << separator << "\" reads " << value;
+    if (separator != ".") return;
+    const double setting = LeadingNumber(" " + text + "x");
+    if (setting != expected || std::signbit(setting) != std::signbit(expected))
+      FAIL() << "setting \"" << text << "\" reads " << setting;
+  };
+  for (int fractionCount = 0; fractionCount <= 15; ++fractionCount) {
+    for (int integerCount = fractionCount == 0 ? 1 : 0; integerCount + fractionCount <= 15; ++integerCount) {
+      const int count = integerCount + fractionCount;
+      for (int i = 0; i < 12000; ++i) check(random() % powers[count], integerCount, fractionCount);
+      for (int place = 1; place <= count; ++place) {
+        for (int i = 0; i < 60; ++i) {
+          const std::uint64_t carry = (random() % (powers[count] / powers[place]) + 1) * powers[place];
+          for (std::uint64_t step = 1; step <= 3; ++step) {
+            check(carry - step, integerCount, fractionCount);
+            if (carry + step - 1 < powers[count]) check(carry + step - 1, integerCount, fractionCount);
+          }
+        }
+      }
+      ASSERT_FALSE(HasFailure());
+    }
   }
 }
 

@@ -28,21 +28,19 @@ std::optional<EpochNumber> ReadEpochNumber(std::string_view text) {
   return EpochNumber{kind, year};
 }
 
+// ERFA gives the Julian date of an epoch in two parts; the date is their sum.
+double SummedJulianDate(void (*toJulianDate)(double, double*, double*), double year) {
+  double modifiedJulianDateZero = 0;
+  double modifiedJulianDate = 0;
+  toJulianDate(year, &modifiedJulianDateZero, &modifiedJulianDate);
+  return modifiedJulianDateZero + modifiedJulianDate;
+}
+
 }  // namespace
 
-double BesselianEpochJulianDate(double besselianYear) {
-  double modifiedJulianDateZero = 0;
-  double modifiedJulianDate = 0;
-  eraEpb2jd(besselianYear, &modifiedJulianDateZero, &modifiedJulianDate);
-  return modifiedJulianDateZero + modifiedJulianDate;
-}
+double BesselianEpochJulianDate(double besselianYear) { return SummedJulianDate(eraEpb2jd, besselianYear); }
 
-double JulianEpochJulianDate(double julianYear) {
-  double modifiedJulianDateZero = 0;
-  double modifiedJulianDate = 0;
-  eraEpj2jd(julianYear, &modifiedJulianDateZero, &modifiedJulianDate);
-  return modifiedJulianDateZero + modifiedJulianDate;
-}
+double JulianEpochJulianDate(double julianYear) { return SummedJulianDate(eraEpj2jd, julianYear); }
 
 double BesselianEpochOf(double julianDate) { return eraEpb(julianDate, 0); }
 

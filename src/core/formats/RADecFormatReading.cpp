@@ -144,19 +144,38 @@ std::string_view SubunitMessage(double minutes, double seconds) {
   return {};
 }
 
+// What both readers check before reading: a blank text and an unknown
+// layout are refused, with the message in `error` and the value to return in
+// `refused`; otherwise `error` is cleared.
+bool Readable(std::string_view text, const CoordinateLayout* layout, std::string& error, double& refused) {
+  if (IsBlank(text)) {
+    error = kNoData;
+    refused = 0.0;
+    return false;
+  }
+  error.clear();
+  if (layout != nullptr) return true;
+  error = kBadFormat;
+  refused = kBadFormatValue;
+  return false;
+}
+
+// The first field's message when it is out of its range, else the minutes'
+// or the seconds'; `error` is still empty when this is called. Always
+// inlined: it runs twice a line, and a call costs as much as its checks.
+[[gnu::always_inline]] inline void CheckFieldRanges(bool firstInRange, std::string_view firstMessage,
+                                                    double minutes, double seconds, std::string& error) {
+  const std::string_view message = firstInRange ? SubunitMessage(minutes, seconds) : firstMessage;
+  // Most values have nothing to say.
+  if (!message.empty()) error = message;
+}
+
 }  // namespace
 
 double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::string_view separator,
                   std::string& error) {
-  if (IsBlank(text)) {
-    error = kNoData;
-    return 0.0;
-  }
-  error.clear();
-  if (layout == nullptr) {
-    error = kBadFormat;
-    return kBadFormatValue;
-  }
+  double refused = 0.0;
+  if (!Readable(text, layout, error, refused)) return refused;
 
   std::array<double, 3> values;
   if (!ReadFields(TrimBlanks(text), *layout, separator, layout->arcDegrees ? kDegreesName : kHoursName,
@@ -168,13 +187,8 @@ double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::st
 
   // The first field is tested in hours: degrees of arc from 360 on fail.
   const double firstHours = layout->arcDegrees ? first / kArcDegreesPerHour : first;
-  if (firstHours < 0 || firstHours >= kHoursPerDay) {
-    error = layout->arcDegrees ? kArcDegreesRange : kHoursRange;
-  } else {
-    // error is still empty here; most values have nothing to say.
-    const std::string_view message = SubunitMessage(minutes, seconds);
-    if (!message.empty()) error = message;
-  }
+  CheckFieldRanges(!(firstHours < 0 || firstHours >= kHoursPerDay),
+                   layout->arcDegrees ? kArcDegreesRange : kHoursRange, minutes, seconds, error);
 
   if (layout->arcDegrees) {
     first /= kArcDegreesPerHour;
@@ -188,15 +202,8 @@ double ReadRAText(std::string_view text, const CoordinateLayout* layout, std::st
 
 double ReadDecText(std::string_view text, const CoordinateLayout* layout, std::string_view separator,
                    std::string& error) {
-  if (IsBlank(text)) {
-    error = kNoData;
-    return 0.0;
-  }
-  error.clear();
-  if (layout == nullptr) {
-    error = kBadFormat;
-    return kBadFormatValue;
-  }
+  double refused = 0.0;
+  if (!Readable(text, layout, error, refused)) return refused;
 
   // One sign character is taken off the text; the fields are magnitudes.
   double sign = 1.0;
@@ -212,13 +219,7 @@ double ReadDecText(std::string_view text, const CoordinateLayout* layout, std::s
   const double minutes = values[1];
   const double seconds = values[2];
 
-  if (degrees < 0 || degrees > kMaxDecDegrees) {
-    error = kDecDegreesRange;
-  } else {
-    // error is still empty here; most values have nothing to say.
-    const std::string_view message = SubunitMessage(minutes, seconds);
-    if (!message.empty()) error = message;
-  }
+  CheckFieldRanges(!(degrees < 0 || degrees > kMaxDecDegrees), kDecDegreesRange, minutes, seconds, error);
 
   const double value = ((minutes / kMinutesPerUnit + degrees) + seconds / kSecondsPerUnit) * sign;
   if (error.empty() && (value < -kMaxDecDegrees || value > kMaxDecDegrees)) error = kDecValueRange;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr double kDaysPerJulianYear = 365.25;
 
+}  // namespace
+
 std::string_view PrecessionModel(ReferenceFrame frame) {
   switch (frame) {
     case ReferenceFrame::FK5:
@@ -17,8 +19,6 @@ std::string_view PrecessionModel(ReferenceFrame frame) {
       return {};
   }
 }
-
-}  // namespace
 
 bool SameFramedEpoch(const FramedEpoch& a, const FramedEpoch& b) {
   if (a.frame != b.frame) return false;

@@ -23,6 +23,10 @@ struct FramedEpoch {
 // equinox or epoch of observation where the frame has one.
 bool SameFramedEpoch(const FramedEpoch& a, const FramedEpoch& b);
 
+// The precession model of a frame with a chosen equinox: "IAU 1976" for
+// FK5, "IAU 2006" for Ecliptic; empty for the other frames.
+std::string_view PrecessionModel(ReferenceFrame frame);
+
 // How far from J2000.0 the precession models are meant to be used.
 inline constexpr double kPrecessionRangeYears = 2000;
 

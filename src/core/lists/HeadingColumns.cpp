@@ -5,7 +5,7 @@
 
 #include "core/TextCase.h"
 #include "core/TrimBlanks.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 
 namespace orvanta {
 namespace {

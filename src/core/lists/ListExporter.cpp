@@ -1,6 +1,6 @@
 #include "core/lists/ListExporter.h"
 
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 
 namespace orvanta {
 

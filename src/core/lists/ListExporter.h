@@ -6,7 +6,7 @@
 
 #include "core/AtomicFileWriter.h"
 #include "core/lists/ListRecordWriter.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 
 namespace orvanta {
 

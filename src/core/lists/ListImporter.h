@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/lists/ListLineSource.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 
 namespace orvanta {
 

@@ -47,10 +47,16 @@ std::string_view ListLineConverter::JoinedText(std::size_t column, std::size_t c
 
 LineOutcome ListLineConverter::ConvertRead(std::string_view line, bool cutForLength, ResultRow& row,
                                            std::string& problem) {
-  if (!cutForLength) return Convert(line, row, problem);
-  fields.clear();
-  problem = "line too long";
-  return LineOutcome::Skipped;
+  Pair read;
+  const LineOutcome outcome = ReadLine(line, cutForLength, read, problem);
+  if (outcome != LineOutcome::Converted && outcome != LineOutcome::Unreadable) return outcome;
+  row = coordinates.Convert(read.Left, read.Right);
+  if (columns.labelColumn) row.label = fields[*columns.labelColumn];
+  return outcome;
+}
+
+LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
+  return ConvertRead(line, false, row, problem);
 }
 
 bool ListLineConverter::SplitFields(std::string_view line, std::string& problem) {
@@ -74,20 +80,9 @@ LineOutcome ListLineConverter::Outcome(std::string& problem) const {
   return LineOutcome::Unreadable;
 }
 
-LineOutcome ListLineConverter::Convert(std::string_view line, ResultRow& row, std::string& problem) {
-  if (IsNotDataLine(line)) {
-    fields.clear();
-    return LineOutcome::NotData;
-  }
-  if (!SplitFields(line, problem)) return LineOutcome::Skipped;
-  const Pair position = ReadChosen();
-  row = coordinates.Convert(position.Left, position.Right);
-  if (columns.labelColumn) row.label = fields[*columns.labelColumn];
-  return Outcome(problem);
-}
-
-LineOutcome ListLineConverter::ReadPosition(std::string_view line, bool cutForLength, Position& position,
-                                            std::string& problem) {
+// The one step from a line to its position, for rows and records alike.
+LineOutcome ListLineConverter::ReadLine(std::string_view line, bool cutForLength, Pair& read,
+                                        std::string& problem) {
   if (cutForLength) {
     fields.clear();
     problem = "line too long";
@@ -98,8 +93,13 @@ LineOutcome ListLineConverter::ReadPosition(std::string_view line, bool cutForLe
     return LineOutcome::NotData;
   }
   if (!SplitFields(line, problem)) return LineOutcome::Skipped;
-  position.read = ReadChosen();
-  const LineOutcome outcome = Outcome(problem);
+  read = ReadChosen();
+  return Outcome(problem);
+}
+
+LineOutcome ListLineConverter::ReadPosition(std::string_view line, bool cutForLength, Position& position,
+                                            std::string& problem) {
+  const LineOutcome outcome = ReadLine(line, cutForLength, position.read, problem);
   if (outcome == LineOutcome::Converted) position.precessed = coordinates.Precess(position.read);
   return outcome;
 }

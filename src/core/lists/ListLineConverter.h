@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 #include "core/lists/ListColumns.h"
 #include "core/lists/ListLayout.h"
 
@@ -89,6 +89,11 @@ private:
     return coordinates.Read(raText, decText, messages);
   }
   LineOutcome Outcome(std::string& problem) const;
+  // The position the chosen fields of a line give; `read` means nothing
+  // unless the outcome is Converted or Unreadable. Always inlined into its
+  // two callers, as it was written in each before: it runs for every line.
+  [[gnu::always_inline]] inline LineOutcome ReadLine(std::string_view line, bool cutForLength, Pair& read,
+                                                     std::string& problem);
 
   ListLineSplitter splitter;
   ListFields fields;

@@ -31,20 +31,17 @@ namespace XMLDictionary {
 // unread. The program's own files nest two levels at most.
 inline constexpr int kMaxDepth = 64;
 
-// The complete file text: declaration, DOCTYPE line, root, final line end.
-// Each element stands on a line of its own, after a line end and one TAB per
-// level below the root.
-std::string ExportXMLString(const Dictionary& dictionary);
-
-// The same text handed to the sink piece by piece as it is made; false once
-// the sink has failed. The streamed entries, when given, are written as
-// text entries among the dictionary's own, where they say.
+// The complete file text, handed to the sink piece by piece as it is made:
+// declaration, DOCTYPE line, root, final line end. Each element stands on a
+// line of its own, after a line end and one TAB per level below the root.
+// False once the sink has failed. The streamed entries, when given, are
+// written as text entries among the dictionary's own, where they say.
 bool WriteXML(const Dictionary& dictionary, const ByteSink& sink, const StreamedEntries* streamed = nullptr);
 
 // Writes the file text in place of the file, atomically (see
 // WriteFileAtomically); false leaves any previous file as it was, also when
 // memory ran out while the text was made, and sets *error (when given) to
-// the reason. ExportXMLString and WriteXML throw std::bad_alloc then.
+// the reason. WriteXML throws std::bad_alloc then.
 bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error = nullptr,
              const StreamedEntries* streamed = nullptr);
 

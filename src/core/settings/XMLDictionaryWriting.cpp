@@ -236,15 +236,6 @@ bool WriteXML(const Dictionary& dictionary, const ByteSink& sink, const Streamed
   return out.finish();
 }
 
-std::string ExportXMLString(const Dictionary& dictionary) {
-  std::string text;
-  WriteXML(dictionary, [&text](std::string_view piece) {
-    text.append(piece);
-    return true;
-  });
-  return text;
-}
-
 bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* error,
              const StreamedEntries* streamed) {
   // Streamed into the file: the text of a long list is never held whole.

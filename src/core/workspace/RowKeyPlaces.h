@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/settings/StreamedEntries.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 
 namespace orvanta {
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace orvanta {
+
+// The bytes the check takes at the start of each stored block.
+inline constexpr std::size_t kTextsCheckBytes = 8;
 
 // The check of the saved rows' texts kept beside their positions (FNV-1a
 // over each text and a 0xFF after it), taken a row at a time.

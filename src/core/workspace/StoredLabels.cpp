@@ -5,13 +5,13 @@
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LittleEndian.h"
+#include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/WorkspaceKeys.h"
 
 namespace orvanta {
 namespace keys = workspace_keys;
 namespace {
 
-constexpr std::size_t kCheckBytes = 8;
 constexpr std::size_t kLengthBytes = 4;
 
 // A label read with a length off by a few bytes holds a piece of the next
@@ -40,12 +40,12 @@ std::optional<StoredLabelsBlock> ReadStoredLabelsBlock(const Preferences& prefs,
   if (!block) return std::nullopt;
   const std::vector<std::uint8_t>& bytes = block->bytes;
   StoredLabelsBlock read;
-  if (bytes.size() < kCheckBytes) {
+  if (bytes.size() < kTextsCheckBytes) {
     read.damaged = true;
     return read;
   }
-  read.textsCheck = ReadLittleEndian(bytes.data(), kCheckBytes);
-  std::size_t at = kCheckBytes;
+  read.textsCheck = ReadLittleEndian(bytes.data(), kTextsCheckBytes);
+  std::size_t at = kTextsCheckBytes;
   while (bytes.size() - at >= kLengthBytes) {
     const std::uint64_t length = ReadLittleEndian(bytes.data() + at, kLengthBytes);
     if (length > bytes.size() - at - kLengthBytes) break;
@@ -88,7 +88,7 @@ void WriteStoredLabels(Preferences& prefs, std::size_t rowCount, const LabelOfRo
     return;
   }
   MemoryBlock block;
-  AppendLittleEndian(block.bytes, textsCheck(), kCheckBytes);
+  AppendLittleEndian(block.bytes, textsCheck(), kTextsCheckBytes);
   for (std::size_t i = 0; i < rowCount; ++i) {
     const std::string_view label = labelOf(i);
     AppendLittleEndian(block.bytes, label.size(), kLengthBytes);

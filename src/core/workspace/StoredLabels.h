@@ -20,7 +20,7 @@ using LabelOfRow = std::function<std::string_view(std::size_t row)>;
 // the check of the rows' texts it was written with (textsCheck) and is
 // trusted only when the rows read now give the same check: an earlier
 // version that changed the list keeps a block it does not know, and its
-// labels then belong to other rows.
+// labels then belong to other rows. Its layout: docs/settings-file.md.
 
 // The block as stored: its check and the labels that decode, in order, at
 // most maxLabels of them; further ones are only counted. `damaged` says that

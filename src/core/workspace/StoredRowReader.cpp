@@ -11,6 +11,7 @@
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LittleEndian.h"
+#include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/StoredLabels.h"
 
 namespace orvanta {
@@ -19,7 +20,6 @@ namespace {
 
 // Looking at a text for the check costs about a quarter of reading a row.
 constexpr std::size_t kChecksPerRow = 4;
-constexpr std::size_t kCheckBytes = 8;
 constexpr std::size_t kPositionBytes = 16;
 
 struct RowKey {
@@ -88,7 +88,7 @@ std::vector<std::size_t> CompleteRows(const Dictionary& values, std::size_t& inc
 }
 
 std::pair<double, double> PositionAt(const std::vector<std::uint8_t>& bytes, std::size_t row) {
-  const std::uint8_t* pair = bytes.data() + kCheckBytes + kPositionBytes * row;
+  const std::uint8_t* pair = bytes.data() + kTextsCheckBytes + kPositionBytes * row;
   return {std::bit_cast<double>(ReadLittleEndian(pair)), std::bit_cast<double>(ReadLittleEndian(pair + 8))};
 }
 
@@ -149,7 +149,7 @@ void StoredRowReader::countRows() {
 const std::vector<std::uint8_t>* StoredRowReader::positionBytes() const {
   const Variant* value = prefs.Find(keys::kContentsPositions);
   const MemoryBlock* block = value ? value->get<MemoryBlock>() : nullptr;
-  if (!block || block->bytes.size() != kCheckBytes + kPositionBytes * count) return nullptr;
+  if (!block || block->bytes.size() != kTextsCheckBytes + kPositionBytes * count) return nullptr;
   return &block->bytes;
 }
 
@@ -158,8 +158,8 @@ const std::vector<std::uint8_t>* StoredRowReader::positionBytes() const {
 const std::vector<std::uint8_t>* StoredRowReader::labelPositions() const {
   const Variant* value = prefs.Find(keys::kContentsPositions);
   const MemoryBlock* block = value ? value->get<MemoryBlock>() : nullptr;
-  if (!block || !labels || block->bytes.size() < kCheckBytes ||
-      (block->bytes.size() - kCheckBytes) % kPositionBytes != 0 ||
+  if (!block || !labels || block->bytes.size() < kTextsCheckBytes ||
+      (block->bytes.size() - kTextsCheckBytes) % kPositionBytes != 0 ||
       ReadLittleEndian(block->bytes.data()) != labels->textsCheck)
     return nullptr;
   return &block->bytes;
@@ -216,7 +216,7 @@ void StoredRowReader::matchLabels() {
   } else if (const std::vector<std::uint8_t>* bytes = labelPositions()) {
     labelMatch = LabelMatch::ByPosition;
     textFormat.emplace(WorkspaceState::StoredInputFormat(prefs, decimalSeparator));
-    labelsUnplaced += NamedLabelsFrom(labels->labels, (bytes->size() - kCheckBytes) / kPositionBytes);
+    labelsUnplaced += NamedLabelsFrom(labels->labels, (bytes->size() - kTextsCheckBytes) / kPositionBytes);
   } else {
     labelsUnplaced += NamedLabelsFrom(labels->labels, 0);
   }
@@ -232,7 +232,7 @@ void StoredRowReader::labelRow(std::size_t row, StoredRow& stored) {
     theirs = row < *labelledRows;
   } else if (labelMatch == LabelMatch::ByPosition) {
     const std::vector<std::uint8_t>& bytes = *labelPositions();
-    if (row >= (bytes.size() - kCheckBytes) / kPositionBytes) return;  // counted already
+    if (row >= (bytes.size() - kTextsCheckBytes) / kPositionBytes) return;  // counted already
     const auto [raHours, decDegrees] = PositionAt(bytes, row);
     theirs = textFormat->ExportRA(raHours) == stored.ra && textFormat->ExportDec(decDegrees) == stored.dec;
     if (!theirs && !label.empty()) ++labelsUnplaced;

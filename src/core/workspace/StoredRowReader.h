@@ -30,7 +30,8 @@ class Preferences;
 // rows exactly are put back on the rows that can still be told to be
 // theirs: the first rows, when the list only grew since; rows whose texts
 // their stored positions still give, when some texts changed. problems()
-// tells the user about each of these.
+// tells the user about each of these. The rules in full, and the blocks'
+// layout: docs/settings-file.md.
 class StoredRowReader {
 public:
   // decimalSeparator: the locale's, which localised texts were written with.

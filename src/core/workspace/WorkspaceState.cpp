@@ -162,7 +162,7 @@ void WritePositions(Preferences& prefs, const Rows& rows, const TextsCheckFuncti
     return;
   }
   MemoryBlock block;
-  block.bytes.reserve(8 + 16 * rows.size());
+  block.bytes.reserve(kTextsCheckBytes + 16 * rows.size());
   AppendLittleEndian(block.bytes, textsCheck());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     AppendLittleEndian(block.bytes, std::bit_cast<std::uint64_t>(rows.raHours(i)));

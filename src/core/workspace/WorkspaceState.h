@@ -6,7 +6,7 @@
 
 #include "core/formats/RADecFormat.h"
 #include "core/frames/ReferenceFrame.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 #include "core/workspace/WorkspaceKeys.h"
 
 namespace orvanta {

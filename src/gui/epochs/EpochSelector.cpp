@@ -4,13 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/epochs/JulianDate.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochDatePicker.h"
 #include "gui/epochs/EpochText.h"
@@ -41,6 +42,14 @@ bool IsPresetDate(const CalendarDateTime& date) {
   return false;
 }
 
+// A translated caption may be wider than the English one it was placed for:
+// it grows towards the panel's left edge, keeping a gap to the control at
+// `controlLeft`.
+void FitCaption(QLabel& label, int controlLeft) {
+  const int width = std::clamp(label.sizeHint().width(), label.width(), controlLeft - 10);
+  label.setGeometry(std::min(label.x(), controlLeft - 4 - width), label.y(), width, label.height());
+}
+
 CalendarDateTime TodayAtMidnight() {
   const CalendarDateTime now = platform::now();
   return CalendarDateTime(now.year(), now.month(), now.day());
@@ -53,9 +62,11 @@ QString CanonicalEpochText(const QString& text) {
   return canonical;
 }
 
-const QString kTypedEpochHelp = QStringLiteral(
-    "Not an epoch: type a B or J epoch (B1975.5, J2016.0), a Julian date "
-    "(JD2460000.5) or a date YYYY-MM-DD");
+QString TypedEpochHelp() {
+  return EpochSelector::tr(
+      "Not an epoch: type a B or J epoch (B1975.5, J2016.0), a Julian date "
+      "(JD2460000.5) or a date YYYY-MM-DD");
+}
 
 }  // namespace
 
@@ -68,9 +79,10 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
 
-  epochLabel = new QLabel(QStringLiteral("Epoch:"), gbox);
+  epochLabel = new QLabel(tr("Epoch:"), gbox);
   epochLabel->setObjectName(QStringLiteral("epochLabel"));
   epochLabel->setGeometry(20, 36, 42, 20);
+  FitCaption(*epochLabel, 74);
 
   epochPopup = new Popup(gbox);
   epochPopup->setObjectName(QStringLiteral("epochPopup"));
@@ -79,9 +91,10 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   for (const std::string& row : EpochPopupRows()) epochPopup->addItem(ToQString(row));
   epochPopup->setCurrentIndex(0);
 
-  dateLabel = new QLabel(QStringLiteral("Date:"), gbox);
+  dateLabel = new QLabel(tr("Date:"), gbox);
   dateLabel->setObjectName(QStringLiteral("dateLabel"));
   dateLabel->setGeometry(20, 68, 42, 20);
+  FitCaption(*dateLabel, 74);
 
   epochDate = new EpochDatePicker(gbox);
   epochDate->setObjectName(QStringLiteral("epochDate"));
@@ -89,7 +102,7 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   showDateControls(false);
 
   // FK4's epoch of observation takes the date's row: FK4 has no date to pick.
-  observedLabel = new QLabel(QStringLiteral("Observed:"), gbox);
+  observedLabel = new QLabel(tr("Observed:"), gbox);
   observedLabel->setObjectName(QStringLiteral("observedLabel"));
   observedLabel->setGeometry(6, 68, 64, 20);
   observedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,15 +110,18 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   observedField->setObjectName(QStringLiteral("observedField"));
   observedField->setGeometry(74, 67, 134, 23);
   observedField->setToolTip(
-      QStringLiteral("Epoch of observation of the FK4 positions: a B or J epoch, "
-                     "a Julian date JD... or a date YYYY-MM-DD"));
+      tr("Epoch of observation of the FK4 positions: a B or J epoch, "
+         "a Julian date JD... or a date YYYY-MM-DD"));
   showObservedControls();
 
   // The rows above and below the epoch are taken by the title and the date,
   // so the frame sits at the title's right.
-  frameLabel = new QLabel(QStringLiteral("Frame:"), gbox);
+  frameLabel = new QLabel(tr("Frame:"), gbox);
   frameLabel->setObjectName(QStringLiteral("frameLabel"));
   frameLabel->setGeometry(78, 12, 46, 20);
+  // It keeps its right edge by the popup and grows into the title's row.
+  const int frameLabelWidth = std::clamp(frameLabel->sizeHint().width(), 46, 62);
+  frameLabel->setGeometry(124 - frameLabelWidth, 12, frameLabelWidth, 20);
   frameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   framePopup = new Popup(gbox);
   framePopup->setObjectName(QStringLiteral("framePopup"));
@@ -401,7 +417,7 @@ void EpochSelector::epochTyped() {
   }
   const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs, currentNow());
   if (!julianDate) {
-    markTyping(box, kTypedEpochHelp);
+    markTyping(box, TypedEpochHelp());
     return;
   }
   setTyped({CanonicalEpochText(text), *julianDate});
@@ -423,7 +439,7 @@ void EpochSelector::observedTyped() {
   if (setting || text == observedText) return;
   const auto julianDate = ParseEpochJulianDate(ToStdString(text), EpochReckoning::ExactEpochs, currentNow());
   if (!julianDate) {
-    markTyping(observedField, kTypedEpochHelp);
+    markTyping(observedField, TypedEpochHelp());
     return;
   }
   observedText = CanonicalEpochText(text);

@@ -23,6 +23,10 @@ constexpr int kGroupBoxBottomGap = 1;
 // The examples' "RA:" and "Dec:" may grow up to the values beside them when a
 // font (or a scaled screen) needs more than their places give.
 constexpr int kExampleLabelRoom = 110 - 76 - 2;
+// Captions end a few pixels before the control to their right.
+constexpr int kFieldLabelRoom = 51 - 8 - 4;
+constexpr int kDecimalsLabelRoom = 244 - 171 - 4;
+constexpr int kExampleCaptionRoom = 76 - 8 - 4;
 constexpr int kExampleRightGap = kDesignSize.width() - (110 + 188);
 
 constexpr double kExampleRAHours = 15.7851;
@@ -30,9 +34,6 @@ constexpr double kExampleDecDegrees = 22.6751;
 constexpr int kMaxDecimalsRow = 8;
 
 const QColor kGreyText(127, 127, 127);
-const QString kLocalisedCaption = QStringLiteral("Localised decimal point");
-const QString kNotApplicableHelp =
-    QStringLiteral("Not applicable for this locality (your decimal point is a period).");
 
 // Rows "0" to "8"; a value without a row reads as 0.
 std::int64_t DecimalsOf(const Popup& popup) {
@@ -60,29 +61,29 @@ QString SeparatorCharacter(const std::string& decimalSeparator) {
 
 FormatSelector::FormatSelector(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent), decimalSeparator(std::move(decimalSeparator)) {
-  gbox = new QGroupBox(QStringLiteral("Input Format"), this);
+  gbox = new QGroupBox(tr("Input Format"), this);
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
 
   // Created in tab order, which Qt's focus chain follows.
-  raLabel = AddLabel("raLabel", "RA:", {8, 36, 31, 20}, false);
+  raLabel = AddLabel("raLabel", tr("RA:"), {8, 36, 31, 20}, false);
   RAFormat = AddPopup("RAFormat", {51, 38, 108, 20});
-  decLabel = AddLabel("decLabel", "Dec:", {8, 68, 31, 20}, false);
+  decLabel = AddLabel("decLabel", tr("Dec:"), {8, 68, 31, 20}, false);
   DecFormat = AddPopup("DecFormat", {51, 69, 108, 20});
   exampleRA = AddLabel("exampleRA", "Untitled", {110, 118, 188, 20}, true);
-  radecimalLabel = AddLabel("radecimalLabel", "Decimals:", {171, 36, 61, 20}, false);
+  radecimalLabel = AddLabel("radecimalLabel", tr("Decimals:"), {171, 36, 61, 20}, false);
   raDecimals = AddPopup("raDecimals", {244, 38, 44, 20});
 
-  localised = new QCheckBox(kLocalisedCaption, gbox);
+  localised = new QCheckBox(tr("Localised decimal point"), gbox);
   localised->setObjectName(QStringLiteral("localised"));
   localised->setGeometry(51, 96, 235, 20);
 
-  decdecimalLabel = AddLabel("decdecimalLabel", "Decimals:", {171, 67, 61, 20}, false);
+  decdecimalLabel = AddLabel("decdecimalLabel", tr("Decimals:"), {171, 67, 61, 20}, false);
   decDecimals = AddPopup("decDecimals", {244, 69, 44, 20});
-  decLabel1 = AddLabel("decLabel1", "Example:", {8, 118, 58, 20}, true);
+  decLabel1 = AddLabel("decLabel1", tr("Example:"), {8, 118, 58, 20}, true);
   exampleDec = AddLabel("exampleDec", "Untitled", {110, 134, 188, 20}, true);
-  decLabel11 = AddLabel("decLabel11", "RA:", {76, 118, 24, 20}, true);
-  decLabel111 = AddLabel("decLabel111", "Dec:", {76, 134, 25, 20}, true);
+  decLabel11 = AddLabel("decLabel11", tr("RA:"), {76, 118, 24, 20}, true);
+  decLabel111 = AddLabel("decLabel111", tr("Dec:"), {76, 134, 25, 20}, true);
 
   for (Popup* decimals : {raDecimals, decDecimals}) {
     for (int row = 0; row <= kMaxDecimalsRow; ++row) decimals->addItem(QString::number(row));
@@ -121,6 +122,13 @@ void FormatSelector::setTitle(const QString& title) { gbox->setTitle(title); }
 void FormatSelector::fitLabels() {
   for (QLabel* label : {decLabel11, decLabel111})
     label->resize(std::clamp(label->sizeHint().width(), label->width(), kExampleLabelRoom), label->height());
+  // A translated caption may be wider than the English one it was placed for.
+  for (QLabel* label : {raLabel, decLabel})
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), kFieldLabelRoom), label->height());
+  for (QLabel* label : {radecimalLabel, decdecimalLabel})
+    label->resize(std::clamp(label->sizeHint().width(), label->width(), kDecimalsLabelRoom), label->height());
+  decLabel1->resize(std::clamp(decLabel1->sizeHint().width(), decLabel1->width(), kExampleCaptionRoom),
+                    decLabel1->height());
 }
 
 QSize FormatSelector::sizeHint() const { return kDesignSize; }
@@ -185,14 +193,14 @@ void FormatSelector::fillDecFormats() { FillRows(*DecFormat, RADecFormat::Suppor
 void FormatSelector::setUpLocalised() {
   const QString separator = SeparatorCharacter(decimalSeparator);
   if (separator != QStringLiteral(".")) {
-    localised->setText(kLocalisedCaption + QStringLiteral(" (") + separator + QStringLiteral(")"));
+    localised->setText(tr("Localised decimal point (%1)").arg(separator));
     return;
   }
   const QSignalBlocker quiet(localised);
   localised->setEnabled(false);
   localised->setTristate(true);
   localised->setCheckState(Qt::PartiallyChecked);
-  localised->setToolTip(kNotApplicableHelp);
+  localised->setToolTip(tr("Not applicable for this locality (your decimal point is a period)."));
 }
 
 void FormatSelector::choiceChanged() {

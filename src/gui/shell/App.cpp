@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "gui/QtText.h"
+#include "gui/shell/Translations.h"
 #include "Version.h"
 
 namespace orvanta {
@@ -12,6 +13,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationVersion(ToQString(kVersion));
   setOrganizationName(QStringLiteral("Orvanta"));
   setDesktopFileName(QStringLiteral("orvanta"));
+  InstallTranslations(*this, QLocale::system().uiLanguages());
 }
 
 void App::Open() {

@@ -28,9 +28,10 @@
 
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
+#include "core/formats/FormatCatalogue.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LongitudeLayouts.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "core/workspace/RowKeyPlaces.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
@@ -64,6 +65,12 @@ constexpr int kTitleBarGrip = 48;
 // The saved list begins to arrive this long after the window was made, once
 // it is shown.
 constexpr int kRestoreDelayMs = 500;
+
+// A translated "Format:" may need a few pixels more, up to the chooser
+// 6 pixels to its right.
+void FitToChooser(QLabel* label) {
+  label->resize(std::clamp(label->sizeHint().width(), label->width(), label->width() + 5), label->height());
+}
 
 Popup* LayoutChooser(QGroupBox* group, const char* objectName) {
   auto* chooser = new Popup(group);
@@ -207,8 +214,8 @@ void MainWindow::buildList() {
 }
 
 void MainWindow::buildListFileGroups() {
-  importGroup = buildListFileGroup(tr("File Import"), layout::kImport, "fileFormat", tr("&Import..."),
-                                   importLayout, importButton);
+  importGroup = buildListFileGroup(tr("File Import"), layout::kImport, "fileFormat",
+                                   tr("&Import...", "button"), importLayout, importButton);
   exportGroup = buildListFileGroup(tr("List Export"), layout::kExport, "ListFormat", tr("E&xport..."),
                                    exportLayout, exportButton);
 }
@@ -218,7 +225,7 @@ QGroupBox* MainWindow::buildListFileGroup(const QString& title, const layout::Li
                                           QPushButton*& button) {
   auto* group = new QGroupBox(title, content);
   place(group, places.group);
-  layout::PlaceInGroup(new QLabel(tr("Format:"), group), places.group, places.label);
+  FitToChooser(layout::PlaceInGroup(new QLabel(tr("Format:"), group), places.group, places.label));
   chooser = layout::PlaceInGroup(LayoutChooser(group, chooserName), places.group, places.chooser);
   button = layout::PlaceInGroup(new QPushButton(buttonText, group), places.group, places.button);
   return group;
@@ -381,9 +388,11 @@ void MainWindow::keepLongitudesInDegrees() {
   for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
     if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
-    showOutcome(tr("%1 longitudes need an RA degree layout (DDD …): the %2 frame is FK5 again")
-                    .arg(ToQString(std::string(FrameName(epoch->frame()))),
-                         epoch == fromEpoch ? tr("input") : tr("output")));
+    const QString note =
+        epoch == fromEpoch
+            ? tr("%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again")
+            : tr("%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again");
+    showOutcome(note.arg(ToQString(std::string(FrameName(epoch->frame())))));
     epoch->setFrame(ReferenceFrame::FK5);
   }
   setEpochReckoning(exactEpochsItem->isChecked());
@@ -516,7 +525,9 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 // Rows always show what their headings say: a new epoch or format converts
 // the whole list again from the positions the rows were read as.
 void MainWindow::conversionChanged() {
-  if (reverting) return;
+  // While open() restores the panels one by one, the other panel may still
+  // hold no epoch; open() takes the whole conversion once they are all set.
+  if (reverting || phase == RestorePhase::Unopened) return;
   if (const auto problem = longitudeLayoutProblem()) {
     dialogs->message(this, *problem);
     revertConversion();
@@ -538,8 +549,17 @@ void MainWindow::conversionChanged() {
 std::optional<QString> MainWindow::longitudeLayoutProblem() const {
   for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
-    if (const auto problem = LongitudeLayoutProblem(epoch->frame(), format->format().raFormat))
-      return ToQString(*problem) + QLatin1Char('.');
+    const std::string raLayout = format->format().raFormat;
+    if (!LongitudeLayoutProblem(epoch->frame(), raLayout)) continue;
+    QStringList degreeLayouts;
+    for (const CoordinateLayout& layout : RALayouts())
+      if (layout.arcDegrees) degreeLayouts << ToQString(layout.name);
+    const QString last = degreeLayouts.takeLast();
+    return tr("%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the "
+              "hour "
+              "layout %4.")
+        .arg(ToQString(FrameName(epoch->frame())), ToQString(CoordinateNamesOf(epoch->frame()).longitude),
+             tr("%1 or %2").arg(degreeLayouts.join(QStringLiteral(", ")), last), ToQString(raLayout));
   }
   return std::nullopt;
 }
@@ -551,10 +571,14 @@ void MainWindow::showEpochRangeNotes() {
   const FramedEpoch to = toEpoch->framedEpoch();
   if (SameFramedEpoch(from, to)) return;
   QStringList notes;
-  if (const auto note = EpochRangeNote(from, "The input epoch " + fromEpoch->epochHeading()))
-    notes << ToQString(*note);
-  if (const auto note = EpochRangeNote(to, "The output epoch " + toEpoch->epochHeading()))
-    notes << ToQString(*note);
+  if (EpochRangeNote(from, {}))
+    notes << tr("The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
+                "for it")
+                 .arg(ToQString(fromEpoch->epochHeading()), ToQString(PrecessionModel(from.frame)));
+  if (EpochRangeNote(to, {}))
+    notes << tr("The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
+                "for it")
+                 .arg(ToQString(toEpoch->epochHeading()), ToQString(PrecessionModel(to.frame)));
   if (!notes.isEmpty()) showOutcome(notes.join(QStringLiteral("; ")));
 }
 
@@ -661,8 +685,9 @@ bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
     return false;
   }
   if (layout == ListLayout::Space && coordinatesHaveBlanks) {
-    dialogs->message(
-        this, ToQString(kSpaceLayoutIncompatible) + QLatin1Char('\n') + ToQString(kSpaceLayoutAlternatives));
+    dialogs->message(this,
+                     tr("The file format is incompatible with the data format (i.e. the data contain "
+                        "spaces)!\nChoose Tab-separated or Comma-separated, or formats without blanks."));
     return false;
   }
   return true;
@@ -952,7 +977,7 @@ bool MainWindow::storeWorkspace(std::string& error) {
   try {
     currentState().Write(prefs);
   } catch (const std::bad_alloc&) {
-    error = "out of memory";
+    error = ToStdString(tr("out of memory"));
     return false;
   }
   if (prefs.Close()) return true;

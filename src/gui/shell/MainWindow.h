@@ -9,7 +9,7 @@
 
 #include "core/epochs/EpochPresets.h"
 #include "core/lists/ListLayout.h"
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 #include "gui/shell/WindowLayout.h"
 
 class QAction;

@@ -1,12 +1,15 @@
 #include "gui/workspace/FileTypes.h"
 
+#include <QCoreApplication>
+
 namespace orvanta {
 
 QString FileType::filter() const {
-  if (extensions.isEmpty()) return QStringLiteral("All files (*)");
+  if (extensions.isEmpty()) return QCoreApplication::translate("orvanta::FileTypes", "All files (*)");
   QStringList patterns;
   for (const QString& extension : extensions) patterns << QLatin1Char('*') + extension;
-  return QStringLiteral("Text files (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+  return QCoreApplication::translate("orvanta::FileTypes", "Text files (%1);;All files (*)")
+      .arg(patterns.join(QLatin1Char(' ')));
 }
 
 const FileType& FileTypes::Any() {
@@ -23,12 +26,12 @@ const FileType& FileTypes::Text() {
 }
 
 QString ListFileFilter(ListLayout layout) {
-  const QString rest = QStringLiteral("Text files (*.txt);;All files (*)");
+  const QString rest = QCoreApplication::translate("orvanta::FileTypes", "Text files (*.txt);;All files (*)");
   switch (layout) {
     case ListLayout::Tab:
-      return QStringLiteral("Tab-separated files (*.tsv *.tab);;") + rest;
+      return QCoreApplication::translate("orvanta::FileTypes", "Tab-separated files (*.tsv *.tab);;") + rest;
     case ListLayout::Comma:
-      return QStringLiteral("Comma-separated files (*.csv);;") + rest;
+      return QCoreApplication::translate("orvanta::FileTypes", "Comma-separated files (*.csv);;") + rest;
     default:
       return rest;
   }

@@ -222,7 +222,7 @@ ImportChoice ImportPreviewDialog::choice() const {
   // A notation no layout is stays only while its nearest layout is chosen.
   chosen.notation.ra = format.raFormat == proposedFormat.raFormat ? proposedNotation.ra : nullptr;
   chosen.notation.dec = format.decFormat == proposedFormat.decFormat ? proposedNotation.dec : nullptr;
-  chosen.notation.decimalSeparator = decimalComma->isChecked() ? "," : ".";
+  chosen.notation.decimalSeparator.assign(1, decimalComma->isChecked() ? ',' : '.');
   // Read with the separator chosen, shown with the window's.
   format.localised = inFormat.localised;
   format.decimalSeparator = inFormat.decimalSeparator;

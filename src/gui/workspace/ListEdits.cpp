@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
 #include "gui/workspace/ResultListModel.h"

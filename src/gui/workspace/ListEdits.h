@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/workspace/CoordinateConverter.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/CoordinateConverter.h"
+#include "core/conversion/ResultTable.h"
 
 class QTableView;
 

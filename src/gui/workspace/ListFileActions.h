@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/workspace/CoordinateConverter.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/CoordinateConverter.h"
+#include "core/conversion/ResultTable.h"
 #include "core/lists/ListLayout.h"
 #include "gui/workspace/ImportChoice.h"
 

@@ -2,10 +2,31 @@
 
 #include <QColor>
 
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "gui/QtText.h"
 
 namespace orvanta {
+namespace {
+
+// The headings are the system's own texts, which the copy and the export
+// write as they are; the list shows their side and coordinate in the
+// user's language: "Input RA (1950.0)".
+QString ShownHeading(const std::string& heading) {
+  const QString text = ToQString(heading);
+  const qsizetype space = text.indexOf(QLatin1Char(' '));
+  if (space < 0) return text;
+  const qsizetype end = text.indexOf(QLatin1Char(' '), space + 1);
+  const QString side = text.left(space);
+  QString coordinate = text.mid(space + 1, end < 0 ? -1 : end - space - 1);
+  const QString rest = end < 0 ? QString() : text.mid(end);
+  if (coordinate == QLatin1String("RA")) coordinate = ResultListModel::tr("RA");
+  if (coordinate == QLatin1String("Dec")) coordinate = ResultListModel::tr("Dec");
+  if (side == QLatin1String("Input")) return ResultListModel::tr("Input %1").arg(coordinate) + rest;
+  if (side == QLatin1String("Output")) return ResultListModel::tr("Output %1").arg(coordinate) + rest;
+  return text;
+}
+
+}  // namespace
 
 ResultListModel::ResultListModel(QObject* parent)
     : QAbstractTableModel(parent), headingTexts(PlainResultHeadings()) {}
@@ -41,11 +62,11 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (labelColumn && orientation == Qt::Horizontal && section == 0)
-    return role == Qt::DisplayRole ? QVariant(ToQString(kLabelHeading)) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(tr("Label")) : QVariant();
   if (labelColumn) --section;
   if (orientation != Qt::Horizontal || section < 0 || section >= ResultTable::kColumns) return {};
   const auto column = static_cast<std::size_t>(section);
-  if (role == Qt::DisplayRole) return ToQString(headingTexts[column]);
+  if (role == Qt::DisplayRole) return ShownHeading(headingTexts[column]);
   if (role == Qt::ToolTipRole && !headingToolTips[column].empty()) return ToQString(headingToolTips[column]);
   return {};
 }

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <array>
 
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 
 namespace orvanta {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "core/workspace/CoordinateConverter.h"
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/CoordinateConverter.h"
+#include "core/conversion/ResultTable.h"
 #include "core/workspace/WorkspaceState.h"
 
 namespace orvanta {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/formats/TypographicText.h"
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 
 namespace orvanta {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/lists/ListExporter.h"
 #include "core/lists/ListImporter.h"
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {

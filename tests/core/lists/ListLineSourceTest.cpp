@@ -117,7 +117,9 @@ TEST(ListLineSource, SampledLinesAreHandedOutAgain) {
       ListLineSource source = MakeSource(file, false);
       const std::vector<std::string>& first = source.sample(sampled, 1 << 20);
       EXPECT_EQ(first.size(), std::min<std::size_t>(sampled, 5));
-      if (!first.empty()) EXPECT_EQ(first.front(), "# made by hand");
+      if (!first.empty()) {
+        EXPECT_EQ(first.front(), "# made by hand");
+      }
       source.expectHeading(true);
       std::vector<SourceLine> lines;
       std::string_view line;

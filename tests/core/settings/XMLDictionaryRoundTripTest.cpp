@@ -5,6 +5,7 @@
 
 #include "SettingsTestSupport.h"
 #include "core/settings/XMLDictionary.h"
+#include "support/SettingsText.h"
 #include "support/XMLDictionaryTree.h"
 
 namespace orvanta {
@@ -35,7 +36,7 @@ Variant ReadBack(const Variant& value, bool plist) {
   Dictionary read;
   // Property lists are written by the tests' tree writer alone.
   const std::string text =
-      plist ? testing::ExportXMLTreeText(written, true) : XMLDictionary::ExportXMLString(written);
+      plist ? testing::ExportXMLTreeText(written, true) : testing::ExportXMLString(written);
   EXPECT_TRUE(XMLDictionary::LoadXML(read, text));
   EXPECT_EQ(read.Count(), 1u);
   return read.Value("k");
@@ -100,7 +101,7 @@ TEST(XMLDictionaryRoundTrip, KeysComeBackAsWrittenInOrder) {
     written.SetValue(key, Variant(key));
   }
   Dictionary read;
-  ASSERT_TRUE(XMLDictionary::LoadXML(read, XMLDictionary::ExportXMLString(written)));
+  ASSERT_TRUE(XMLDictionary::LoadXML(read, testing::ExportXMLString(written)));
   ASSERT_EQ(read.Count(), written.Count());
   for (std::size_t i = 0; i < written.Count(); ++i) {
     EXPECT_EQ(read.Key(i), written.Key(i));
@@ -116,7 +117,7 @@ TEST(XMLDictionaryRoundTrip, SavedFileLoadsBack) {
   written.SetValue("Contents.RA.0", Variant("12 30 00.0"));
   written.SetValue("nested", DictionaryOf({{"x", Variant(true)}}));
   ASSERT_TRUE(XMLDictionary::SaveXML(written, file));
-  EXPECT_EQ(testing::ReadBytes(file.path), XMLDictionary::ExportXMLString(written));
+  EXPECT_EQ(testing::ReadBytes(file.path), testing::ExportXMLString(written));
   Dictionary read;
   ASSERT_TRUE(XMLDictionary::LoadXML(read, file));
   EXPECT_TRUE(testing::SameContent(Variant(std::make_shared<Dictionary>(read)),

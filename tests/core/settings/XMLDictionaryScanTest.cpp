@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/XMLDictionary.h"
+#include "support/SettingsText.h"
 #include "core/settings/XMLDictionaryScan.h"
 #include "support/XMLDictionaryTree.h"
 
@@ -140,7 +141,7 @@ TEST(XMLDictionaryScan, TakesEveryFileTheProgramWrites) {
   // A folder's name may hold any byte but NUL.
   written.SetValue("LastFolder", Variant("/home/a\x01b/\x1f\t\r\n"));
   for (const std::string& text :
-       {XMLDictionary::ExportXMLString(written), testing::ExportXMLTreeText(written, false)}) {
+       {testing::ExportXMLString(written), testing::ExportXMLTreeText(written, false)}) {
     Dictionary read;
     ASSERT_TRUE(XMLDictionary::ScanPlainXML(read, text));
     ExpectSameEntries(read, written);

@@ -8,6 +8,7 @@
 
 #include "core/settings/Collection.h"
 #include "core/settings/XMLDictionary.h"
+#include "support/SettingsText.h"
 #include "support/XMLDictionaryTree.h"
 
 namespace orvanta {
@@ -78,7 +79,7 @@ TEST(XMLDictionaryStream, WritesTheBytesOfTheTree) {
     Dictionary dictionary;
     fill(dictionary);
     SCOPED_TRACE(label);
-    EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary), ExportXMLTreeText(dictionary, false));
+    EXPECT_EQ(testing::ExportXMLString(dictionary), ExportXMLTreeText(dictionary, false));
   }
 }
 

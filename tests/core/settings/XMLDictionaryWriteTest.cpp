@@ -4,6 +4,7 @@
 
 #include "SettingsTestSupport.h"
 #include "core/settings/XMLDictionary.h"
+#include "support/SettingsText.h"
 #include "support/XMLDictionaryTree.h"
 
 namespace orvanta {
@@ -33,7 +34,7 @@ std::string PlistText(std::initializer_list<std::string_view> entryLines) {
 
 TEST(XMLDictionaryWrite, EmptyDictionaryGivesTheBareFile) {
   const Dictionary empty;
-  EXPECT_EQ(XMLDictionary::ExportXMLString(empty), XmlDictText({}));
+  EXPECT_EQ(testing::ExportXMLString(empty), XmlDictText({}));
   EXPECT_EQ(ExportXMLTreeText(empty, true), PlistText({}));
 }
 
@@ -103,7 +104,7 @@ TEST(XMLDictionaryWrite, EachKindIsWrittenAsItsElement) {
       plistLines.append(line).append(testing::kEol);
     xmldictText.insert(xmldictText.rfind("</xmldict>"), lines);
     plistText.insert(plistText.rfind("</dict>"), plistLines);
-    EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary), xmldictText);
+    EXPECT_EQ(testing::ExportXMLString(dictionary), xmldictText);
     EXPECT_EQ(ExportXMLTreeText(dictionary, true), plistText);
   }
 }
@@ -113,7 +114,7 @@ TEST(XMLDictionaryWrite, KeysAreWrittenInInsertionOrderAsEscapedText) {
   dictionary.SetValue("zeta", Variant(1));
   dictionary.SetValue("a<b>&c", Variant(2));
   dictionary.SetValue("", Variant(3));
-  EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary),
+  EXPECT_EQ(testing::ExportXMLString(dictionary),
             XmlDictText({"\t<key>zeta</key>", "\t<integer>1</integer>", "\t<key>a&lt;b&gt;&amp;c</key>",
                          "\t<integer>2</integer>", "\t<key></key>", "\t<integer>3</integer>"}));
 }
@@ -126,7 +127,7 @@ TEST(XMLDictionaryWrite, SharedDictionaryIsWrittenOnceAndACycleEnds) {
   dictionary.SetValue("first", Variant(shared));
   dictionary.SetValue("second", Variant(shared));
 
-  EXPECT_EQ(XMLDictionary::ExportXMLString(dictionary),
+  EXPECT_EQ(testing::ExportXMLString(dictionary),
             XmlDictText({"\t<key>first</key>", "\t<dict>", "\t\t<key>x</key>", "\t\t<integer>1</integer>",
                          "\t\t<key>self</key>", "\t\t<dict>", "\t\t</dict>", "\t</dict>",
                          "\t<key>second</key>", "\t<dict>", "\t</dict>"}));
@@ -167,7 +168,7 @@ TEST(XMLDictionaryWrite, TheDoctypeIsANodeOfTheTree) {
     EXPECT_EQ(doctype.previous_sibling().previous_sibling().type(), pugi::node_declaration);
 
     const std::string text =
-        plist ? ExportXMLTreeText(dictionary, true) : XMLDictionary::ExportXMLString(dictionary);
+        plist ? ExportXMLTreeText(dictionary, true) : testing::ExportXMLString(dictionary);
     pugi::xml_document read;
     ASSERT_TRUE(read.load_string(text.c_str(), pugi::parse_default | pugi::parse_doctype));
     EXPECT_EQ(std::string_view(read.first_child().value()), expected);

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 #include "gui/shell/MainWindowFixture.h"
 
 // Frames and epochs in the window: exact presets where a frame needs them,
@@ -153,6 +153,20 @@ TEST_F(FramesTest, AFarEpochIsTakenWithANote) {
   window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
   EXPECT_EQ(window->model->rowCount(), 1);
   EXPECT_EQ(heading(2), "Output RA (9999-12-31)");
+  EXPECT_EQ(outcome(),
+            "The output epoch 9999-12-31 is more than 2,000 years from J2000.0: the IAU 1976 precession is "
+            "not meant for it");
+}
+
+// The note comes from the epochs the window opens with, not from a panel
+// caught half-restored: a fresh start is quiet, a saved far epoch is told.
+TEST_F(FramesTest, TheStartNotesOnlyASavedFarEpoch) {
+  start();
+  EXPECT_EQ(outcome(), "");
+  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
+  quit();
+
+  start();
   EXPECT_EQ(outcome(),
             "The output epoch 9999-12-31 is more than 2,000 years from J2000.0: the IAU 1976 precession is "
             "not meant for it");

@@ -1,4 +1,4 @@
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 
 #include "core/formats/TypographicText.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 
 namespace orvanta {
 namespace {

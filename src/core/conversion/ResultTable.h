@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/workspace/CoordinateConverter.h"
+#include "core/conversion/CoordinateConverter.h"
 #include "core/TextEnds.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "core/workspace/ResultTable.h"
+#include "core/conversion/ResultTable.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/workspace/ResultHeadings.h"
+#include "core/conversion/ResultHeadings.h"
 
 #include <gtest/gtest.h>
 

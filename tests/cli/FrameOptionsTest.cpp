@@ -125,8 +125,8 @@ TEST(FrameOptions, UsageErrorMessages) {
     std::string error;
   } cases[] = {
       {{"--from-frame"}, "--from-frame needs a frame"},
-      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4, ICRS, Galactic or Ecliptic)"},
-      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4, ICRS, Galactic or Ecliptic)"},
+      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4, ICRS, Galactic, Ecliptic or Apparent)"},
+      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4, ICRS, Galactic, Ecliptic or Apparent)"},
       {{"--to-frame", "FK5", "--to", "J2016.0"}, "unknown epoch \"J2016.0\"" + calendarEpochs},
       {{"--from-frame", "Galactic"},
        "--in-format: Galactic longitudes (l) are angles in degrees: choose one of the RA degree layouts "
@@ -144,8 +144,15 @@ TEST(FrameOptions, UsageErrorMessages) {
        "FK4 positions have the equinox B1950.0 only: give --to B1950.0 or leave it out"},
       {{"--exact-epochs", "--from-frame", "FK4", "--from", "B1950.5"},
        "FK4 positions have the equinox B1950.0 only: give --from B1950.0 or leave it out"},
-      {{"--observed", "B1950.0"},
-       "--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)"},
+      {{"--to-frame", "Apparent", "--to", "JNow", "--at", "J2016.0"},
+       "Apparent positions hold at their date: give it as --to, not --at"},
+      {{"--pm-ra-column", "3"}, "--pm-ra-column and --pm-dec-column go together"},
+      {{"--pm-ra-column", "3", "--pm-dec-column", "pmde"},
+       "--pm-dec-column \"pmde\" names a heading: give --heading, or a column number"},
+      {{"--parallax-column", "5-6"}, "--parallax-column: a motion is one column, not \"5-6\""},
+      {{"--at", "J2016.x"},
+       "unknown epoch \"J2016.x\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or "
+       "JD<number>)"},
       {{"--from-frame", "FK4", "--observed"}, "--observed needs an epoch"},
   };
   for (const auto& [command, error] : cases) {

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(EpochSelectorFrameTest, FrameRowsAndDefault) {
-  const QStringList rows{"FK5", "FK4", "ICRS", "Galactic", "Ecliptic"};
+  const QStringList rows{"FK5", "FK4", "ICRS", "Galactic", "Ecliptic", "Apparent"};
   ASSERT_EQ(framePopup->count(), rows.size());
   for (int row = 0; row < rows.size(); ++row) EXPECT_EQ(framePopup->itemText(row), rows[row]);
   EXPECT_EQ(panel->frame(), ReferenceFrame::FK5);

@@ -5,11 +5,6 @@ difference from ERFA called directly (python3-erfa: eraPmsafe, eraH2fk5,
 eraFk425, eraApci13 with eraAtciq and the equation of the origins), and for
 the first two from astropy (SkyCoord.apply_space_motion and FK5).
 
-astropy ties FK5 J2000.0 to ICRS by the IAU 2006 frame bias, where ERFA's
-eraH2fk5 (and the program) take the Hipparcos frame tie of FK5 (eraFk5hip):
-the two FK5s lie tens of mas apart, so for ICRS -> FK5 astropy is also shown
-with its own frame tie replaced by ERFA's, which leaves the space motion alone.
-
 Positions go out and come back with eight decimals of seconds, motions with
 six decimals, and the reference starts from the text written.
 
@@ -118,9 +113,7 @@ def astropy_cases(stars, text):
     moved = coord(ICRS(), Time("J2016.0", scale="tdb")).apply_space_motion(new_obstime=Time("J2000.0", scale="tdb"))
     theirs = moved.transform_to(FK5(equinox=Time("J2000.0")))
     report("ICRS J2016 -> FK5 J2000, astropy", separation_mas(ours[0][moving], ours[1][moving], theirs.ra.rad,
-                                                               theirs.dec.rad), None)
-    tied = erfa.hfk5z(moved.ra.rad, moved.dec.rad, J2000, 0)[:2]
-    report("  the same, ERFA's frame tie", separation_mas(ours[0][moving], ours[1][moving], *tied), ASTROPY_GOAL_MAS)
+                                                               theirs.dec.rad), ASTROPY_GOAL_MAS)
 
 
 worst_over_goal = False
@@ -129,10 +122,10 @@ worst_over_goal = False
 def report(label, differences, goal):
     global worst_over_goal
     worst = differences.max()
-    if goal is not None and goal == ERFA_GOAL_MAS:
+    if goal == ERFA_GOAL_MAS:
         worst_over_goal |= worst > goal
-    print("%-40s %14.6f %10.6f %s" % (label, worst, differences.mean(), "" if goal is None else
-                                      ("ok" if worst <= goal else "over %.2f" % goal)))
+    print("%-40s %14.6f %10.6f %s" % (label, worst, differences.mean(),
+                                      "ok" if worst <= goal else "over %.2f" % goal))
 
 
 def main():

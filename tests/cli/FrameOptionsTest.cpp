@@ -21,6 +21,33 @@ TEST(FrameOptions, DefaultsAreFk5WithCalendarDates) {
   EXPECT_FALSE(options.framed());
 }
 
+// When the input and output positions hold: --observed and --at, else the
+// equinoxes' own epochs (as exact epochs even from FK5 to FK5), and for
+// ICRS and Galactic output the input's.
+TEST(FrameOptions, EpochsOfThePositions) {
+  const double j2016 = 2457389.0;
+  const struct {
+    std::vector<std::string> command;
+    double observed;
+    double at;
+  } cases[] = {
+      {{}, 2451545.0, 2451545.0},
+      {{"--from", "B1950.0"}, kExactB1950, 2451545.0},
+      {{"--from-frame", "ICRS", "--observed", "J2016.0"}, j2016, 2451545.0},
+      {{"--from-frame", "ICRS", "--to-frame", "ICRS", "--observed", "J2016.0"}, j2016, j2016},
+      {{"--from-frame", "FK4", "--to-frame", "Galactic", "--out-format", "DDD"}, kExactB1950, kExactB1950},
+      {{"--to-frame", "Apparent", "--to", "JD2460676.5"}, 2451545.0, 2460676.5},
+      {{"--observed", "J2016.0", "--at", "B1950.0"}, j2016, kExactB1950},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.command));
+    const auto parsed = Parse(c.command);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_NEAR(parsed.options->observedEpoch(), c.observed, kTolerance);
+    EXPECT_NEAR(parsed.options->atEpoch(), c.at, kTolerance);
+  }
+}
+
 TEST(FrameOptions, AcceptedCommands) {
   const struct {
     const char* label;

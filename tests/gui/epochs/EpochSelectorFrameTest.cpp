@@ -69,7 +69,8 @@ TEST_F(EpochSelectorFrameTest, ChoosingAFrameRaisesFrameChangedOnly) {
   } cases[] = {
       {"FK4", ReferenceFrame::FK4, false, "B1950.0"},  // FK4's equinox is B1950.0
       {"ICRS", ReferenceFrame::ICRS, false, "B1950.0"},
-      {"FK5", ReferenceFrame::FK5, true, "Other"},  // FK5's own epoch again
+      {"Apparent", ReferenceFrame::Apparent, true, "JNow"},  // first chosen: its date is now
+      {"FK5", ReferenceFrame::FK5, true, "Other"},           // FK5's own epoch again
   };
   int raised = 0;
   for (const auto& c : cases) {

@@ -116,17 +116,27 @@ MotionConversion::Star MotionConversion::Leave(Star star, double epochJulianDate
              &star.ra, &star.dec, &star.pmRa, &star.pmDec, &star.parallaxArcsec, &star.radialVelocity);
     return Moved(star, B1950JulianDate(), atJulianDate, kJulianPerTropicalYear);
   }
-  if (toSide.frame == ReferenceFrame::Apparent) {
-    star = Moved(star, epochJulianDate, kJ2000JulianDate);
-    double cirsRa = 0;
-    eraAtciq(star.ra, star.dec, star.pmRa, star.pmDec, star.parallaxArcsec, star.radialVelocity,
-             const_cast<eraASTROM*>(&toLeg.astrometry()), &cirsRa, &star.dec);
-    star.ra = cirsRa - toLeg.equationOfOrigins();
-    return star;
-  }
+  if (toSide.frame == ReferenceFrame::Apparent)
+    return Apparent(Moved(star, epochJulianDate, kJ2000JulianDate));
   star = Moved(star, epochJulianDate, atJulianDate);
   RotateMotion(outRotation, star.ra, star.dec, star.pmRa, star.pmDec);
   return star;
+}
+
+// The apparent place of a star at J2000.0 in ICRS; its motion, as on the
+// date, turned to the true equator and equinox of the date.
+MotionConversion::Star MotionConversion::Apparent(const Star& j2000) const {
+  const eraASTROM& astrom = toLeg.astrometry();
+  Star onDate = Moved(j2000, kJ2000JulianDate, toSide.julianDate);
+  Rotation trueEquinox;
+  eraCr(const_cast<double(*)[3]>(astrom.bpn), trueEquinox.matrix);
+  eraRz(toLeg.equationOfOrigins(), trueEquinox.matrix);
+  RotateMotion(trueEquinox, onDate.ra, onDate.dec, onDate.pmRa, onDate.pmDec);
+  double cirsRa = 0;
+  eraAtciq(j2000.ra, j2000.dec, j2000.pmRa, j2000.pmDec, j2000.parallaxArcsec, j2000.radialVelocity,
+           const_cast<eraASTROM*>(&astrom), &cirsRa, &onDate.dec);
+  onDate.ra = cirsRa - toLeg.equationOfOrigins();
+  return onDate;
 }
 
 MovedPosition MotionConversion::apply(const Pair& position, const StarMotion& motion) const {

@@ -22,7 +22,8 @@ struct MovedPosition {
 // meet at J2000.0 through eraFk52h and eraH2fk5, spin included. An Apparent
 // output is the star moved to J2000.0 in ICRS, then eraAtciq for its date,
 // which moves it on to that date with the parallax (the epoch asked for
-// does not count there). Other frames are rotations, which turn the
+// does not count there); its motion is the one on that date, turned to the
+// true equator and equinox. Other frames are rotations, which turn the
 // motion along with the position.
 class MotionConversion {
 public:
@@ -47,6 +48,7 @@ private:
   Star Enter(Star star, double& epochJulianDate) const;
   Star Cross(const Star& star) const;
   Star Leave(Star star, double epochJulianDate) const;
+  Star Apparent(const Star& j2000) const;
 
   FramedEpoch fromSide;
   FramedEpoch toSide;

@@ -147,6 +147,32 @@ TEST(MotionConversionTest, RotationsKeepTheMotionsSize) {
   EXPECT_NEAR(returned.motion.pmDecMasPerYear, -40, 1e-9);
 }
 
+// An Apparent star's motion is its motion on the date, turned to the true
+// equator and equinox: ERFA's classical NPB matrix (eraPnm06a) turns the
+// tangent vector the same way.
+TEST(MotionConversionTest, ApparentMotionIsOnTheTrueEquator) {
+  const MotionConversion conversion(FramedEpoch{ReferenceFrame::ICRS},
+                                    FramedEpoch{ReferenceFrame::Apparent, kApparentDate}, kJ2000JulianDate,
+                                    kApparentDate);
+  for (const ErfaStar& star : kStars) {
+    const StarMotion motion{star.pmRa * std::cos(star.dec) * kMasPerRadian, star.pmDec * kMasPerRadian,
+                            star.parallax * 1000, star.rv};
+    const MovedPosition moved =
+        conversion.apply({star.ra / kRadiansPerHour, star.dec * 180 / ERFA_DPI}, motion);
+    const ErfaStar onDate = Pmsafe(star, kJ2000JulianDate, kApparentDate);
+    double pv[2][3];
+    eraS2pv(onDate.ra, onDate.dec, 1, onDate.pmRa, onDate.pmDec, 0, pv);
+    double npb[3][3];
+    eraPnm06a(kApparentDate, 0, npb);
+    double turned[2][3];
+    eraRxpv(npb, pv, turned);
+    double ra = 0, dec = 0, r = 0, pmRa = 0, pmDec = 0, rd = 0;
+    eraPv2s(turned, &ra, &dec, &r, &pmRa, &pmDec, &rd);
+    EXPECT_NEAR(moved.motion.pmRaCosDecMasPerYear, pmRa * std::cos(dec) * kMasPerRadian, 1e-3);
+    EXPECT_NEAR(moved.motion.pmDecMasPerYear, pmDec * kMasPerRadian, 1e-3);
+  }
+}
+
 // Without motion an Apparent leg is ERFA's eraAtciqz, and back eraAticq.
 TEST(MotionConversionTest, ApparentFrameWithoutMotionIsErfas) {
   eraASTROM astrom;

@@ -13,7 +13,7 @@ namespace {
 CoordinateConverter ReadingConverter(const ConvertOptions& options, const RunReading& reading) {
   CoordinateConverter converter(reading.inFormat, options.outFormat, options.from(), options.to());
   converter.ReadInputIn(reading.notation);
-  if (reading.motion.any()) converter.MoveStars(options.observedEpoch(), options.atEpoch());
+  if (reading.motion.any()) converter.MoveStars(options.observedEpoch(), options.atEpoch(), options.keep);
   return converter;
 }
 

@@ -49,20 +49,30 @@ void RotateMotion(const Rotation& rotation, double& ra, double& dec, double& pmR
   pmRa = cosNew == 0 ? 0 : eastward / cosNew;
 }
 
+// A side already in its space's axes takes no rotation at all, not even one
+// that multiplies out to the identity within rounding.
+Rotation Between(const FramedEpoch& from, const FramedEpoch& to) {
+  if (SameFramedEpoch(from, to)) return {};
+  return FrameLeg(to).fromIcrs().after(FrameLeg(from).toIcrs());
+}
+
 }  // namespace
 
 MotionConversion::MotionConversion(const FramedEpoch& from, const FramedEpoch& to, double observedJulianDate,
-                                   double atJulianDate)
+                                   double atJulianDate, bool motionWanted)
     : fromSide(from),
       toSide(to),
       fromLeg(from),
       toLeg(to),
       inSpace(IsFk(from.frame) ? Space::Fk5J2000 : Space::Icrs),
       outSpace(IsFk(to.frame) ? Space::Fk5J2000 : Space::Icrs),
-      inRotation(FrameLeg(SpaceSide(IsFk(from.frame))).fromIcrs().after(fromLeg.toIcrs())),
-      outRotation(toLeg.fromIcrs().after(FrameLeg(SpaceSide(IsFk(to.frame))).toIcrs())),
+      inRotation(Between(from, SpaceSide(IsFk(from.frame)))),
+      outRotation(Between(SpaceSide(IsFk(to.frame)), to)),
+      inTurns(!SameFramedEpoch(from, SpaceSide(IsFk(from.frame)))),
+      outTurns(!SameFramedEpoch(to, SpaceSide(IsFk(to.frame)))),
       observedJulianDate(observedJulianDate),
-      atJulianDate(atJulianDate) {}
+      atJulianDate(atJulianDate),
+      motionWanted(motionWanted) {}
 
 namespace {
 
@@ -96,7 +106,7 @@ MotionConversion::Star MotionConversion::Enter(Star star, double& epochJulianDat
     eraAticq(cirsRa, star.dec, const_cast<eraASTROM*>(&fromLeg.astrometry()), &star.ra, &star.dec);
     return star;
   }
-  RotateMotion(inRotation, star.ra, star.dec, star.pmRa, star.pmDec);
+  if (inTurns) RotateMotion(inRotation, star.ra, star.dec, star.pmRa, star.pmDec);
   return star;
 }
 
@@ -119,7 +129,7 @@ MotionConversion::Star MotionConversion::Leave(Star star, double epochJulianDate
   if (toSide.frame == ReferenceFrame::Apparent)
     return Apparent(Moved(star, epochJulianDate, kJ2000JulianDate));
   star = Moved(star, epochJulianDate, atJulianDate);
-  RotateMotion(outRotation, star.ra, star.dec, star.pmRa, star.pmDec);
+  if (outTurns) RotateMotion(outRotation, star.ra, star.dec, star.pmRa, star.pmDec);
   return star;
 }
 
@@ -127,11 +137,14 @@ MotionConversion::Star MotionConversion::Leave(Star star, double epochJulianDate
 // date, turned to the true equator and equinox of the date.
 MotionConversion::Star MotionConversion::Apparent(const Star& j2000) const {
   const eraASTROM& astrom = toLeg.astrometry();
-  Star onDate = Moved(j2000, kJ2000JulianDate, toSide.julianDate);
-  Rotation trueEquinox;
-  eraCr(const_cast<double(*)[3]>(astrom.bpn), trueEquinox.matrix);
-  eraRz(toLeg.equationOfOrigins(), trueEquinox.matrix);
-  RotateMotion(trueEquinox, onDate.ra, onDate.dec, onDate.pmRa, onDate.pmDec);
+  Star onDate = j2000;
+  if (motionWanted) {
+    onDate = Moved(j2000, kJ2000JulianDate, toSide.julianDate);
+    Rotation trueEquinox;
+    eraCr(const_cast<double(*)[3]>(astrom.bpn), trueEquinox.matrix);
+    eraRz(toLeg.equationOfOrigins(), trueEquinox.matrix);
+    RotateMotion(trueEquinox, onDate.ra, onDate.dec, onDate.pmRa, onDate.pmDec);
+  }
   double cirsRa = 0;
   eraAtciq(j2000.ra, j2000.dec, j2000.pmRa, j2000.pmDec, j2000.parallaxArcsec, j2000.radialVelocity,
            const_cast<eraASTROM*>(&astrom), &cirsRa, &onDate.dec);

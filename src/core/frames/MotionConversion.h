@@ -27,8 +27,10 @@ struct MovedPosition {
 // motion along with the position.
 class MotionConversion {
 public:
+  // Without motionWanted an Apparent output leaves the motion as it was
+  // (the apparent place is the same): working it out costs as much again.
   MotionConversion(const FramedEpoch& from, const FramedEpoch& to, double observedJulianDate,
-                   double atJulianDate);
+                   double atJulianDate, bool motionWanted = true);
 
   MovedPosition apply(const Pair& position, const StarMotion& motion) const;
 
@@ -58,8 +60,11 @@ private:
   Space outSpace;
   Rotation inRotation;   // the input axes to inSpace's
   Rotation outRotation;  // outSpace's axes to the output's
+  bool inTurns;
+  bool outTurns;
   double observedJulianDate;
   double atJulianDate;
+  bool motionWanted;
 };
 
 }  // namespace orvanta

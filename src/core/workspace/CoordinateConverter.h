@@ -70,8 +70,8 @@ public:
   // Stars with motion move from observedJulianDate, when the input positions
   // hold, to atJulianDate (see MotionConversion); Move gives a position
   // without motion exactly what Precess gives.
-  void MoveStars(double observedJulianDate, double atJulianDate) {
-    motions.emplace(fromSide, toSide, observedJulianDate, atJulianDate);
+  void MoveStars(double observedJulianDate, double atJulianDate, bool motionWanted = true) {
+    motions.emplace(fromSide, toSide, observedJulianDate, atJulianDate, motionWanted);
   }
   bool movesStars() const { return motions.has_value(); }
   MovedPosition Move(const Pair& position, const StarMotion& motion) const {

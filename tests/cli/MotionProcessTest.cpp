@@ -122,6 +122,8 @@ TEST(MotionProcess, LinesWithoutMotionAndUnreadableMotion) {
   const ProcessResult moving = RunConvert(MotionRun(frames), still);
   ASSERT_EQ(moving.status, 0) << moving.err;
   EXPECT_EQ(moving.out, plain.out);
+  EXPECT_NE(moving.err.find("stars with motion move from JD 2451545.0 to JD 2466155.0"), std::string::npos)
+      << moving.err;
 
   const ProcessResult unreadable =
       RunConvert(MotionRun(frames), kStar + "10.5\t-20.25\t1.5\tfast\t\t\n" + kStar);

@@ -5,7 +5,8 @@
 # in full and with --output-only, beside the hand-written reference loop
 # (bench/reference_loop.cpp) over the same file, with the CPU-time ratios;
 # then FK4 to ICRS, FK5 to Galactic and to ecliptic (with their speed
-# against the standard job), and the comma layout.
+# against the standard job), ICRS stars with four motion columns to
+# Apparent, and the comma layout.
 # Every run is on one thread (--jobs 1).
 # Usage: bench/cli-bench.sh [BUILD_DIR] [LINES] [RUNS]
 # BUILD_DIR needs the targets orvanta-convert and reference_loop built.
@@ -66,6 +67,13 @@ run ecliptic tab --to-frame ECLIPTIC --out-format 'DDD:MM:SS|+DD:MM:SS|N|2|2'
 awk -v full="$cpu_standard" -v galactic="$cpu_galactic" -v ecliptic="$cpu_ecliptic" 'BEGIN {
   printf "speed against FK5 -> FK5 (CPU time ratio, higher is faster): Galactic %.2f, Ecliptic %.2f\n",
          full / galactic, full / ecliptic }'
+# Stars with four motion columns (mas/yr, mas/yr, mas, km/s) after the
+# standard positions, ICRS to Apparent.
+awk 'BEGIN { srand(2016) } { printf "%s\t%.3f\t%.3f\t%.4f\t%.2f\n", $0, (rand() - 0.5) * 400,
+  (rand() - 0.5) * 400, rand() * 50, (rand() - 0.5) * 200 }' "$work/in.txt" > "$work/motion.txt"
+measure apparent-motion "$convert" --from-frame ICRS --to-frame APPARENT --to J2025.0 \
+  --in-format 'HH MM SS|+DD MM SS|N|2|1' --out-format 'HH:MM:SS|+DD:MM:SS|N|2|2' --pm-ra-column 3 \
+  --pm-dec-column 4 --parallax-column 5 --rv-column 6 --jobs 1 "$work/motion.txt"
 awk 'BEGIN { FS = "\t"; OFS = "," } { $1 = $1; print }' "$work/in.txt" > "$work/comma.txt" && mv "$work/comma.txt" "$work/in.txt"
 run comma comma
 wc -l < "$work/out.txt" | xargs printf "rows written: %s\n"

@@ -8,6 +8,7 @@
 
 #include "core/epochs/Precession.h"
 #include "core/frames/FrameConversion.h"
+#include "core/frames/MotionConversion.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void RunList(benchmark::State& state, const Conversion& conversion) {
   const std::vector<Pair> positions = makePositions();
   for (auto _ : state) {
     for (const Pair& position : positions) {
-      Pair result = conversion.apply(position);
+      auto result = conversion.apply(position);
       benchmark::DoNotOptimize(result);
     }
   }
@@ -85,8 +86,48 @@ void BM_Fk4ToEcliptic(benchmark::State& state) {
                                           {ReferenceFrame::Ecliptic, kJ2000CalendarJulianDate}));
 }
 
+// The apparent place, without and with a star's motion (eraAtciqz against
+// eraAtciq, and eraPmsafe where the epochs differ).
+constexpr double kApparentDate = 2460676.5;  // 2025-01-01
+
+void BM_IcrsToApparent(benchmark::State& state) {
+  RunList(state,
+          orvanta::FrameConversion({ReferenceFrame::ICRS, 0}, {ReferenceFrame::Apparent, kApparentDate}));
+}
+
+// A star moving with a motion of its own, from `observed` to the output.
+struct MovingConversion {
+  orvanta::MotionConversion motion;
+  orvanta::MovedPosition apply(const Pair& position) const {
+    return motion.apply(position, {120, -80, 15, 30});
+  }
+};
+
+void BM_MovingIcrsToApparent(benchmark::State& state) {
+  RunList(
+      state,
+      MovingConversion{
+          {{ReferenceFrame::ICRS, 0}, {ReferenceFrame::Apparent, kApparentDate}, 2451545.0, kApparentDate}});
+}
+
+void BM_MovingIcrsJ2016ToApparent(benchmark::State& state) {
+  RunList(
+      state,
+      MovingConversion{
+          {{ReferenceFrame::ICRS, 0}, {ReferenceFrame::Apparent, kApparentDate}, 2457389.0, kApparentDate}});
+}
+
+void BM_MovingIcrsJ2016ToFk5J2000(benchmark::State& state) {
+  RunList(state, MovingConversion{
+                     {{ReferenceFrame::ICRS, 0}, {ReferenceFrame::FK5, 2451545.0}, 2457389.0, 2451545.0}});
+}
+
 }  // namespace
 
+BENCHMARK(BM_IcrsToApparent);
+BENCHMARK(BM_MovingIcrsToApparent);
+BENCHMARK(BM_MovingIcrsJ2016ToApparent);
+BENCHMARK(BM_MovingIcrsJ2016ToFk5J2000);
 BENCHMARK(BM_Fk5Precession);
 BENCHMARK(BM_Fk4ToIcrs);
 BENCHMARK(BM_IcrsToFk4);

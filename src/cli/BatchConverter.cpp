@@ -80,6 +80,18 @@ void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
   std::fprintf(errors, "orvanta-convert: %s\n", report.c_str());
 }
 
+// When the stars with motion columns are taken from and to: the defaults
+// follow the frames, so they are worth seeing.
+void ReportMotion(const ConvertOptions& options, const RunReading& reading, std::FILE* errors) {
+  if (!reading.motion.any()) return;
+  const std::string observed = JulianDateText(options.observedEpoch(), ".");
+  const std::string at = options.toFrame == ReferenceFrame::Apparent
+                             ? JulianDateText(options.to().julianDate, ".")
+                             : JulianDateText(options.atEpoch(), ".");
+  std::fprintf(errors, "orvanta-convert: stars with motion move from %s to %s\n", observed.c_str(),
+               at.c_str());
+}
+
 // An equinox far from J2000.0 is converted all the same, with a word that
 // the precession is not meant for it.
 void ReportEpochRange(const ConvertOptions& options, std::FILE* errors) {
@@ -156,6 +168,7 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   const bool haveHeading = reading.headingLine && source.readHeading();
   if (options.framed()) ReportFrames(options, errors);
   ReportEpochRange(options, errors);
+  ReportMotion(options, reading, errors);
   if (options.header) WriteResultHeadings(options, reading.writeLayout, writer);
   // The heading line, like every line --keep copies, goes out as it came in.
   if (haveHeading && options.keep)

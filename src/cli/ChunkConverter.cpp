@@ -1,6 +1,10 @@
 #include "cli/ChunkConverter.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/lists/CommaSeparated.h"
+#include "core/TrimBlanks.h"
 #include "core/lists/ListRecordAppender.h"
 
 namespace orvanta::cli {
@@ -9,6 +13,7 @@ namespace {
 CoordinateConverter ReadingConverter(const ConvertOptions& options, const RunReading& reading) {
   CoordinateConverter converter(reading.inFormat, options.outFormat, options.from(), options.to());
   converter.ReadInputIn(reading.notation);
+  if (reading.motion.any()) converter.MoveStars(options.observedEpoch(), options.atEpoch(), options.keep);
   return converter;
 }
 
@@ -26,6 +31,25 @@ Extent ExtentOf(const ListFields& fields, std::string_view line, std::size_t col
           static_cast<std::size_t>(last.data() + last.size() - line.data())};
 }
 
+// A field written in place of the text read: RA, Dec or a motion value.
+struct Replacement {
+  Extent extent;
+  int what;  // kRA, kDec, or the motion value's index
+};
+constexpr int kRA = -2;
+constexpr int kDec = -1;
+
+// A motion written back with as many decimals as it was read with, and at
+// least three: a change of frame turns whole numbers into fractions.
+void AppendMotion(std::string& records, double value, std::string_view read) {
+  const std::size_t point = read.find_first_of(".,");
+  const int decimals = std::max<int>(3, point == std::string_view::npos ? 0 : int(read.size() - point - 1));
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  records.append(buffer, result.ptr);
+}
+
 }  // namespace
 
 void ConvertedChunk::clear() {
@@ -39,7 +63,9 @@ ChunkConverter::ChunkConverter(const ConvertOptions& options, const RunReading& 
       layout(reading.writeLayout),
       outputOnly(options.outputOnly),
       keep(options.keep),
-      keepRejects(!options.rejectsFile.empty()) {}
+      keepRejects(!options.rejectsFile.empty()) {
+  lines.ReadMotionFrom(reading.motion);
+}
 
 // A converted value in place of the fields it was read from, quoted where a
 // comma-separated field needs it (a decimal comma).
@@ -57,21 +83,43 @@ void ChunkConverter::appendValue(bool isRA, double value, std::string& records) 
   AppendQuotedCommaField(records, text);
 }
 
-// The line exactly as it came, but for the RA and Dec fields.
+// The line exactly as it came, but for the RA and Dec fields, and the
+// motion fields of a star that moved.
 void ChunkConverter::appendKept(std::string_view line, const ListLineConverter::Position& position,
                                 std::string& records) {
   const ListFields& fields = lines.lastFields();
   const ListColumns& columns = lines.chosenColumns();
-  const Extent ra = ExtentOf(fields, line, columns.raColumn, columns.raFields);
-  const Extent dec = ExtentOf(fields, line, columns.decColumn, columns.decFields);
-  const bool raFirst = ra.begin < dec.begin;
-  const Extent& first = raFirst ? ra : dec;
-  const Extent& second = raFirst ? dec : ra;
-  records.append(line.substr(0, first.begin));
-  appendValue(raFirst, raFirst ? position.precessed.Left : position.precessed.Right, records);
-  records.append(line.substr(first.end, second.begin - first.end));
-  appendValue(!raFirst, raFirst ? position.precessed.Right : position.precessed.Left, records);
-  records.append(line.substr(second.end));
+  Replacement replaced[6];
+  std::size_t count = 0;
+  replaced[count++] = {ExtentOf(fields, line, columns.raColumn, columns.raFields), kRA};
+  replaced[count++] = {ExtentOf(fields, line, columns.decColumn, columns.decFields), kDec};
+  const MotionColumns& motion = lines.motionColumnsRead();
+  const std::optional<std::size_t> motionColumns[] = {motion.pmRa, motion.pmDec, motion.parallax,
+                                                      motion.radialVelocity};
+  if (position.motion.any())
+    for (int i = 0; i < 4; ++i)
+      if (motionColumns[i] && *motionColumns[i] < fields.size() &&
+          !TrimBlanks(fields[*motionColumns[i]]).empty())
+        replaced[count++] = {ExtentOf(fields, line, *motionColumns[i], 1), i};
+  // At most six fields, mostly in order already: an insertion sort, which
+  // also spares GCC's false array-bounds warning on std::sort's inner loop.
+  for (std::size_t i = 1; i < count; ++i)
+    for (std::size_t j = i; j > 0 && replaced[j].extent.begin < replaced[j - 1].extent.begin; --j)
+      std::swap(replaced[j], replaced[j - 1]);
+  const double moved[] = {position.movedMotion.pmRaCosDecMasPerYear, position.movedMotion.pmDecMasPerYear,
+                          position.movedMotion.parallaxMas, position.movedMotion.radialVelocityKmPerSecond};
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Replacement& field = replaced[i];
+    records.append(line.substr(written, field.extent.begin - written));
+    if (field.what < 0)
+      appendValue(field.what == kRA, field.what == kRA ? position.precessed.Left : position.precessed.Right,
+                  records);
+    else
+      AppendMotion(records, moved[field.what], TrimBlanks(fields[*motionColumns[field.what]]));
+    written = field.extent.end;
+  }
+  records.append(line.substr(written));
 }
 
 // The cells are written straight into the records: the input cells (the

@@ -32,7 +32,65 @@ OneColumn Choose(const ColumnOption& option, std::span<const std::string> headin
               std::string(flag) + ")"};
 }
 
+bool InPosition(const ListColumns& positions, std::size_t column) {
+  return (column >= positions.raColumn && column < positions.raColumn + positions.raFields) ||
+         (column >= positions.decColumn && column < positions.decColumn + positions.decFields);
+}
+
+// One motion column: given, guessed by heading, or none.
+std::optional<std::size_t> ChooseMotion(const ColumnOption& option, std::span<const std::string> headings,
+                                        bool heading, std::span<const std::string_view> usualNames,
+                                        const ListColumns& positions, std::string& error,
+                                        std::string& taken) {
+  if (option.given && option.number != 0) return option.number - 1;
+  if (!option.given && !heading) return std::nullopt;
+  const std::array<std::string_view, 1> named{option.name};
+  const HeadingMatch match = FindHeading(headings, option.given ? std::span(named) : usualNames);
+  if (!option.given) {
+    if (!match.column || InPosition(positions, *match.column)) return std::nullopt;
+    taken += (taken.empty() ? "\"" : ", \"") + headings[*match.column] + "\"";
+    return match.column;
+  }
+  if (match.column) return match.column;
+  error =
+      (match.fits == 0 ? "no column is headed \"" : std::to_string(match.fits) + " columns are headed \"") +
+      option.name + "\"; the columns are " + HeadingList(headings);
+  return std::nullopt;
+}
+
 }  // namespace
+
+MotionChoice ChooseMotionColumns(const ConvertOptions& options, std::span<const std::string> headings,
+                                 const ListColumns& positions) {
+  MotionChoice choice;
+  const struct {
+    const ColumnOption& option;
+    std::span<const std::string_view> names;
+    std::optional<std::size_t>& column;
+    std::string_view flag;
+  } motions[] = {
+      {options.pmRaColumn, kPmRaHeadingNames, choice.columns.pmRa, "--pm-ra-column"},
+      {options.pmDecColumn, kPmDecHeadingNames, choice.columns.pmDec, "--pm-dec-column"},
+      {options.parallaxColumn, kParallaxHeadingNames, choice.columns.parallax, "--parallax-column"},
+      {options.radialVelocityColumn, kRadialVelocityHeadingNames, choice.columns.radialVelocity,
+       "--rv-column"},
+  };
+  for (const auto& motion : motions) {
+    motion.column = ChooseMotion(motion.option, headings, options.heading, motion.names, positions,
+                                 choice.error, choice.taken);
+    if (!choice.error.empty()) return choice;
+    if (motion.option.given && motion.column && InPosition(positions, *motion.column)) {
+      choice.error = std::string(motion.flag) + " names a column of RA or Dec";
+      return choice;
+    }
+  }
+  // A proper motion found by heading without its partner is left out.
+  if (choice.columns.pmRa.has_value() != choice.columns.pmDec.has_value()) {
+    choice.columns.pmRa.reset();
+    choice.columns.pmDec.reset();
+  }
+  return choice;
+}
 
 ColumnChoice ChooseColumns(const ConvertOptions& options, std::span<const std::string> headings) {
   if (options.heading && !options.raColumn.given && !options.decColumn.given) {

@@ -25,4 +25,17 @@ struct ColumnChoice {
 // is an error naming the columns.
 ColumnChoice ChooseColumns(const ConvertOptions& options, std::span<const std::string> headings);
 
+struct MotionChoice {
+  MotionColumns columns;
+  std::string error;  // why the columns given cannot be used
+  std::string taken;  // which headings were taken by their usual names
+};
+
+// The motion columns a run reads: those given, by number or (with a heading
+// line) by heading; with a heading line, one not given is the one column
+// headed by a usual name (kPmRaHeadingNames and the rest), unless that is
+// one of the position's fields. The proper motions come in pairs.
+MotionChoice ChooseMotionColumns(const ConvertOptions& options, std::span<const std::string> headings,
+                                 const ListColumns& positions);
+
 }  // namespace orvanta::cli

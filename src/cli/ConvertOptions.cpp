@@ -100,12 +100,30 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
   return std::nullopt;
 }
 
+OptionError ReadColumn(ColumnOption& column, std::string_view option, const std::string& text);
+
+// Epochs of observation are instants: B and J epochs are the exact ones.
 OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
-  double julianDate = 0;
   std::string epochText;
-  if (auto error = ReadEpoch(julianDate, epochText, text, options.reckoning)) return error;
-  options.observedBesselianYear = BesselianEpochOf(julianDate);
+  if (auto error = ReadEpoch(options.observedJulianDate, epochText, text, EpochReckoning::ExactEpochs))
+    return error;
+  options.observedBesselianYear = BesselianEpochOf(options.observedJulianDate);
   options.observedGiven = true;
+  return std::nullopt;
+}
+
+OptionError ReadAt(ConvertOptions& options, const std::string& text) {
+  std::string epochText;
+  if (auto error = ReadEpoch(options.atJulianDate, epochText, text, EpochReckoning::ExactEpochs))
+    return error;
+  options.atGiven = true;
+  return std::nullopt;
+}
+
+// A motion column is one field, by number or by heading.
+OptionError ReadMotionColumn(ColumnOption& column, std::string_view option, const std::string& text) {
+  if (auto error = ReadColumn(column, option, text)) return error;
+  if (column.fields > 1) return std::string(option) + ": a motion is one column, not \"" + text + "\"";
   return std::nullopt;
 }
 
@@ -243,14 +261,27 @@ constexpr OptionRow kOptionTable[] = {
      "to ICRS as ERFA's eraIcrs2g defines it; astropy\n"
      "ties it to FK4/FK5 instead, about 20 mas away)\n"
      "or ECLIPTIC (lambda and beta, mean ecliptic and\n"
-     "equinox of --from or --to, IAU 2006); letter case\n"
+     "equinox of --from or --to, IAU 2006) or APPARENT\n"
+     "(geocentric apparent RA and Dec: true equator and\n"
+     "equinox of the date --from or --to, IAU 2006/2000A,\n"
+     "aberration and light deflection); letter case\n"
      "is ignored. Galactic and ecliptic longitudes are\n"
      "read and written in the DDD layouts, latitudes in\n"
      "the Dec layouts. A frame other than FK5 makes B\n"
      "and J epochs exact, as --exact-epochs does",
      "FK5", [](O o, N, V v) { return ReadFrame(o.toFrame, v); }},
-    {"", "--observed", "EPOCH", "an epoch", "epoch of observation of FK4 positions", "B1950.0",
-     [](O o, N, V v) { return ReadObserved(o, v); }},
+    {"", "--observed", "EPOCH", "an epoch",
+     "when the input positions hold\n"
+     "(J2016.0 for Gaia; J2000.0 for ICRS and Galactic),\n"
+     "and FK4's epoch of observation",
+     "the input equinox's", [](O o, N, V v) { return ReadObserved(o, v); }},
+    {"", "--at", "EPOCH", "an epoch",
+     "when the output positions hold\n"
+     "(for ICRS and Galactic the input's): stars with\n"
+     "motion columns are moved there (ERFA's eraPmsafe;\n"
+     "FK4 through eraFk425 and eraFk524). An Apparent\n"
+     "position holds at its date (--to)",
+     "the output equinox's", [](O o, N, V v) { return ReadAt(o, v); }},
     {"", "--exact-epochs", "", "",
      "B and J epochs are Besselian and Julian epochs\n"
      "(B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),\n"
@@ -292,6 +323,17 @@ constexpr OptionRow kOptionTable[] = {
      "1", [](O o, N n, V v) { return ReadColumn(o.raColumn, n, v); }},
     {"", "--dec-column", "C", "a column", "the Dec column, as --ra-column", "2",
      [](O o, N n, V v) { return ReadColumn(o.decColumn, n, v); }},
+    {"", "--pm-ra-column", "C", "a column",
+     "proper motion in RA, mu_alpha cos delta, in mas per\n"
+     "Julian year (per tropical year for FK4), as\n"
+     "--ra-column; an empty field is no motion",
+     "", [](O o, N n, V v) { return ReadMotionColumn(o.pmRaColumn, n, v); }},
+    {"", "--pm-dec-column", "C", "a column", "proper motion in Dec, as --pm-ra-column", "",
+     [](O o, N n, V v) { return ReadMotionColumn(o.pmDecColumn, n, v); }},
+    {"", "--parallax-column", "C", "a column", "parallax in mas", "",
+     [](O o, N n, V v) { return ReadMotionColumn(o.parallaxColumn, n, v); }},
+    {"", "--rv-column", "C", "a column", "radial velocity in km/s", "",
+     [](O o, N n, V v) { return ReadMotionColumn(o.radialVelocityColumn, n, v); }},
     {"", "--heading", "", "",
      "the first input line is a heading; a column not\n"
      "chosen is found by its heading: RA by ra, raj2000,\n"
@@ -299,13 +341,16 @@ constexpr OptionRow kOptionTable[] = {
      "ra_hms, rahms, right ascension, right_ascension;\n"
      "Dec by dec, de, decj2000, dej2000, _dej2000,\n"
      "dec_j2000, dec2000, de_icrs, dec_icrs, dec_deg,\n"
-     "decdeg, dec_dms, decdms, declination",
+     "decdeg, dec_dms, decdms, declination; motions by\n"
+     "pmra, pm_ra, pmra_cosdec, pmracosd, pm_ra_cosdec;\n"
+     "pmde, pmdec, pm_dec, pm_de; plx, parallax, px; rv,\n"
+     "radial_velocity, radial velocity, radvel",
      "", Set<&ConvertOptions::heading, true>},
     {"", "--keep", "", "",
      "write every input field in its place, RA and Dec\n"
-     "replaced by the converted ones (and the heading\n"
-     "line too, with --heading); each line ends in a\n"
-     "line feed",
+     "(and the motions of a star that moved) replaced\n"
+     "by the converted ones (and the heading line too,\n"
+     "with --heading); each line ends in a line feed",
      "", Set<&ConvertOptions::keep, true>},
     {"", "--rejects", "FILE", "a file name",
      "write every line that cannot be converted to FILE\n"
@@ -447,6 +492,15 @@ OptionError CheckCatalogueOptions(const ConvertOptions& options) {
     if (column->number == 0 && !options.heading)
       return std::string(option) + " \"" + column->name +
              "\" names a heading: give --heading, or a column number";
+  for (const auto& [column, option] :
+       {std::pair{&options.pmRaColumn, "--pm-ra-column"}, std::pair{&options.pmDecColumn, "--pm-dec-column"},
+        std::pair{&options.parallaxColumn, "--parallax-column"},
+        std::pair{&options.radialVelocityColumn, "--rv-column"}})
+    if (column->given && column->number == 0 && !options.heading)
+      return std::string(option) + " \"" + column->name +
+             "\" names a heading: give --heading, or a column number";
+  if (options.pmRaColumn.given != options.pmDecColumn.given)
+    return std::string("--pm-ra-column and --pm-dec-column go together");
   // With --heading a column not given is guessed, so only two given ones can clash here.
   const bool bothNumbered = !options.heading || (options.raColumn.given && options.decColumn.given);
   const ColumnOption& ra = options.raColumn;
@@ -537,9 +591,8 @@ OptionError CheckFrames(ConvertOptions& options) {
   if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate,
                                    options.toEpochText, "--to", options.reckoning))
     return error;
-  if (options.observedGiven && options.fromFrame != ReferenceFrame::FK4 &&
-      options.toFrame != ReferenceFrame::FK4)
-    return std::string("--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)");
+  if (options.atGiven && options.toFrame == ReferenceFrame::Apparent)
+    return std::string("Apparent positions hold at their date: give it as --to, not --at");
   return CheckLongitudeLayouts(options);
 }
 
@@ -693,6 +746,29 @@ std::string SpaceLayoutProblem(const ConvertOptions& options, const RADecFormat&
 std::string FormatOptionText(const RADecFormat& format) {
   return format.raFormat + "|" + format.decFormat + "|" + (format.localised ? "Y" : "N") + "|" +
          std::to_string(format.RADecimals) + "|" + std::to_string(format.DecDecimals);
+}
+
+namespace {
+
+// The epoch an equinox names, as an instant: a B or J preset is the exact epoch.
+double EquinoxEpoch(ReferenceFrame frame, double julianDate, const std::string& epochText) {
+  if (frame == ReferenceFrame::FK4) return BesselianEpochJulianDate(kB1950BesselianYear);
+  if (!HasChosenEquinox(frame)) return kJ2000JulianDate;
+  const auto exact = PresetEpochJulianDate(epochText, EpochReckoning::ExactEpochs);
+  return exact ? *exact : julianDate;
+}
+
+}  // namespace
+
+double ConvertOptions::observedEpoch() const {
+  if (observedGiven) return observedJulianDate;
+  return EquinoxEpoch(fromFrame, fromJulianDate, fromEpochText);
+}
+
+double ConvertOptions::atEpoch() const {
+  if (atGiven) return atJulianDate;
+  if (!HasChosenEquinox(toFrame) && toFrame != ReferenceFrame::FK4) return observedEpoch();
+  return EquinoxEpoch(toFrame, toJulianDate, toEpochText);
 }
 
 bool ConvertOptions::framed() const {

@@ -56,6 +56,16 @@ struct ConvertOptions {
   bool observedGiven = false;
   ColumnOption raColumn{1, 1, "", false};
   ColumnOption decColumn{2, 1, "", false};
+  // Motion columns: none unless given (or, with --heading, found by heading).
+  ColumnOption pmRaColumn;
+  ColumnOption pmDecColumn;
+  ColumnOption parallaxColumn;
+  ColumnOption radialVelocityColumn;
+  // --observed as a Julian date: when the input positions hold.
+  double observedJulianDate = 0;
+  // --at: when the output positions hold.
+  double atJulianDate = 0;
+  bool atGiven = false;
   bool heading = false;     // the first input line is a heading
   bool keep = false;        // every input field written, RA and Dec replaced
   std::string rejectsFile;  // "" for none
@@ -67,6 +77,13 @@ struct ConvertOptions {
   // True when the run asks for anything beyond FK5 with calendar-date presets.
   bool framed() const;
   bool anyAuto() const { return layoutAuto || inFormatAuto; }
+  // When the input positions hold: --observed, else the input equinox's
+  // epoch (B1950.0 for FK4, J2000.0 for ICRS and Galactic), a B or J epoch
+  // taken as the exact epoch whatever the reckoning.
+  double observedEpoch() const;
+  // When the output positions hold: --at, else the output equinox's epoch,
+  // or for ICRS and Galactic output the input's.
+  double atEpoch() const;
 };
 
 // Why writing a run in the space layout would lose fields, or "": a cell

@@ -63,6 +63,16 @@ void SettleWriteLayout(const ConvertOptions& options, RunReading& reading, RunRe
   choice.error = problem;
 }
 
+void ChooseMotion(const ConvertOptions& options, std::span<const std::string> headings, RunReading& reading,
+                  RunReadingChoice& choice) {
+  const MotionChoice motion = ChooseMotionColumns(options, headings, reading.columns);
+  choice.error = motion.error;
+  reading.motion = motion.columns;
+  if (motion.taken.empty()) return;
+  choice.found.push_back("motions under the headings " + motion.taken);
+  choice.worthSaying = true;
+}
+
 }  // namespace
 
 RunReadingChoice ChooseRunReading(const ConvertOptions& options, std::span<const std::string> firstLines) {
@@ -74,7 +84,8 @@ RunReadingChoice ChooseRunReading(const ConvertOptions& options, std::span<const
   ListFacts facts = FactsOf(options);
   if (facts.columns) reading.columns = *facts.columns;
   if (!HasDataLine(firstLines)) {
-    choice.reading = reading;
+    ChooseMotion(options, {}, reading, choice);
+    if (choice.error.empty()) choice.reading = reading;
     return choice;
   }
   ListGuess guess = GuessListReading(firstLines, facts);
@@ -103,6 +114,7 @@ RunReadingChoice ChooseRunReading(const ConvertOptions& options, std::span<const
   choice.worthSaying = !choice.found.empty() && (choice.worthSaying || options.anyAuto() ||
                                                  guess.columns.raFields > 1 || guess.columns.decFields > 1);
   if (options.anyAuto()) SettleWriteLayout(options, reading, choice);
+  if (choice.error.empty()) ChooseMotion(options, guess.headings, reading, choice);
   if (choice.error.empty()) choice.reading = reading;
   return choice;
 }

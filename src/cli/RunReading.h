@@ -18,6 +18,7 @@ struct RunReading {
   ListLayout writeLayout = ListLayout::Tab;
   bool headingLine = false;
   ListColumns columns;
+  MotionColumns motion;
   RADecFormat inFormat;
   InputNotation notation;
 };

@@ -108,12 +108,22 @@ Epochs and frames:
                         to ICRS as ERFA's eraIcrs2g defines it; astropy
                         ties it to FK4/FK5 instead, about 20 mas away)
                         or ECLIPTIC (lambda and beta, mean ecliptic and
-                        equinox of --from or --to, IAU 2006); letter case
+                        equinox of --from or --to, IAU 2006) or APPARENT
+                        (geocentric apparent RA and Dec: true equator and
+                        equinox of the date --from or --to, IAU 2006/2000A,
+                        aberration and light deflection); letter case
                         is ignored. Galactic and ecliptic longitudes are
                         read and written in the DDD layouts, latitudes in
                         the Dec layouts. A frame other than FK5 makes B
                         and J epochs exact, as --exact-epochs does
-  --observed EPOCH      epoch of observation of FK4 positions [B1950.0]
+  --observed EPOCH      when the input positions hold [the input equinox's]
+                        (J2016.0 for Gaia; J2000.0 for ICRS and Galactic),
+                        and FK4's epoch of observation
+  --at EPOCH            when the output positions hold [the output equinox's]
+                        (for ICRS and Galactic the input's): stars with
+                        motion columns are moved there (ERFA's eraPmsafe;
+                        FK4 through eraFk425 and eraFk524). An Apparent
+                        position holds at its date (--to)
   --exact-epochs        B and J epochs are Besselian and Julian epochs
                         (B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),
                         not January 1, 0 h; any B or J epoch number is
@@ -141,17 +151,26 @@ Catalogues:
                         for a value written over several fields, or its
                         heading (with --heading; letter case is ignored)
   --dec-column C        the Dec column, as --ra-column [2]
+  --pm-ra-column C      proper motion in RA, mu_alpha cos delta, in mas per
+                        Julian year (per tropical year for FK4), as
+                        --ra-column; an empty field is no motion
+  --pm-dec-column C     proper motion in Dec, as --pm-ra-column
+  --parallax-column C   parallax in mas
+  --rv-column C         radial velocity in km/s
   --heading             the first input line is a heading; a column not
                         chosen is found by its heading: RA by ra, raj2000,
                         _raj2000, ra_j2000, ra2000, ra_icrs, ra_deg, radeg,
                         ra_hms, rahms, right ascension, right_ascension;
                         Dec by dec, de, decj2000, dej2000, _dej2000,
                         dec_j2000, dec2000, de_icrs, dec_icrs, dec_deg,
-                        decdeg, dec_dms, decdms, declination
+                        decdeg, dec_dms, decdms, declination; motions by
+                        pmra, pm_ra, pmra_cosdec, pmracosd, pm_ra_cosdec;
+                        pmde, pmdec, pm_dec, pm_de; plx, parallax, px; rv,
+                        radial_velocity, radial velocity, radvel
   --keep                write every input field in its place, RA and Dec
-                        replaced by the converted ones (and the heading
-                        line too, with --heading); each line ends in a
-                        line feed
+                        (and the motions of a star that moved) replaced
+                        by the converted ones (and the heading line too,
+                        with --heading); each line ends in a line feed
   --rejects FILE        write every line that cannot be converted to FILE
                         as read (after the heading line, with --heading),
                         except that each ends in a line feed and a line

@@ -21,6 +21,33 @@ TEST(FrameOptions, DefaultsAreFk5WithCalendarDates) {
   EXPECT_FALSE(options.framed());
 }
 
+// When the input and output positions hold: --observed and --at, else the
+// equinoxes' own epochs (as exact epochs even from FK5 to FK5), and for
+// ICRS and Galactic output the input's.
+TEST(FrameOptions, EpochsOfThePositions) {
+  const double j2016 = 2457389.0;
+  const struct {
+    std::vector<std::string> command;
+    double observed;
+    double at;
+  } cases[] = {
+      {{}, 2451545.0, 2451545.0},
+      {{"--from", "B1950.0"}, kExactB1950, 2451545.0},
+      {{"--from-frame", "ICRS", "--observed", "J2016.0"}, j2016, 2451545.0},
+      {{"--from-frame", "ICRS", "--to-frame", "ICRS", "--observed", "J2016.0"}, j2016, j2016},
+      {{"--from-frame", "FK4", "--to-frame", "Galactic", "--out-format", "DDD"}, kExactB1950, kExactB1950},
+      {{"--to-frame", "Apparent", "--to", "JD2460676.5"}, 2451545.0, 2460676.5},
+      {{"--observed", "J2016.0", "--at", "B1950.0"}, j2016, kExactB1950},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.command));
+    const auto parsed = Parse(c.command);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_NEAR(parsed.options->observedEpoch(), c.observed, kTolerance);
+    EXPECT_NEAR(parsed.options->atEpoch(), c.at, kTolerance);
+  }
+}
+
 TEST(FrameOptions, AcceptedCommands) {
   const struct {
     const char* label;
@@ -125,8 +152,8 @@ TEST(FrameOptions, UsageErrorMessages) {
     std::string error;
   } cases[] = {
       {{"--from-frame"}, "--from-frame needs a frame"},
-      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4, ICRS, Galactic or Ecliptic)"},
-      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4, ICRS, Galactic or Ecliptic)"},
+      {{"--to-frame", "FK6"}, "unknown frame \"FK6\" (use FK5, FK4, ICRS, Galactic, Ecliptic or Apparent)"},
+      {{"--to-frame", ""}, "unknown frame \"\" (use FK5, FK4, ICRS, Galactic, Ecliptic or Apparent)"},
       {{"--to-frame", "FK5", "--to", "J2016.0"}, "unknown epoch \"J2016.0\"" + calendarEpochs},
       {{"--from-frame", "Galactic"},
        "--in-format: Galactic longitudes (l) are angles in degrees: choose one of the RA degree layouts "
@@ -144,8 +171,15 @@ TEST(FrameOptions, UsageErrorMessages) {
        "FK4 positions have the equinox B1950.0 only: give --to B1950.0 or leave it out"},
       {{"--exact-epochs", "--from-frame", "FK4", "--from", "B1950.5"},
        "FK4 positions have the equinox B1950.0 only: give --from B1950.0 or leave it out"},
-      {{"--observed", "B1950.0"},
-       "--observed is for FK4 positions only (--from-frame FK4 or --to-frame FK4)"},
+      {{"--to-frame", "Apparent", "--to", "JNow", "--at", "J2016.0"},
+       "Apparent positions hold at their date: give it as --to, not --at"},
+      {{"--pm-ra-column", "3"}, "--pm-ra-column and --pm-dec-column go together"},
+      {{"--pm-ra-column", "3", "--pm-dec-column", "pmde"},
+       "--pm-dec-column \"pmde\" names a heading: give --heading, or a column number"},
+      {{"--parallax-column", "5-6"}, "--parallax-column: a motion is one column, not \"5-6\""},
+      {{"--at", "J2016.x"},
+       "unknown epoch \"J2016.x\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or "
+       "JD<number>)"},
       {{"--from-frame", "FK4", "--observed"}, "--observed needs an epoch"},
   };
   for (const auto& [command, error] : cases) {

@@ -9,11 +9,15 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
     : inFormat(inFormat),
       outFormat(outFormat),
       precession(fromJulianDate, toJulianDate),
+      fromSide{ReferenceFrame::FK5, fromJulianDate},
+      toSide{ReferenceFrame::FK5, toJulianDate},
       identity(fromJulianDate == toJulianDate) {}
 
 CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFormat, const FramedEpoch& from,
                                          const FramedEpoch& to)
     : CoordinateConverter(std::move(inFormat), std::move(outFormat), from.julianDate, to.julianDate) {
+  fromSide = from;
+  toSide = to;
   identity = SameFramedEpoch(from, to);
   if (!identity && (from.frame != ReferenceFrame::FK5 || to.frame != ReferenceFrame::FK5))
     frames.emplace(from, to);

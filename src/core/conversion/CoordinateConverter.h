@@ -6,6 +6,7 @@
 
 #include "core/epochs/Precession.h"
 #include "core/frames/FrameConversion.h"
+#include "core/frames/MotionConversion.h"
 #include "core/formats/PreparedFormat.h"
 #include "core/formats/RADecFormat.h"
 
@@ -66,6 +67,17 @@ public:
     if (identity) return position;
     return frames ? frames->apply(position) : precession.apply(position);
   }
+  // Stars with motion move from observedJulianDate, when the input positions
+  // hold, to atJulianDate (see MotionConversion); Move gives a position
+  // without motion exactly what Precess gives.
+  void MoveStars(double observedJulianDate, double atJulianDate, bool motionWanted = true) {
+    motions.emplace(fromSide, toSide, observedJulianDate, atJulianDate, motionWanted);
+  }
+  bool movesStars() const { return motions.has_value(); }
+  MovedPosition Move(const Pair& position, const StarMotion& motion) const {
+    if (!motions || !motion.any()) return {Precess(position), motion};
+    return motions->apply(position, motion);
+  }
   const PreparedFormat& inputFormat() const { return inFormat; }
   // Read reads the texts in these notations from now on (see PreparedFormat::ReadIn).
   void ReadInputIn(const InputNotation& notation) { inFormat.ReadIn(notation); }
@@ -76,7 +88,10 @@ private:
   PreparedFormat outFormat;
   Precession precession;
   std::optional<FrameConversion> frames;  // unset when both sides are FK5
-  bool identity = false;                  // both sides name the same positions
+  FramedEpoch fromSide;
+  FramedEpoch toSide;
+  std::optional<MotionConversion> motions;
+  bool identity = false;  // both sides name the same positions
 };
 
 }  // namespace orvanta

@@ -133,6 +133,8 @@ std::string FrameInstantText(const FramedEpoch& side, const std::string& decimal
       return frame;
     case ReferenceFrame::Galactic:
       return frame + " (IAU 1958, tied to ICRS)";
+    case ReferenceFrame::Apparent:
+      return frame + ", date " + JulianDateText(side.julianDate, decimalSeparator);
   }
   return frame;
 }

@@ -65,6 +65,7 @@ Rotation AxesToIcrs(const FramedEpoch& side) {
     case ReferenceFrame::FK4:
       return Fk5J2000ToIcrs();
     case ReferenceFrame::ICRS:
+    case ReferenceFrame::Apparent:
       return {};
     case ReferenceFrame::Galactic:
       return GalacticToIcrs();
@@ -86,7 +87,10 @@ FrameLeg::FrameLeg(const FramedEpoch& side)
     : frame(side.frame),
       observedBesselianYear(side.observedBesselianYear),
       toIcrsRotation(AxesToIcrs(side)),
-      fromIcrsRotation(IcrsToAxes(side)) {}
+      fromIcrsRotation(IcrsToAxes(side)) {
+  // The date is taken as TDB; TT differs from it by under 2 ms.
+  if (frame == ReferenceFrame::Apparent) eraApci13(side.julianDate, 0, &astrom, &equationOfOriginsRadians);
+}
 
 void FrameLeg::Fk4ToFk5J2000(double& raRadians, double& decRadians) const {
   const double fk4Ra = raRadians;
@@ -101,6 +105,20 @@ void FrameLeg::Fk5J2000ToFk4(double& raRadians, double& decRadians) const {
   double decRateRadiansPerYear = 0;
   eraFk54z(fk5Ra, fk5Dec, observedBesselianYear, &raRadians, &decRadians, &raRateRadiansPerYear,
            &decRateRadiansPerYear);
+}
+
+void FrameLeg::ApparentToIcrs(double& raRadians, double& decRadians) const {
+  const double cirsRa = raRadians + equationOfOriginsRadians;
+  const double cirsDec = decRadians;
+  eraAticq(cirsRa, cirsDec, const_cast<eraASTROM*>(&astrom), &raRadians, &decRadians);
+}
+
+void FrameLeg::IcrsToApparent(double& raRadians, double& decRadians) const {
+  const double icrsRa = raRadians;
+  const double icrsDec = decRadians;
+  double cirsRa = 0;
+  eraAtciqz(icrsRa, icrsDec, const_cast<eraASTROM*>(&astrom), &cirsRa, &decRadians);
+  raRadians = eraAnpm(cirsRa - equationOfOriginsRadians);
 }
 
 }  // namespace orvanta

@@ -19,12 +19,13 @@ struct FrameRow {
 
 constexpr CoordinateNames kEquatorial{"RA", "Dec"};
 
-constexpr std::array<FrameRow, 5> kFrames{{
+constexpr std::array<FrameRow, 6> kFrames{{
     {ReferenceFrame::FK5, "FK5", true, false, kEquatorial, false},
     {ReferenceFrame::FK4, "FK4", false, true, kEquatorial, false},
     {ReferenceFrame::ICRS, "ICRS", false, false, kEquatorial, false},
     {ReferenceFrame::Galactic, "Galactic", false, false, {"l", "b"}, true},
     {ReferenceFrame::Ecliptic, "Ecliptic", true, false, {"\u03bb", "\u03b2"}, true},
+    {ReferenceFrame::Apparent, "Apparent", true, false, kEquatorial, false},
 }};
 
 const FrameRow& RowOf(ReferenceFrame frame) {

@@ -16,28 +16,32 @@ namespace orvanta {
 // the fixed rotation ERFA's eraIcrs2g applies.
 // Ecliptic: mean ecliptic and equinox of any epoch (longitude λ, latitude β),
 // IAU 2006 precession.
-enum class ReferenceFrame { FK5, FK4, ICRS, Galactic, Ecliptic };
+// Apparent: geocentric apparent place, true equator and equinox of its date
+// (IAU 2006/2000A), with aberration and light deflection (ERFA's eraApci13
+// and eraAtciq, the equation of the origins for the equinox-based RA).
+enum class ReferenceFrame { FK5, FK4, ICRS, Galactic, Ecliptic, Apparent };
 
 inline constexpr ReferenceFrame kDefaultReferenceFrame = ReferenceFrame::FK5;
 
 // FK4's one equinox, as the epoch preset that names it.
 inline constexpr std::string_view kFk4Equinox = "B1950.0";
 
-// "FK5", "FK4", "ICRS", "Galactic", "Ecliptic".
+// "FK5", "FK4", "ICRS", "Galactic", "Ecliptic", "Apparent".
 std::string_view FrameName(ReferenceFrame frame);
 
 // The frame of a name, letter case ignored; nullopt for any other text.
 std::optional<ReferenceFrame> FrameNamed(std::string_view name);
 
 // The frames in the order a chooser lists them: FK5, FK4, ICRS, Galactic,
-// Ecliptic.
+// Ecliptic, Apparent.
 std::vector<std::string> FrameRows();
 
-// The frame names for a message: "FK5, FK4, ICRS, Galactic or Ecliptic".
+// The frame names for a message: "FK5, FK4, ICRS, Galactic, Ecliptic or Apparent".
 std::string FrameNameList();
 
-// Whether the frame has an equinox the user may choose (FK5 and Ecliptic:
-// FK4's is B1950.0, ICRS and Galactic have none).
+// Whether the frame has an equinox the user may choose (FK5 and Ecliptic,
+// and Apparent, whose equinox is its date: FK4's is B1950.0, ICRS and
+// Galactic have none).
 bool HasChosenEquinox(ReferenceFrame frame);
 
 // Whether positions in the frame carry an epoch of observation (FK4).

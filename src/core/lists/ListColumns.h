@@ -28,6 +28,26 @@ struct ListColumns {
   bool operator==(const ListColumns&) const = default;
 };
 
+// The fields of a star's motion, each optional (0-based): proper motions in
+// RA (μα cos δ) and Dec, parallax and radial velocity.
+struct MotionColumns {
+  std::optional<std::size_t> pmRa;
+  std::optional<std::size_t> pmDec;
+  std::optional<std::size_t> parallax;
+  std::optional<std::size_t> radialVelocity;
+
+  bool any() const { return pmRa || pmDec || parallax || radialVelocity; }
+  bool operator==(const MotionColumns&) const = default;
+};
+
+// The heading names taken for the motion columns, as for RA and Dec above.
+inline constexpr std::array<std::string_view, 5> kPmRaHeadingNames{"pmra", "pm_ra", "pmra_cosdec", "pmracosd",
+                                                                   "pm_ra_cosdec"};
+inline constexpr std::array<std::string_view, 4> kPmDecHeadingNames{"pmde", "pmdec", "pm_dec", "pm_de"};
+inline constexpr std::array<std::string_view, 3> kParallaxHeadingNames{"plx", "parallax", "px"};
+inline constexpr std::array<std::string_view, 4> kRadialVelocityHeadingNames{"rv", "radial_velocity",
+                                                                             "radial velocity", "radvel"};
+
 // A column or a span of them for a message, 1-based: "3", "1-3".
 std::string ColumnSpanText(std::size_t column, std::size_t fields);
 

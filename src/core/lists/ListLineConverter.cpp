@@ -1,5 +1,9 @@
 #include "core/lists/ListLineConverter.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "core/TrimBlanks.h"
 #include "core/formats/NotationGuess.h"
 
 namespace orvanta {
@@ -20,6 +24,23 @@ const CoordinateLayout* SpanReading(const CoordinateLayout* reading, std::size_t
                                     bool isRA) {
   if (fields < 2 || commaJoin || reading == nullptr) return reading;
   return &BlankSeparatedLayout(*reading, isRA);
+}
+
+// A motion field: a plain decimal number, "+" allowed, the input's decimal
+// separator taken for the point; empty is zero.
+bool ReadMotionNumber(std::string_view text, std::string_view separator, double& value) {
+  text = TrimBlanks(text);
+  value = 0;
+  if (text.empty()) return true;
+  if (text.front() == '+') text.remove_prefix(1);
+  std::string pointed;
+  if (separator != "." && !separator.empty() && text.find(separator) != std::string_view::npos) {
+    pointed.assign(text);
+    pointed.replace(pointed.find(separator), separator.size(), ".");
+    text = pointed;
+  }
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
 }  // namespace
@@ -80,6 +101,28 @@ LineOutcome ListLineConverter::Outcome(std::string& problem) const {
   return LineOutcome::Unreadable;
 }
 
+bool ListLineConverter::ReadMotion(StarMotion& motion, std::string& problem) const {
+  const struct {
+    const std::optional<std::size_t>& column;
+    double& value;
+    std::string_view name;
+  } values[] = {{motionColumns.pmRa, motion.pmRaCosDecMasPerYear, "proper motion in RA"},
+                {motionColumns.pmDec, motion.pmDecMasPerYear, "proper motion in Dec"},
+                {motionColumns.parallax, motion.parallaxMas, "parallax"},
+                {motionColumns.radialVelocity, motion.radialVelocityKmPerSecond, "radial velocity"}};
+  const std::string_view separator = coordinates.inputFormat().ReadingSeparator();
+  for (const auto& value : values) {
+    if (!value.column || *value.column >= fields.size()) {
+      value.value = 0;
+      continue;
+    }
+    if (ReadMotionNumber(fields[*value.column], separator, value.value)) continue;
+    problem = std::string(value.name) + ": \"" + std::string(fields[*value.column]) + "\" is not a number";
+    return false;
+  }
+  return true;
+}
+
 // The one step from a line to its position, for rows and records alike.
 LineOutcome ListLineConverter::ReadLine(std::string_view line, bool cutForLength, Pair& read,
                                         std::string& problem) {
@@ -100,7 +143,15 @@ LineOutcome ListLineConverter::ReadLine(std::string_view line, bool cutForLength
 LineOutcome ListLineConverter::ReadPosition(std::string_view line, bool cutForLength, Position& position,
                                             std::string& problem) {
   const LineOutcome outcome = ReadLine(line, cutForLength, position.read, problem);
-  if (outcome == LineOutcome::Converted) position.precessed = coordinates.Precess(position.read);
+  if (outcome != LineOutcome::Converted) return outcome;
+  if (!motionColumns.any()) {
+    position.precessed = coordinates.Precess(position.read);
+    return outcome;
+  }
+  if (!ReadMotion(position.motion, problem)) return LineOutcome::Unreadable;
+  const MovedPosition moved = coordinates.Move(position.read, position.motion);
+  position.precessed = moved.position;
+  position.movedMotion = moved.motion;
   return outcome;
 }
 

@@ -59,12 +59,21 @@ public:
   LineOutcome ConvertRead(std::string_view line, bool cutForLength, ResultRow& row, std::string& problem);
   // The same without the row's cells: the position the chosen fields give
   // and where it goes, for a caller that writes the cells itself.
+  // With motion columns, the motion read (all zero for none) and, for a
+  // star that moves, its motion after the conversion.
   struct Position {
     Pair read;
     Pair precessed;
+    StarMotion motion{};
+    StarMotion movedMotion{};
   };
   LineOutcome ReadPosition(std::string_view line, bool cutForLength, Position& position,
                            std::string& problem);
+  // Reads each line's motion from these fields too: an empty field, or one
+  // the line does not reach, is no motion; one that is not a number makes
+  // the line Unreadable.
+  void ReadMotionFrom(const MotionColumns& motion) { motionColumns = motion; }
+  const MotionColumns& motionColumnsRead() const { return motionColumns; }
   const CoordinateConverter& converter() const { return coordinates; }
   // The fields of the line last converted (none for a line cut for length).
   const ListFields& lastFields() const { return fields; }
@@ -94,11 +103,13 @@ private:
   // two callers, as it was written in each before: it runs for every line.
   [[gnu::always_inline]] inline LineOutcome ReadLine(std::string_view line, bool cutForLength, Pair& read,
                                                      std::string& problem);
+  bool ReadMotion(StarMotion& motion, std::string& problem) const;
 
   ListLineSplitter splitter;
   ListFields fields;
   CoordinateConverter coordinates;
   ListColumns columns;
+  MotionColumns motionColumns;
   std::string fewerFields;
   std::string_view spanSeparator;
   ReaderMessages messages;

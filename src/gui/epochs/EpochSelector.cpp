@@ -340,8 +340,19 @@ void EpochSelector::ApplyFrame() {
   SetHelpTag();
 }
 
+// An apparent place is first wanted for now.
+void EpochSelector::ShowNow() {
+  typed.reset();
+  epochPopup->setValue(kNowRowText);
+  epochPopup->setEditText(kNowRowText);
+  mepoch = platform::now();
+  nowJulianDate = InstantJulianDate(platform::utcNow());
+  showDateControls(false);
+}
+
 // Leaving a frame keeps its epoch for the return; coming back to one takes
-// its epoch again. A frame never chosen before starts from the epoch shown.
+// its epoch again. A frame never chosen before starts from the epoch shown,
+// Apparent from JNow.
 void EpochSelector::framePopup_Change(int index) {
   if (setting || index < 0) return;
   const auto frame = FrameNamed(ToStdString(framePopup->itemText(index)));
@@ -349,7 +360,10 @@ void EpochSelector::framePopup_Change(int index) {
   frameEpochs[mframe] = epochState();
   mframe = *frame;
   setting = true;
-  if (const auto kept = frameEpochs.find(mframe); kept != frameEpochs.end()) restoreEpoch(kept->second);
+  if (const auto kept = frameEpochs.find(mframe); kept != frameEpochs.end())
+    restoreEpoch(kept->second);
+  else if (mframe == ReferenceFrame::Apparent)
+    ShowNow();
   ApplyFrame();
   setting = false;
   emit frameChanged(mframe);

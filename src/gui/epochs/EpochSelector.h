@@ -122,6 +122,7 @@ private:
   void setTyped(const TypedEpoch& typedEpoch);
   EpochState epochState() const;
   void restoreEpoch(const EpochState& state);
+  void ShowNow();
   void restoreObserved(const QString& text);
   void markTyping(QLineEdit* field, const QString& problem);
   bool otherChosen() const;

@@ -32,8 +32,9 @@ TEST(ReferenceFrame, NamesReadBackIgnoringCase) {
 }
 
 TEST(ReferenceFrame, RowsEquinoxesAndCoordinates) {
-  EXPECT_EQ(FrameRows(), (std::vector<std::string>{"FK5", "FK4", "ICRS", "Galactic", "Ecliptic"}));
-  EXPECT_EQ(FrameNameList(), "FK5, FK4, ICRS, Galactic or Ecliptic");
+  EXPECT_EQ(FrameRows(),
+            (std::vector<std::string>{"FK5", "FK4", "ICRS", "Galactic", "Ecliptic", "Apparent"}));
+  EXPECT_EQ(FrameNameList(), "FK5, FK4, ICRS, Galactic, Ecliptic or Apparent");
   EXPECT_EQ(kDefaultReferenceFrame, ReferenceFrame::FK5);
   const struct {
     ReferenceFrame frame;
@@ -48,6 +49,7 @@ TEST(ReferenceFrame, RowsEquinoxesAndCoordinates) {
       {ReferenceFrame::ICRS, false, false, false, "RA", "Dec"},
       {ReferenceFrame::Galactic, false, false, true, "l", "b"},
       {ReferenceFrame::Ecliptic, true, false, true, "\u03bb", "\u03b2"},
+      {ReferenceFrame::Apparent, true, false, false, "RA", "Dec"},  // its equinox is its date
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(FrameName(c.frame));

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(EpochSelectorFrameTest, FrameRowsAndDefault) {
-  const QStringList rows{"FK5", "FK4", "ICRS", "Galactic", "Ecliptic"};
+  const QStringList rows{"FK5", "FK4", "ICRS", "Galactic", "Ecliptic", "Apparent"};
   ASSERT_EQ(framePopup->count(), rows.size());
   for (int row = 0; row < rows.size(); ++row) EXPECT_EQ(framePopup->itemText(row), rows[row]);
   EXPECT_EQ(panel->frame(), ReferenceFrame::FK5);
@@ -68,7 +68,8 @@ TEST_F(EpochSelectorFrameTest, ChoosingAFrameRaisesFrameChangedOnly) {
   } cases[] = {
       {"FK4", ReferenceFrame::FK4, false, "B1950.0"},  // FK4's equinox is B1950.0
       {"ICRS", ReferenceFrame::ICRS, false, "B1950.0"},
-      {"FK5", ReferenceFrame::FK5, true, "Other"},  // FK5's own epoch again
+      {"Apparent", ReferenceFrame::Apparent, true, "JNow"},  // first chosen: its date is now
+      {"FK5", ReferenceFrame::FK5, true, "Other"},           // FK5's own epoch again
   };
   int raised = 0;
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <thread>
 
@@ -212,6 +213,13 @@ class FifoWriter {
 public:
   explicit FifoWriter(std::filesystem::path fifo)
       : writer([fifo, this] {
+          // The program may open the FIFO only to look at it and close it
+          // again: the write then meets no reader and must fail with EPIPE
+          // rather than kill the whole test with SIGPIPE.
+          sigset_t pipeSignal;
+          sigemptyset(&pipeSignal);
+          sigaddset(&pipeSignal, SIGPIPE);
+          pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
           const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
           while (!stop && std::chrono::steady_clock::now() < end) {
             const int descriptor = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);

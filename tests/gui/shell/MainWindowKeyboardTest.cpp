@@ -167,8 +167,9 @@ TEST_F(KeyboardTest, AboutNamesTheVersionTheModelTheFramesAndTheEpochs) {
   QAction* about = menuItem("&About Orvanta");
   ASSERT_NE(about, nullptr);
   about->trigger();
-  for (const char* part : {"Orvanta 2.0", "IAU 1976", "FK5, FK4, ICRS, Galactic and Ecliptic", "eraIcrs2g",
-                           "astropy", "J2000.0", "B1950.0", "JNow"}) {
+  for (const char* part :
+       {"Orvanta 2.0", "IAU 1976", "FK5, FK4, ICRS, Galactic, Ecliptic and Apparent", "eraIcrs2g", "astropy",
+        "J2000.0", "B1950.0", "JNow", "<b>Star motion:</b> not applied here"}) {
     SCOPED_TRACE(part);
     EXPECT_TRUE(dialogs->aboutText.contains(QString::fromUtf8(part)));
   }

@@ -109,6 +109,11 @@ std::string CountProblem(std::int64_t stated, std::size_t found, std::size_t inc
   return text + ".";
 }
 
+std::string UnreadableProblem(std::size_t rows, const StoredRow& first) {
+  return Rows(rows) + " of the saved list could not be read in the input format and " +
+         (rows == 1 ? "was" : "were") + " left out (the first: \"" + first.ra + "\" \"" + first.dec + "\").";
+}
+
 std::string LabelsProblem(std::size_t placed) {
   const std::string kept = " The settings file keeps them until the list is changed.";
   if (placed == 0) return "The saved labels could not be matched to their rows and are not shown." + kept;
@@ -254,11 +259,39 @@ bool StoredRowReader::step(std::size_t rows, std::vector<StoredRow>& batch) {
     if (bytes) {
       std::tie(row.raHours, row.decDegrees) = PositionAt(*bytes, nextRow);
       row.positioned = true;
+    } else if (!readTexts(row)) {
+      continue;
     }
     labelRow(nextRow, row);
     batch.push_back(std::move(row));
   }
   return nextRow < count;
+}
+
+// A row whose texts read in this locale's point is converted from them as
+// ever; one that reads only in the other point takes the position they give.
+bool StoredRowReader::readTexts(StoredRow& row) {
+  if (!localPointReader) {
+    RADecFormat format = WorkspaceState::StoredInputFormat(prefs, decimalSeparator);
+    localPointReader.emplace(format);
+    format.decimalSeparator = decimalSeparator == "," ? "." : ",";
+    otherPointReader.emplace(format);
+  }
+  for (const PreparedFormat* reader : {&*localPointReader, &*otherPointReader}) {
+    std::string raProblem;
+    std::string decProblem;
+    const double raHours = reader->ImportRA(row.ra, raProblem);
+    const double decDegrees = reader->ImportDec(row.dec, decProblem);
+    if (!raProblem.empty() || !decProblem.empty()) continue;
+    if (reader == &*otherPointReader) {
+      row.raHours = raHours;
+      row.decDegrees = decDegrees;
+      row.positioned = true;
+    }
+    return true;
+  }
+  if (unreadableRows++ == 0) firstUnreadable = row;
+  return false;
 }
 
 std::vector<std::string> StoredRowReader::problems() const {
@@ -268,6 +301,7 @@ std::vector<std::string> StoredRowReader::problems() const {
     said.push_back(
         "The saved positions of the list hold values that are no place in the sky; the rows were read "
         "again from their texts.");
+  if (unreadableRows > 0) said.push_back(UnreadableProblem(unreadableRows, firstUnreadable));
   if (labelsLeftOut()) said.push_back(LabelsProblem(labelsPlaced));
   return said;
 }

@@ -29,7 +29,11 @@ class Preferences;
 // in the sky make the whole block untrusted. Labels that do not fit the
 // rows exactly are put back on the rows that can still be told to be
 // theirs: the first rows, when the list only grew since; rows whose texts
-// their stored positions still give, when some texts changed. problems()
+// their stored positions still give, when some texts changed. Rows saved
+// without their positions are read from their texts here, in the format
+// they were saved in with either decimal point (a localised format wrote
+// the point of the locale it ran under); a row whose texts do not read is
+// left out, never made a position it did not have. problems()
 // tells the user about each of these. The rules in full, and the blocks'
 // layout: docs/settings-file.md.
 class StoredRowReader {
@@ -65,6 +69,7 @@ private:
   void trustPositions();
   void matchLabels();
   void labelRow(std::size_t row, StoredRow& stored);
+  bool readTexts(StoredRow& row);
 
   const Preferences& prefs;
   const std::string decimalSeparator;
@@ -92,6 +97,12 @@ private:
   LabelMatch labelMatch = LabelMatch::None;
   // The format the texts were written in, to tell a row by its position.
   std::optional<PreparedFormat> textFormat;
+  // Readers of the texts of rows saved without their positions: in this
+  // locale's decimal point, and in the other one.
+  std::optional<PreparedFormat> localPointReader;
+  std::optional<PreparedFormat> otherPointReader;
+  std::size_t unreadableRows = 0;
+  StoredRow firstUnreadable;
   std::size_t labelsPlaced = 0;
   std::size_t labelsUnplaced = 0;
   bool labelsDamaged = false;

@@ -3,6 +3,8 @@
 // the list written where it stands must give the file of its copy.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fstream>
 #include <limits>
 
@@ -18,10 +20,18 @@ namespace {
 
 class StoredRowReaderTest : public testing::SettingsFolderTest {};
 
+// A text in the default input layouts ("HH MM", "+DD MM"), one per row.
+std::string RowText(const char* sign, int major, int minor) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%s%02d %02d.0", sign, major, minor);
+  return text;
+}
+
 std::vector<StoredRow> SomeRows(int count) {
   std::vector<StoredRow> rows;
   for (int i = 0; i < count; ++i)
-    rows.push_back({"ra " + std::to_string(i), "dec " + std::to_string(i), true, i * 0.25, -i * 0.5});
+    rows.push_back(
+        {RowText("", i % 24, i / 24 % 60), RowText("+", i % 90, i / 90 % 60), true, i * 0.25, -i * 0.5});
   return rows;
 }
 
@@ -65,11 +75,12 @@ TEST_F(StoredRowReaderTest, KeysOutOfOrderAreFound) {
   auto prefs = open();
   prefs->SetValue(workspace_keys::kContentsCount, std::int64_t{3});
   for (const int i : {2, 0, 1})
-    prefs->SetValue(workspace_keys::kContentsDec + std::to_string(i), "d" + std::to_string(i));
+    prefs->SetValue(workspace_keys::kContentsDec + std::to_string(i), RowText("+", i, 0));
   prefs->SetValue("other", std::string("x"));
   for (const int i : {1, 2, 0})
-    prefs->SetValue(workspace_keys::kContentsRA + std::to_string(i), "r" + std::to_string(i));
-  const std::vector<StoredRow> expected = {{"r0", "d0"}, {"r1", "d1"}, {"r2", "d2"}};
+    prefs->SetValue(workspace_keys::kContentsRA + std::to_string(i), RowText("", i, 0));
+  const std::vector<StoredRow> expected = {
+      {"00 00.0", "+00 00.0"}, {"01 00.0", "+01 00.0"}, {"02 00.0", "+02 00.0"}};
   ExpectSameRows(ReadInSteps(*prefs, 1), expected);
 }
 
@@ -80,9 +91,9 @@ TEST_F(StoredRowReaderTest, PositionsOfOtherTextsAreNotTrusted) {
   state.rows = SomeRows(5);
   auto prefs = open();
   state.Write(*prefs);
-  prefs->SetValue(workspace_keys::kContentsRA + "3", std::string("changed"));
+  prefs->SetValue(workspace_keys::kContentsRA + "3", std::string("23 59.0"));
   std::vector<StoredRow> expected = SomeRows(5);
-  expected[3].ra = "changed";
+  expected[3].ra = "23 59.0";
   for (StoredRow& row : expected) row.positioned = false;
   ExpectSameRows(ReadInSteps(*prefs, 2), expected);
 }
@@ -243,13 +254,12 @@ TEST_F(StoredRowReaderTest, TheRowsAreCountedByTheirKeys) {
     prefs->RemoveKeysWhere([](std::string_view) { return true; });
     prefs->SetValue(workspace_keys::kContentsCount, c.count);
     for (const int row : c.raRows)
-      prefs->SetValue(workspace_keys::kContentsRA + std::to_string(row), "r" + std::to_string(row));
+      prefs->SetValue(workspace_keys::kContentsRA + std::to_string(row), RowText("", row, 0));
     for (const int row : c.decRows)
-      prefs->SetValue(workspace_keys::kContentsDec + std::to_string(row), "d" + std::to_string(row));
+      prefs->SetValue(workspace_keys::kContentsDec + std::to_string(row), RowText("+", row, 0));
     prefs->SetValue("Contents.RA.01", std::string("not a row of this version"));
     std::vector<StoredRow> expected;
-    for (const int row : c.expected)
-      expected.push_back({"r" + std::to_string(row), "d" + std::to_string(row)});
+    for (const int row : c.expected) expected.push_back({RowText("", row, 0), RowText("+", row, 0)});
     ExpectSameRows(ReadInSteps(*prefs, 2), expected);
     std::vector<std::string> problems;
     WorkspaceState::ReadRows(*prefs, ".", &problems);

@@ -37,7 +37,7 @@ TEST_F(WorkspaceStateTest, WhatIsWrittenReadsBackAndTheSecondWriteChangesNothing
   written.windowLeft = 40;
   written.windowTop = -12;
   written.contentHeight = 640;
-  written.rows = std::vector<StoredRow>{{"12 30", "+45 00"}, {"01 02.5", "-03 04.5"}};
+  written.rows = std::vector<StoredRow>{{"12:30:00.00", "+45:00:00.0"}, {"01:02:30.00", "-03:04:30.0"}};
   {
     auto prefs = open();
     written.Write(*prefs);
@@ -55,7 +55,7 @@ TEST_F(WorkspaceStateTest, WhatIsWrittenReadsBackAndTheSecondWriteChangesNothing
   EXPECT_EQ(read.windowTop, -12);
   EXPECT_EQ(read.contentHeight, 640);
   ASSERT_EQ(read.rows->size(), 2u);
-  EXPECT_EQ((*read.rows)[1].dec, "-03 04.5");
+  EXPECT_EQ((*read.rows)[1].dec, "-03:04:30.0");
   read.Write(*prefs);
   EXPECT_FALSE(prefs->changed());
   // Keys keep the order of the window's first versions: place, rows, controls.

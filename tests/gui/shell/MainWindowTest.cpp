@@ -258,6 +258,38 @@ TEST_F(MainWindowTest, ARestartAfterAnInputFormatChangeKeepsTheRows) {
   EXPECT_EQ(cell(1, 1), "-04 05 06.1");
 }
 
+// Rows saved without their positions (by an earlier version) come back from
+// their texts: a localised format wrote the point of the locale it ran
+// under, which is read under another locale too; texts that do not read at
+// all are left out and told, never made 00 00.
+TEST_F(MainWindowTest, SavedTextsComeBackUnderAnotherLocalesDecimalPoint) {
+  decimalSeparator = ",";
+  start();
+  window->convertPair("10 06,0", "+20 12,5");
+  window->convertPair("11 00,0", "-05 30,0");
+  const QString output = QString(cell(0, 2) + cell(0, 3)).replace(',', '.');
+  quit();
+  std::string text = testing::ReadFile(settingsFile());
+  const auto positions = text.find("<key>Contents.Positions</key>");
+  ASSERT_NE(positions, std::string::npos);
+  text.erase(positions, text.find("</data>", positions) + 7 - positions);
+  const auto second = text.find("11 00,0");
+  ASSERT_NE(second, std::string::npos);
+  testing::WriteFile(settingsFile(), text.replace(second, 7, "11 00x0"));
+
+  decimalSeparator = ".";
+  start();
+  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(cell(0, 0), "10 06.0");
+  EXPECT_EQ(cell(0, 1), "+20 12.5");
+  EXPECT_EQ(cell(0, 2) + cell(0, 3), output);
+  ASSERT_EQ(dialogs->messages.size(), 1);
+  EXPECT_TRUE(dialogs->messages[0].contains(
+      "1 row of the saved list could not be read in the input format and was left out (the first: "
+      "\"11 00x0\" \"-05 30,0\")."))
+      << dialogs->messages[0].toStdString();
+}
+
 TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
   start();
   window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");

@@ -25,18 +25,9 @@ CoordinateConverter::CoordinateConverter(RADecFormat inFormat, RADecFormat outFo
 
 Pair CoordinateConverter::Read(std::string_view raText, std::string_view decText,
                                ReaderMessages& messages) const {
-  std::string plainRA;
-  std::string plainDec;
-  const std::string_view raRead = PlainTypography(raText, plainRA);
-  const std::string_view decRead = PlainTypography(decText, plainDec);
-  const double raHours = inFormat.ImportRA(raRead, messages.ra);
-  const double decDegrees = inFormat.ImportDec(decRead, messages.dec);
-  if (!messages.ra.empty() && raRead.data() != raText.data()) QuoteOriginal(messages.ra, raRead, raText);
-  if (!messages.dec.empty() && decRead.data() != decText.data())
-    QuoteOriginal(messages.dec, decRead, decText);
   Pair position;
-  position.Left = raHours;
-  position.Right = decDegrees;
+  position.Left = ReadTypedField(inFormat, raText, true, messages.ra);
+  position.Right = ReadTypedField(inFormat, decText, false, messages.dec);
   return position;
 }
 

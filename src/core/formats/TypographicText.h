@@ -24,4 +24,17 @@ std::string_view PlainTypography(std::string_view text, std::string& storage);
 // by the same piece of the original. Other messages are left as they are.
 void QuoteOriginal(std::string& message, std::string_view plain, std::string_view original);
 
+// One field read as it was typed or pasted, by the window's check and by the
+// conversion alike: its typographic characters as the user means them, and
+// a message that quotes the user's own characters. Format is an RADecFormat
+// or a PreparedFormat.
+template <class Format>
+double ReadTypedField(const Format& format, std::string_view text, bool isRA, std::string& message) {
+  std::string plain;
+  const std::string_view read = PlainTypography(text, plain);
+  const double value = isRA ? format.ImportRA(read, message) : format.ImportDec(read, message);
+  if (!message.empty() && read.data() != text.data()) QuoteOriginal(message, read, text);
+  return value;
+}
+
 }  // namespace orvanta

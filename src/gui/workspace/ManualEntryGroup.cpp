@@ -152,14 +152,8 @@ QString ManualEntryGroup::FieldText(const QLineEdit& field) {
 // field is red exactly when Enter would give an unreadable row. A text that
 // another layout reads says which.
 void ManualEntryGroup::readField(const std::string& text, bool isRA, std::string& message) const {
-  std::string plain;
-  const std::string_view read = PlainTypography(text, plain);
-  if (isRA)
-    inputFormat.ImportRA(read, message);
-  else
-    inputFormat.ImportDec(read, message);
+  ReadTypedField(inputFormat, text, isRA, message);
   if (message.empty()) return;
-  QuoteOriginal(message, read, text);
   const CoordinateLayout* chosen =
       isRA ? FindLayout(RALayouts(), inputFormat.raFormat) : FindLayout(DecLayouts(), inputFormat.decFormat);
   if (chosen) message += ReadsAsHint(text, isRA, chosen, inputFormat.NumberSeparator());

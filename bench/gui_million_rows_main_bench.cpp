@@ -3,10 +3,13 @@
 //   gui_million_rows_main_bench save LIST   imports LIST and closes the window
 //   gui_million_rows_main_bench start       opens the saved workspace, waits
 //                                           for every row, then closes
+//   gui_million_rows_main_bench change      the same, with one row added
+//                                           before the close, which saves
 // The settings folder is $XDG_CONFIG_HOME (set it to a scratch folder).
 // Times are printed in seconds from the start of main().
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTableView>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +56,16 @@ private:
   QString listFile;
 };
 
+// The moment the window went from the screen.
+class HideTime : public QObject {
+public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && seconds < 0) seconds = Seconds();
+    return false;
+  }
+  double seconds = -1;
+};
+
 void WaitFor(const std::function<bool()>& done) {
   while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
@@ -71,16 +84,19 @@ int SaveAfterImport(const QString& listFile) {
   const double importStart = Seconds();
   window.importList();
   const double importEnd = Seconds();
+  HideTime hidden;
+  window.installEventFilter(&hidden);
   window.close();
   prefs->Close();
   prefs.reset();
   const double saved = Seconds();
-  std::printf("rows %d\nimport_s %.3f\nsave_at_exit_s %.3f\npeak_MB %.0f\n", window.model->rowCount(),
-              importEnd - importStart, saved - importEnd, PeakMegabytes());
+  std::printf("rows %d\nimport_s %.3f\nsave_at_exit_s %.3f\nwindow_gone_s %.3f\npeak_MB %.0f\n",
+              window.model->rowCount(), importEnd - importStart, saved - importEnd,
+              hidden.seconds - importEnd, PeakMegabytes());
   return 0;
 }
 
-int StartAndClose() {
+int StartAndClose(bool addRow) {
   auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
   const std::int64_t expected = prefs->IntegerValue("nContents", 0);
   MainWindow window(*prefs, ".");
@@ -93,12 +109,17 @@ int StartAndClose() {
   QApplication::processEvents();
   const double allRows = Seconds();
   const double peak = PeakMegabytes();
+  if (addRow) window.convertPair("12 30.0", "+45 00.0");
+  const double closing = Seconds();
+  HideTime hidden;
+  window.installEventFilter(&hidden);
   window.close();
   prefs->Close();
   prefs.reset();
   const double closed = Seconds();
-  std::printf("rows %d\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s %.3f\n",
-              window.model->rowCount(), shown, allRows, peak, closed - allRows);
+  std::printf(
+      "rows %d\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s %.3f\nwindow_gone_s %.3f\n",
+      window.model->rowCount(), shown, allRows, peak, closed - closing, hidden.seconds - closing);
   return 0;
 }
 
@@ -111,7 +132,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "save") == 0)
     return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
-  if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose();
-  std::fprintf(stderr, "usage: %s save LIST | start\n", argv[0]);
+  if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose(false);
+  if (argc == 2 && std::strcmp(argv[1], "change") == 0) return orvanta::StartAndClose(true);
+  std::fprintf(stderr, "usage: %s save LIST | start | change\n", argv[0]);
   return 2;
 }

@@ -992,12 +992,14 @@ bool MainWindow::storeWorkspace(std::string& error) {
 }
 
 // The workspace is written as the window closes, so that a failure can
-// still be told and the list exported; false keeps the window open.
+// still be told, with the window back, and the list exported; false keeps
+// the window open.
 bool MainWindow::saveWorkspace() {
   std::string error;
   while (!storeWorkspace(error)) {
     const QString text = tr("The workspace could not be saved to %1: %2.")
                              .arg(ToQString(prefs.file().string()), ToQString(error));
+    show();
     switch (dialogs->saveFailed(this, text)) {
       case SaveFailureChoice::Retry:
         break;
@@ -1020,6 +1022,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closed && savesWorkspace) {
+    // A long list takes seconds to write: the window goes at once, so that
+    // it never stands frozen while the process finishes the save.
+    hide();
     if (!saveWorkspace()) {
       event->ignore();
       return;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 #include <vector>
 
 #include "core/Platform.h"
@@ -180,6 +181,37 @@ TEST_F(MainWindowTest, ReturnInAFieldEntersThePairOnlyWhenEnterIsEnabled) {
   QTest::keyClick(&dec(), Qt::Key_Return);
   EXPECT_EQ(window->model->rowCount(), 1);
   EXPECT_EQ(ra().text(), "");
+}
+
+// Notes, as the window hides, whether its settings file was there yet.
+class HideWatch : public QObject {
+public:
+  explicit HideWatch(std::filesystem::path file) : file(std::move(file)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) fileAtHide = std::filesystem::exists(file);
+    return false;
+  }
+  std::filesystem::path file;
+  std::optional<bool> fileAtHide;
+};
+
+// A long list takes seconds to save: the window must be gone before the
+// file is written, never standing frozen, and the file still be whole.
+TEST_F(MainWindowTest, ClosingHidesTheWindowBeforeTheWorkspaceIsWritten) {
+  start();
+  window->convertPair("10 06", "+20 12");
+  window->convertPair("11 30", "-05 00");
+  HideWatch watch(settingsFile());
+  window->installEventFilter(&watch);
+  EXPECT_TRUE(window->close());
+  ASSERT_TRUE(watch.fileAtHide.has_value());
+  EXPECT_FALSE(*watch.fileAtHide);
+  window->removeEventFilter(&watch);
+  window.reset();
+  prefs.reset();
+  start();
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_TRUE(cell(1, 0).startsWith("11 30"));
 }
 
 TEST_F(MainWindowTest, FileExitStoresTheWorkspace) {

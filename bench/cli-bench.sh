@@ -7,7 +7,9 @@
 # then FK4 to ICRS, FK5 to Galactic and to ecliptic (with their speed
 # against the standard job), ICRS stars with four motion columns to
 # Apparent, and the comma layout.
-# Every run is on one thread (--jobs 1).
+# Every run is on one thread (--jobs 1), but for the last part: the standard
+# job and a six-column catalogue with quoted names (--heading --keep), each
+# written to a file with -o on one and on two threads, with the speed-up.
 # Usage: bench/cli-bench.sh [BUILD_DIR] [LINES] [RUNS]
 # BUILD_DIR needs the targets orvanta-convert and reference_loop built.
 set -euo pipefail
@@ -23,6 +25,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 awk -v n="$lines" -f "$(dirname "$0")/standard-list.awk" > "$work/in.txt"
+cp "$work/in.txt" "$work/standard.txt"
 
 printf '%-14s %8s %8s %8s %12s %9s\n' job "wall s" "user s" "sys s" "lines/s" "peak MB"
 # measure LABEL COMMAND...: runs the command RUNS times (the third argument,
@@ -77,3 +80,34 @@ measure apparent-motion "$convert" --from-frame ICRS --to-frame APPARENT --to J2
 awk 'BEGIN { FS = "\t"; OFS = "," } { $1 = $1; print }' "$work/in.txt" > "$work/comma.txt" && mv "$work/comma.txt" "$work/in.txt"
 run comma comma
 wc -l < "$work/out.txt" | xargs printf "rows written: %s\n"
+
+# threads LABEL FILE OPTIONS...: the run with --jobs 1 and --jobs 2 in turn,
+# RUNS times, written with -o to a file removed before each run (so that no
+# run pays for dropping the last one's file); prints the median wall times.
+threads() {
+  local label=$1 file=$2 run jobs
+  shift 2
+  local -A walls=()
+  for ((run = 0; run < runs; run++)); do
+    for jobs in 1 2; do
+      rm -f "$work/threads.out"
+      /usr/bin/time -f "%e" -o "$work/time" "$convert" --from B1950.0 --to J2000.0 \
+        --out-format 'HH:MM:SS|+DD:MM:SS|N|2|2' "$@" --jobs "$jobs" -o "$work/threads.out" "$work/$file" 2> "$work/err.txt"
+      walls[$jobs]+="$(cat "$work/time") "
+    done
+  done
+  median() { tr ' ' '\n' <<< "$1" | sed '/^$/d' | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+  local one two
+  one=$(median "${walls[1]}")
+  two=$(median "${walls[2]}")
+  awk -v a="$one" -v b="$two" -v label="$label" \
+    'BEGIN { printf "%-22s --jobs 1 %6.3f s, --jobs 2 %6.3f s (medians), speed-up %.2fx\n", label, a, b, a / b }'
+}
+awk -v n="$lines" 'BEGIN { srand(2000); print "name,ra,dec,vmag,bmag,type"; for (i = 0; i < n; i++) {
+  ra = rand() * 24; dec = rand() * 180 - 90; s = dec < 0 ? "-" : "+"; d = dec < 0 ? -dec : dec;
+  name = (i % 3 == 0) ? sprintf("\"HD %d, \"\"comp\"\" A\"", i) : sprintf("\"Star %d\"", i);
+  printf "%s,%02d %02d %02d,%s%02d %02d %02d,%.2f,%.2f,\"%s\"\n", name, int(ra), int(ra * 60) % 60,
+    int(ra * 3600) % 60, s, int(d), int(d * 60) % 60, int(d * 3600) % 60, rand() * 12, rand() * 12,
+    (i % 2) ? "G2 V" : "K0 III, var" } }' > "$work/six.csv"
+threads "standard, -o" standard.txt --in-format 'HH MM SS|+DD MM SS|N|2|1' --layout tab
+threads "six columns --keep, -o" six.csv --layout comma --heading --keep

@@ -13,6 +13,7 @@
 #include "cli/ClashingFiles.h"
 #include "cli/RunReading.h"
 #include "cli/SignalCleanup.h"
+#include "cli/WritebackSink.h"
 #include "core/AtomicFileWriter.h"
 #include "core/lists/CompressingStream.h"
 #include "core/lists/ListLineSource.h"
@@ -161,7 +162,7 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
   if (choice.worthSaying)
     std::fprintf(errors, "orvanta-convert: read with %s\n", Joined(choice.found).c_str());
   source.expectHeading(reading.headingLine);
-  ListRecordWriter writer(ListRecordWriter::StreamSink(output), reading.writeLayout);
+  ListRecordWriter writer(WritebackSink(output), reading.writeLayout);
   std::optional<ListRecordWriter> rejectWriter;
   if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), reading.readLayout);
 

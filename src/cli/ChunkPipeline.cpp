@@ -36,13 +36,13 @@ bool ConvertChunks(ListLineSource& source, const ConvertOptions& options, const 
                    unsigned jobs, const std::function<bool(const ConvertedChunk&)>& write) {
   if (jobs <= 1) return ConvertOnThisThread(source, options, reading, write);
   // Two slots a thread: one being converted while the other waits its turn
-  // to be written.
+  // to be written. The caller converts too, between reading and writing.
   const std::size_t slots = 2 * static_cast<std::size_t>(jobs);
   std::vector<LineChunk> chunks(slots);
   std::vector<ConvertedChunk> converted(slots);
   std::vector<ChunkConverter> converters(jobs, ChunkConverter(options, reading));
   // Declared last, so its threads are joined before the slots go away.
-  ChunkWorkers workers(jobs, slots, [&](std::size_t worker, std::size_t slot) {
+  ChunkWorkers workers(jobs - 1, slots, [&](std::size_t worker, std::size_t slot) {
     converters[worker].convert(chunks[slot], converted[slot]);
   });
   std::size_t started = 0;

@@ -27,23 +27,28 @@ void ChunkWorkers::start(std::size_t slot) {
 
 void ChunkWorkers::finish(std::size_t slot) {
   std::unique_lock lock(mutex);
-  done.wait(lock, [&] { return busy[slot] == 0; });
+  while (busy[slot] != 0)
+    if (!runQueued(lock, threads.size())) done.wait(lock, [&] { return busy[slot] == 0; });
+}
+
+bool ChunkWorkers::runQueued(std::unique_lock<std::mutex>& lock, std::size_t worker) {
+  if (waiting.empty()) return false;
+  const std::size_t slot = waiting.front();
+  waiting.pop_front();
+  lock.unlock();
+  work(worker, slot);
+  lock.lock();
+  busy[slot] = 0;
+  done.notify_all();
+  return true;
 }
 
 void ChunkWorkers::run(std::size_t worker) {
+  std::unique_lock lock(mutex);
   while (true) {
-    std::unique_lock lock(mutex);
     queued.wait(lock, [&] { return stopping || !waiting.empty(); });
     // Work already handed over is done before stopping, so finish() never waits forever.
-    if (waiting.empty()) return;
-    const std::size_t slot = waiting.front();
-    waiting.pop_front();
-    lock.unlock();
-    work(worker, slot);
-    lock.lock();
-    busy[slot] = 0;
-    lock.unlock();
-    done.notify_all();
+    if (!runQueued(lock, worker)) return;
   }
 }
 

@@ -472,8 +472,10 @@ CoordinateConverter MainWindow::currentConverter() {
   fromEpoch->fixNow(now);
   toEpoch->fixNow(now);
   updateHeadings();
-  return CoordinateConverter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
-                             toEpoch->framedEpoch());
+  CoordinateConverter converter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
+                                toEpoch->framedEpoch());
+  MoveStarsAsPanelsSay(converter, *fromEpoch, *toEpoch);
+  return converter;
 }
 
 void MainWindow::selectNewestRow() {

@@ -12,7 +12,8 @@ bool ImportChoice::operator==(const ImportChoice& other) const {
     return format ? format->AsString() : std::string();
   };
   return columns == other.columns && headingLine == other.headingLine && layout == other.layout &&
-         formatText(format) == formatText(other.format) && notation == other.notation;
+         formatText(format) == formatText(other.format) && notation == other.notation &&
+         motion == other.motion;
 }
 
 ImportChoice ChoiceOf(const ListGuess& guess) {

@@ -16,6 +16,8 @@ void MoveStarsAsPanelsSay(CoordinateConverter& converter, const EpochSelector& f
 ResultRow ConvertedAgain(const CoordinateConverter& converter, const StoredRow& row) {
   ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees, row.motion)
                                        : converter.Convert(row.ra, row.dec);
+  if (!row.positioned && row.motion.any())
+    converted = converter.Convert(converted.raHours, converted.decDegrees, row.motion);
   converted.label = row.label;
   return converted;
 }

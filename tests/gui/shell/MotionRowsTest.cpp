@@ -83,5 +83,22 @@ TEST_F(MotionRowsTest, RowsMoveAsTheCommandLineMovesThem) {
   EXPECT_NE(toB1950[0], toJ2050[0]);
 }
 
+// The motions are saved with the list and move the rows again at start-up.
+TEST_F(MotionRowsTest, MotionsComeBackWithTheSavedList) {
+  start();
+  window->toEpoch->setSerialised(R"({"epochPopup":3,"epochDate":"2050-01-01"})");
+  importStars();
+  ASSERT_EQ(window->model->rowCount(), 2);
+  const std::string moved = shownOutput(0);
+  quit();
+  EXPECT_NE(testing::ReadFile(settingsFile()).find("Contents.Motions"), std::string::npos);
+  start();
+  ASSERT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(shownOutput(0), moved);
+  EXPECT_EQ(window->model->table().motion(0).parallaxMas, 546.976);
+  EXPECT_FALSE(window->model->table().motion(1).any());
+  EXPECT_TRUE(dialogs->messages.empty()) << ToStdString(dialogs->messages.join("\n"));
+}
+
 }  // namespace
 }  // namespace orvanta

@@ -342,6 +342,58 @@
         <source>Label</source>
         <translation>Bezeichnung</translation>
     </message>
+    <message>
+        <source>Proper motion in RA (μα cos δ), in milliarcseconds a year</source>
+        <translation>Eigenbewegung in RA (μα cos δ), in Millibogensekunden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Proper motion in Dec, in milliarcseconds a year</source>
+        <translation>Eigenbewegung in Dek., in Millibogensekunden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Parallax, in milliarcseconds</source>
+        <translation>Parallaxe, in Millibogensekunden</translation>
+    </message>
+    <message>
+        <source>Radial velocity, in km/s</source>
+        <translation>Radialgeschwindigkeit, in km/s</translation>
+    </message>
+    <message>
+        <source>pmRA column:</source>
+        <translation>pmRA-Spalte:</translation>
+    </message>
+    <message>
+        <source>pmDec column:</source>
+        <translation>pmDek-Spalte:</translation>
+    </message>
+    <message>
+        <source>Parallax column:</source>
+        <translation>Parallaxenspalte:</translation>
+    </message>
+    <message>
+        <source>RV column:</source>
+        <translation>RV-Spalte:</translation>
+    </message>
+    <message>
+        <source>A motion column cannot be a column of RA or Dec</source>
+        <translation>Eine Bewegungsspalte kann keine Spalte von RA oder Dek. sein</translation>
+    </message>
+    <message>
+        <source>pmRA</source>
+        <translation>pmRA</translation>
+    </message>
+    <message>
+        <source>pmDec</source>
+        <translation>pmDek</translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation>Parallaxe</translation>
+    </message>
+    <message>
+        <source>RV</source>
+        <translation>RV</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ListEdits</name>

@@ -342,6 +342,58 @@
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
+    <message>
+        <source>Proper motion in RA (μα cos δ), in milliarcseconds a year</source>
+        <translation>Movimiento propio en AR (μα cos δ), en milisegundos de arco por año</translation>
+    </message>
+    <message>
+        <source>Proper motion in Dec, in milliarcseconds a year</source>
+        <translation>Movimiento propio en Dec, en milisegundos de arco por año</translation>
+    </message>
+    <message>
+        <source>Parallax, in milliarcseconds</source>
+        <translation>Paralaje, en milisegundos de arco</translation>
+    </message>
+    <message>
+        <source>Radial velocity, in km/s</source>
+        <translation>Velocidad radial, en km/s</translation>
+    </message>
+    <message>
+        <source>pmRA column:</source>
+        <translation>Columna pmAR:</translation>
+    </message>
+    <message>
+        <source>pmDec column:</source>
+        <translation>Columna pmDec:</translation>
+    </message>
+    <message>
+        <source>Parallax column:</source>
+        <translation>Columna paralaje:</translation>
+    </message>
+    <message>
+        <source>RV column:</source>
+        <translation>Columna VR:</translation>
+    </message>
+    <message>
+        <source>A motion column cannot be a column of RA or Dec</source>
+        <translation>Una columna de movimiento no puede ser una columna de AR o Dec</translation>
+    </message>
+    <message>
+        <source>pmRA</source>
+        <translation>pmAR</translation>
+    </message>
+    <message>
+        <source>pmDec</source>
+        <translation>pmDec</translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation>Paralaje</translation>
+    </message>
+    <message>
+        <source>RV</source>
+        <translation>VR</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ListEdits</name>

@@ -17,7 +17,9 @@ bool ImportChoice::operator==(const ImportChoice& other) const {
 }
 
 ImportChoice ChoiceOf(const ListGuess& guess) {
-  return {guess.columns, guess.headingLine, guess.layout, guess.format, guess.notation};
+  ImportChoice choice{guess.columns, guess.headingLine, guess.layout, guess.format, guess.notation};
+  if (guess.headingLine) choice.motion = MotionColumnsFromHeadings(guess.headings, guess.columns);
+  return choice;
 }
 
 std::size_t ReadableLines(const std::vector<std::string>& lines, const ImportChoice& choice,

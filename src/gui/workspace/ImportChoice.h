@@ -46,7 +46,8 @@ struct ImportProposal {
 ImportProposal ProposeImport(std::vector<std::string> lines, ListLayout windowLayout,
                              const RADecFormat& inFormat);
 
-// The choice a guess makes.
+// The choice a guess makes, the motion columns found by their headings as
+// the command line finds them.
 ImportChoice ChoiceOf(const ListGuess& guess);
 
 // How many data lines of `lines` (the heading line left out) read cleanly

@@ -83,6 +83,23 @@ TEST_F(MotionRowsTest, RowsMoveAsTheCommandLineMovesThem) {
   EXPECT_NE(toB1950[0], toJ2050[0]);
 }
 
+// The preview proposes the motion columns a heading line names, as the
+// command line finds them; the import then reads them.
+TEST_F(MotionRowsTest, ThePreviewProposesTheMotionColumnsOfTheHeading) {
+  start();
+  const auto file = folder / "headed.csv";
+  testing::WriteFile(file,
+                     "name,ra,dec,pmra,pmdec,plx,rv\nBarnard,17 57 48.5,+04 41 36,-801.551,10362.394,546.976,"
+                     "-110.353\n");
+  window->importLayout->setValue("Comma-separated");
+  dialogs->openAnswer = ToQString(file.string());
+  window->importButton->click();
+  ASSERT_EQ(dialogs->previewsShown, 1);
+  EXPECT_EQ(dialogs->previewProposal.motion, (MotionColumns{3, 4, 5, 6}));
+  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(window->model->table().motion(0).radialVelocityKmPerSecond, -110.353);
+}
+
 // The motions are saved with the list and move the rows again at start-up.
 TEST_F(MotionRowsTest, MotionsComeBackWithTheSavedList) {
   start();

@@ -55,9 +55,26 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
       if (!labelColumn) return cellText(index.row(), index.column());
       if (index.column() == 0) return ToQString(rows.label(static_cast<std::size_t>(index.row())));
       return cellText(index.row(), index.column() - 1);
+    case Qt::ToolTipRole:
+      return motionToolTip(static_cast<std::size_t>(index.row()));
     default:
       return {};
   }
+}
+
+// Enough digits for a catalogue's motions as they were read.
+constexpr int kMotionDigits = 12;
+
+// Only a row with motion has a tooltip: the motion it was moved with.
+QVariant ResultListModel::motionToolTip(std::size_t row) const {
+  if (!rows.hasMotions()) return {};
+  const StarMotion motion = rows.motion(row);
+  if (!motion.any()) return {};
+  return tr("Star motion applied: pmRA %1 and pmDec %2 mas a year, parallax %3 mas, RV %4 km/s")
+      .arg(motion.pmRaCosDecMasPerYear, 0, 'g', kMotionDigits)
+      .arg(motion.pmDecMasPerYear, 0, 'g', kMotionDigits)
+      .arg(motion.parallaxMas, 0, 'g', kMotionDigits)
+      .arg(motion.radialVelocityKmPerSecond, 0, 'g', kMotionDigits);
 }
 
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {

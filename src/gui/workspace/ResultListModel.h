@@ -41,6 +41,7 @@ public:
   static const QColor& stripeColour();
 
 private:
+  QVariant motionToolTip(std::size_t row) const;
   void showLabelsFor(bool labelled);
 
   ResultTable rows;

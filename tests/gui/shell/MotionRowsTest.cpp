@@ -74,6 +74,11 @@ TEST_F(MotionRowsTest, RowsMoveAsTheCommandLineMovesThem) {
   EXPECT_EQ(shownOutput(1), toJ2050[1]);
   EXPECT_EQ(window->model->table().motion(0).pmDecMasPerYear, 10362.394);
   EXPECT_FALSE(window->model->table().motion(1).any());
+  // The moved row says so; the other has no tooltip.
+  const QString tip = window->model->index(0, 2).data(Qt::ToolTipRole).toString();
+  EXPECT_TRUE(tip.startsWith("Star motion applied")) << ToStdString(tip);
+  EXPECT_TRUE(tip.contains("10362.394")) << ToStdString(tip);
+  EXPECT_FALSE(window->model->index(1, 2).data(Qt::ToolTipRole).isValid());
 
   // Another epoch converts the rows again, the star moved the other way.
   window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");

@@ -304,6 +304,11 @@ void MainWindow::showAbout() {
 
 void MainWindow::buildOptionsMenu() {
   QMenu* options = menuBar()->addMenu(tr("&Options"));
+  QAction* motions = options->addAction(tr("Show &Motions"));
+  motions->setObjectName(QStringLiteral("showMotions"));
+  motions->setCheckable(true);
+  motions->setToolTip(tr("Shows each row's proper motions, parallax and radial velocity as read"));
+  connect(motions, &QAction::toggled, model, &ResultListModel::setShowMotions);
   exactEpochsItem = options->addAction(tr("&Exact Epochs"));
   exactEpochsItem->setObjectName(QStringLiteral("exactEpochs"));
   exactEpochsItem->setCheckable(true);

@@ -88,6 +88,23 @@ TEST_F(MotionRowsTest, RowsMoveAsTheCommandLineMovesThem) {
   EXPECT_NE(toB1950[0], toJ2050[0]);
 }
 
+// Options > Show Motions adds the motions as four columns after the others.
+TEST_F(MotionRowsTest, ShowMotionsAddsTheirColumns) {
+  start();
+  importStars();
+  ASSERT_EQ(window->model->columnCount(), 4);
+  QAction* item = menuItem("Show &Motions");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_EQ(window->model->columnCount(), 8);
+  EXPECT_EQ(heading(5), "pmDec (mas/yr)");
+  EXPECT_EQ(window->model->index(0, 4).data().toString(), "-801.551");
+  EXPECT_EQ(window->model->index(0, 7).data().toString(), "-110.353");
+  EXPECT_EQ(window->model->index(1, 6).data().toString(), "");
+  item->trigger();
+  EXPECT_EQ(window->model->columnCount(), 4);
+}
+
 // The preview proposes the motion columns a heading line names, as the
 // command line finds them; the import then reads them.
 TEST_F(MotionRowsTest, ThePreviewProposesTheMotionColumnsOfTheHeading) {

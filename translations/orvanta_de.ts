@@ -342,6 +342,58 @@
         <source>Label</source>
         <translation>Bezeichnung</translation>
     </message>
+    <message>
+        <source>Proper motion in RA (μα cos δ), in milliarcseconds a year</source>
+        <translation>Eigenbewegung in RA (μα cos δ), in Millibogensekunden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Proper motion in Dec, in milliarcseconds a year</source>
+        <translation>Eigenbewegung in Dek., in Millibogensekunden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Parallax, in milliarcseconds</source>
+        <translation>Parallaxe, in Millibogensekunden</translation>
+    </message>
+    <message>
+        <source>Radial velocity, in km/s</source>
+        <translation>Radialgeschwindigkeit, in km/s</translation>
+    </message>
+    <message>
+        <source>pmRA column:</source>
+        <translation>pmRA-Spalte:</translation>
+    </message>
+    <message>
+        <source>pmDec column:</source>
+        <translation>pmDek-Spalte:</translation>
+    </message>
+    <message>
+        <source>Parallax column:</source>
+        <translation>Parallaxenspalte:</translation>
+    </message>
+    <message>
+        <source>RV column:</source>
+        <translation>RV-Spalte:</translation>
+    </message>
+    <message>
+        <source>A motion column cannot be a column of RA or Dec</source>
+        <translation>Eine Bewegungsspalte kann keine Spalte von RA oder Dek. sein</translation>
+    </message>
+    <message>
+        <source>pmRA</source>
+        <translation>pmRA</translation>
+    </message>
+    <message>
+        <source>pmDec</source>
+        <translation>pmDek</translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation>Parallaxe</translation>
+    </message>
+    <message>
+        <source>RV</source>
+        <translation>RV</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ListEdits</name>
@@ -614,8 +666,16 @@ Choose Tab-separated or Comma-separated, or formats without blanks.</source>
 Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Leerzeichen.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; not applied here: each position is converted as it stands, without proper motion, parallax or radial velocity. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Rechnet äquatoriale Koordinaten (Rektaszension und Deklination) vom mittleren Äquator und Äquinoktium einer Epoche auf die einer anderen um.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Präzession:&lt;/b&gt; das IAU-Modell von 1976 (Lieske et al. 1977); von FK5 nach FK5 mit den eigenen Konstanten des Programms, zwischen Bezugssystemen mit denen von ERFA. Weder dieses Modell noch die Ekliptik nach IAU 2006 ist für Epochen gedacht, die mehr als 2000 Jahre von J2000.0 entfernt liegen.&lt;br&gt;&lt;b&gt;Bezugssysteme:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic und Apparent, mit ERFA über ICRS umgerechnet. Apparent ist der geozentrische scheinbare Ort zu seinem Datum (JNow, sofern nichts anderes gewählt ist): wahrer Äquator und wahres Äquinoktium, IAU 2006/2000A, mit Aberration und Lichtablenkung. Galactic ist das galaktische System IAU 1958 (l, b), an ICRS gebunden, wie es eraIcrs2g von ERFA festlegt (Hipparcos, ESA 1997); astropy bindet es stattdessen an FK4/FK5, was um etwa 20 mas abweicht. Ecliptic ist die mittlere Ekliptik mit dem mittleren Äquinoktium der Epoche, IAU 2006 (λ, β). Galaktische und ekliptikale Längen werden in den RA-Schreibweisen in Grad (DDD …) gelesen und geschrieben.&lt;br&gt;&lt;b&gt;Sternbewegung:&lt;/b&gt; wird hier nicht angewandt: jede Position wird umgerechnet, wie sie ist, ohne Eigenbewegung, Parallaxe oder Radialgeschwindigkeit. orvanta-convert bewegt Sterne mit Bewegungsspalten (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) von --observed nach --at.&lt;br&gt;&lt;b&gt;Epochen:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, das heutige Datum (JNow) oder ein beliebiges Datum. Die Vorgaben stehen von FK5 nach FK5 für den 1. Januar, 0 h ihres Jahres, und für die exakten besselschen und julianischen Epochen mit Optionen &amp;gt; Exakte Epochen oder wenn ein anderes Bezugssystem beteiligt ist; Exakte Epochen nimmt außerdem jede B- oder J-Epoche und jedes Julianische Datum an (J2016.0, JD2460000.5) und macht JNow zum aktuellen Zeitpunkt.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Rechnet äquatoriale Koordinaten (Rektaszension und Deklination) vom mittleren Äquator und Äquinoktium einer Epoche auf die einer anderen um.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Präzession:&lt;/b&gt; das IAU-Modell von 1976 (Lieske et al. 1977); von FK5 nach FK5 mit den eigenen Konstanten des Programms, zwischen Bezugssystemen mit denen von ERFA. Weder dieses Modell noch die Ekliptik nach IAU 2006 ist für Epochen gedacht, die mehr als 2000 Jahre von J2000.0 entfernt liegen.&lt;br&gt;&lt;b&gt;Bezugssysteme:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic und Apparent, mit ERFA über ICRS umgerechnet. Apparent ist der geozentrische scheinbare Ort zu seinem Datum (JNow, sofern nichts anderes gewählt ist): wahrer Äquator und wahres Äquinoktium, IAU 2006/2000A, mit Aberration und Lichtablenkung. Galactic ist das galaktische System IAU 1958 (l, b), an ICRS gebunden, wie es eraIcrs2g von ERFA festlegt (Hipparcos, ESA 1997); astropy bindet es stattdessen an FK4/FK5, was um etwa 20 mas abweicht. Ecliptic ist die mittlere Ekliptik mit dem mittleren Äquinoktium der Epoche, IAU 2006 (λ, β). Galaktische und ekliptikale Längen werden in den RA-Schreibweisen in Grad (DDD …) gelesen und geschrieben.&lt;br&gt;&lt;b&gt;Sternbewegung:&lt;/b&gt; wird auf Zeilen angewandt, die mit Bewegungsspalten importiert wurden (in der Importvorschau gewählt): ein solcher Stern wird mit seiner Eigenbewegung, Parallaxe und Radialgeschwindigkeit von der Eingabeepoche zur Ausgabeepoche bewegt, und der Tooltip seiner Zeile sagt es; alle anderen Positionen werden umgerechnet, wie sie sind. orvanta-convert bewegt Sterne mit Bewegungsspalten (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) von --observed nach --at.&lt;br&gt;&lt;b&gt;Epochen:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, das heutige Datum (JNow) oder ein beliebiges Datum. Die Vorgaben stehen von FK5 nach FK5 für den 1. Januar, 0 h ihres Jahres, und für die exakten besselschen und julianischen Epochen mit Optionen &amp;gt; Exakte Epochen oder wenn ein anderes Bezugssystem beteiligt ist; Exakte Epochen nimmt außerdem jede B- oder J-Epoche und jedes Julianische Datum an (J2016.0, JD2460000.5) und macht JNow zum aktuellen Zeitpunkt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show &amp;Motions</source>
+        <translation>&amp;Bewegungen zeigen</translation>
+    </message>
+    <message>
+        <source>Shows each row&apos;s proper motions, parallax and radial velocity as read</source>
+        <translation>Zeigt die Eigenbewegungen, die Parallaxe und die Radialgeschwindigkeit jeder Zeile, wie sie gelesen wurden</translation>
     </message>
 </context>
 <context>
@@ -678,6 +738,26 @@ Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Lee
     <message>
         <source>Label</source>
         <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Star motion applied: pmRA %1 and pmDec %2 mas a year, parallax %3 mas, RV %4 km/s</source>
+        <translation>Sternbewegung angewandt: pmRA %1 und pmDek %2 mas pro Jahr, Parallaxe %3 mas, RV %4 km/s</translation>
+    </message>
+    <message>
+        <source>pmRA (mas/yr)</source>
+        <translation>pmRA (mas/Jahr)</translation>
+    </message>
+    <message>
+        <source>pmDec (mas/yr)</source>
+        <translation>pmDek (mas/Jahr)</translation>
+    </message>
+    <message>
+        <source>Parallax (mas)</source>
+        <translation>Parallaxe (mas)</translation>
+    </message>
+    <message>
+        <source>RV (km/s)</source>
+        <translation>RV (km/s)</translation>
     </message>
 </context>
 </TS>

@@ -342,6 +342,58 @@
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
+    <message>
+        <source>Proper motion in RA (μα cos δ), in milliarcseconds a year</source>
+        <translation>Movimiento propio en AR (μα cos δ), en milisegundos de arco por año</translation>
+    </message>
+    <message>
+        <source>Proper motion in Dec, in milliarcseconds a year</source>
+        <translation>Movimiento propio en Dec, en milisegundos de arco por año</translation>
+    </message>
+    <message>
+        <source>Parallax, in milliarcseconds</source>
+        <translation>Paralaje, en milisegundos de arco</translation>
+    </message>
+    <message>
+        <source>Radial velocity, in km/s</source>
+        <translation>Velocidad radial, en km/s</translation>
+    </message>
+    <message>
+        <source>pmRA column:</source>
+        <translation>Columna pmAR:</translation>
+    </message>
+    <message>
+        <source>pmDec column:</source>
+        <translation>Columna pmDec:</translation>
+    </message>
+    <message>
+        <source>Parallax column:</source>
+        <translation>Columna paralaje:</translation>
+    </message>
+    <message>
+        <source>RV column:</source>
+        <translation>Columna VR:</translation>
+    </message>
+    <message>
+        <source>A motion column cannot be a column of RA or Dec</source>
+        <translation>Una columna de movimiento no puede ser una columna de AR o Dec</translation>
+    </message>
+    <message>
+        <source>pmRA</source>
+        <translation>pmAR</translation>
+    </message>
+    <message>
+        <source>pmDec</source>
+        <translation>pmDec</translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation>Paralaje</translation>
+    </message>
+    <message>
+        <source>RV</source>
+        <translation>VR</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ListEdits</name>
@@ -614,8 +666,16 @@ Choose Tab-separated or Comma-separated, or formats without blanks.</source>
 Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; not applied here: each position is converted as it stands, without proper motion, parallax or radial velocity. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convierte coordenadas ecuatoriales (ascensión recta y declinación) referidas al ecuador y el equinoccio medios de una época a los de otra.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precesión:&lt;/b&gt; el modelo UAI 1976 (Lieske et al. 1977); de FK5 a FK5 con las constantes propias del programa, entre sistemas de referencia con las de ERFA. Ni este modelo ni la eclíptica UAI 2006 están pensados para épocas a más de 2000 años de J2000.0.&lt;br&gt;&lt;b&gt;Sistemas de referencia:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic y Apparent, convertidos a través del ICRS con ERFA. Apparent es la posición aparente geocéntrica de su fecha (JNow salvo que se elija otra): ecuador y equinoccio verdaderos, UAI 2006/2000A, con aberración y deflexión de la luz. Galactic es el sistema galáctico UAI 1958 (l, b) ligado al ICRS tal como lo define eraIcrs2g de ERFA (Hipparcos, ESA 1997); astropy lo liga en cambio a FK4/FK5, lo que supone una diferencia de unos 20 mas. Ecliptic es la eclíptica y el equinoccio medios de la época, UAI 2006 (λ, β). Las longitudes galácticas y eclípticas se leen y escriben en las notaciones AR en grados (DDD …).&lt;br&gt;&lt;b&gt;Movimiento de las estrellas:&lt;/b&gt; no se aplica aquí: cada posición se convierte tal como está, sin movimiento propio, paralaje ni velocidad radial. orvanta-convert mueve las estrellas que tienen columnas de movimiento (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) entre --observed y --at.&lt;br&gt;&lt;b&gt;Épocas:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la fecha de hoy (JNow) o cualquier fecha. Los valores predefinidos corresponden al 1 de enero, 0 h, de su año de FK5 a FK5, y a las épocas besselianas y julianas exactas con Opciones &amp;gt; Épocas exactas o cuando interviene otro sistema de referencia; Épocas exactas admite además cualquier época B o J o fecha juliana (J2016.0, JD2460000.5) y hace de JNow el instante actual.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convierte coordenadas ecuatoriales (ascensión recta y declinación) referidas al ecuador y el equinoccio medios de una época a los de otra.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precesión:&lt;/b&gt; el modelo UAI 1976 (Lieske et al. 1977); de FK5 a FK5 con las constantes propias del programa, entre sistemas de referencia con las de ERFA. Ni este modelo ni la eclíptica UAI 2006 están pensados para épocas a más de 2000 años de J2000.0.&lt;br&gt;&lt;b&gt;Sistemas de referencia:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic y Apparent, convertidos a través del ICRS con ERFA. Apparent es la posición aparente geocéntrica de su fecha (JNow salvo que se elija otra): ecuador y equinoccio verdaderos, UAI 2006/2000A, con aberración y deflexión de la luz. Galactic es el sistema galáctico UAI 1958 (l, b) ligado al ICRS tal como lo define eraIcrs2g de ERFA (Hipparcos, ESA 1997); astropy lo liga en cambio a FK4/FK5, lo que supone una diferencia de unos 20 mas. Ecliptic es la eclíptica y el equinoccio medios de la época, UAI 2006 (λ, β). Las longitudes galácticas y eclípticas se leen y escriben en las notaciones AR en grados (DDD …).&lt;br&gt;&lt;b&gt;Movimiento de las estrellas:&lt;/b&gt; se aplica a las filas importadas con columnas de movimiento (elegidas en la vista previa de importación): una estrella así se mueve con su movimiento propio, paralaje y velocidad radial de la época de entrada a la de salida, y la información emergente de su fila lo indica; las demás posiciones se convierten tal como están. orvanta-convert mueve las estrellas que tienen columnas de movimiento (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) entre --observed y --at.&lt;br&gt;&lt;b&gt;Épocas:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la fecha de hoy (JNow) o cualquier fecha. Los valores predefinidos corresponden al 1 de enero, 0 h, de su año de FK5 a FK5, y a las épocas besselianas y julianas exactas con Opciones &amp;gt; Épocas exactas o cuando interviene otro sistema de referencia; Épocas exactas admite además cualquier época B o J o fecha juliana (J2016.0, JD2460000.5) y hace de JNow el instante actual.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show &amp;Motions</source>
+        <translation>Mostrar &amp;movimientos</translation>
+    </message>
+    <message>
+        <source>Shows each row&apos;s proper motions, parallax and radial velocity as read</source>
+        <translation>Muestra los movimientos propios, el paralaje y la velocidad radial de cada fila tal como se leyeron</translation>
     </message>
 </context>
 <context>
@@ -678,6 +738,26 @@ Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</transla
     <message>
         <source>Label</source>
         <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Star motion applied: pmRA %1 and pmDec %2 mas a year, parallax %3 mas, RV %4 km/s</source>
+        <translation>Movimiento de la estrella aplicado: pmAR %1 y pmDec %2 mas por año, paralaje %3 mas, VR %4 km/s</translation>
+    </message>
+    <message>
+        <source>pmRA (mas/yr)</source>
+        <translation>pmAR (mas/año)</translation>
+    </message>
+    <message>
+        <source>pmDec (mas/yr)</source>
+        <translation>pmDec (mas/año)</translation>
+    </message>
+    <message>
+        <source>Parallax (mas)</source>
+        <translation>Paralaje (mas)</translation>
+    </message>
+    <message>
+        <source>RV (km/s)</source>
+        <translation>VR (km/s)</translation>
     </message>
 </context>
 </TS>

@@ -342,6 +342,58 @@
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
+    <message>
+        <source>Proper motion in RA (μα cos δ), in milliarcseconds a year</source>
+        <translation>Mouvement propre en AD (μα cos δ), en millisecondes d’arc par an</translation>
+    </message>
+    <message>
+        <source>Proper motion in Dec, in milliarcseconds a year</source>
+        <translation>Mouvement propre en Déc, en millisecondes d’arc par an</translation>
+    </message>
+    <message>
+        <source>Parallax, in milliarcseconds</source>
+        <translation>Parallaxe, en millisecondes d’arc</translation>
+    </message>
+    <message>
+        <source>Radial velocity, in km/s</source>
+        <translation>Vitesse radiale, en km/s</translation>
+    </message>
+    <message>
+        <source>pmRA column:</source>
+        <translation>Colonne pmAD&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pmDec column:</source>
+        <translation>Colonne pmDéc&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Parallax column:</source>
+        <translation>Colonne parallaxe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>RV column:</source>
+        <translation>Colonne VR&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A motion column cannot be a column of RA or Dec</source>
+        <translation>Une colonne de mouvement ne peut pas être une colonne d’AD ou de Déc</translation>
+    </message>
+    <message>
+        <source>pmRA</source>
+        <translation>pmAD</translation>
+    </message>
+    <message>
+        <source>pmDec</source>
+        <translation>pmDéc</translation>
+    </message>
+    <message>
+        <source>Parallax</source>
+        <translation>Parallaxe</translation>
+    </message>
+    <message>
+        <source>RV</source>
+        <translation>VR</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ListEdits</name>
@@ -614,8 +666,16 @@ Choose Tab-separated or Comma-separated, or formats without blanks.</source>
 Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou des formats sans espaces.</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; not applied here: each position is converted as it stands, without proper motion, parallax or radial velocity. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convertit des coordonnées équatoriales (ascension droite et déclinaison) rapportées à l’équateur et à l’équinoxe moyens d’une époque en celles d’une autre époque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Précession :&lt;/b&gt; le modèle UAI 1976 (Lieske et al. 1977) ; de FK5 à FK5 avec les constantes propres au programme, entre repères avec celles d’ERFA. Ni ce modèle ni l’écliptique UAI 2006 ne sont prévus pour des époques éloignées de plus de 2 000 ans de J2000.0.&lt;br&gt;&lt;b&gt;Repères :&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic et Apparent, convertis en passant par l’ICRS avec ERFA. Apparent est la position apparente géocentrique à sa date (JNow sauf autre choix) : équateur et équinoxe vrais, UAI 2006/2000A, avec aberration et déviation de la lumière. Galactic est le système galactique UAI 1958 (l, b) rattaché à l’ICRS tel que le définit eraIcrs2g d’ERFA (Hipparcos, ESA 1997) ; astropy le rattache plutôt à FK4/FK5, ce qui donne un écart d’environ 20 mas. Ecliptic désigne l’écliptique et l’équinoxe moyens de l’époque, UAI 2006 (λ, β). Les longitudes galactiques et écliptiques sont lues et écrites dans les notations AD en degrés (DDD …).&lt;br&gt;&lt;b&gt;Mouvement des étoiles :&lt;/b&gt; non appliqué ici : chaque position est convertie telle quelle, sans mouvement propre, parallaxe ni vitesse radiale. orvanta-convert déplace les étoiles qui ont des colonnes de mouvement (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) de --observed à --at.&lt;br&gt;&lt;b&gt;Époques :&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la date du jour (JNow) ou une date quelconque. Les préréglages désignent le 1er janvier à 0 h de leur année de FK5 à FK5, et les époques besseliennes et juliennes exactes avec Options &amp;gt; Époques exactes ou lorsqu’un autre repère intervient ; Époques exactes accepte aussi toute époque B ou J ou date julienne (J2016.0, JD2460000.5) et fait de JNow l’instant présent.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convertit des coordonnées équatoriales (ascension droite et déclinaison) rapportées à l’équateur et à l’équinoxe moyens d’une époque en celles d’une autre époque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Précession&#xa0;:&lt;/b&gt; le modèle UAI 1976 (Lieske et al. 1977)&#xa0;; de FK5 à FK5 avec les constantes propres au programme, entre repères avec celles d’ERFA. Ni ce modèle ni l’écliptique UAI 2006 ne sont prévus pour des époques éloignées de plus de 2&#xa0;000 ans de J2000.0.&lt;br&gt;&lt;b&gt;Repères&#xa0;:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic et Apparent, convertis en passant par l’ICRS avec ERFA. Apparent est la position apparente géocentrique à sa date (JNow sauf autre choix)&#xa0;: équateur et équinoxe vrais, UAI 2006/2000A, avec aberration et déviation de la lumière. Galactic est le système galactique UAI 1958 (l, b) rattaché à l’ICRS tel que le définit eraIcrs2g d’ERFA (Hipparcos, ESA 1997)&#xa0;; astropy le rattache plutôt à FK4/FK5, ce qui donne un écart d’environ 20 mas. Ecliptic désigne l’écliptique et l’équinoxe moyens de l’époque, UAI 2006 (λ, β). Les longitudes galactiques et écliptiques sont lues et écrites dans les notations AD en degrés (DDD …).&lt;br&gt;&lt;b&gt;Mouvement des étoiles&#xa0;:&lt;/b&gt; appliqué aux lignes importées avec des colonnes de mouvement (choisies dans l’aperçu d’importation)&#xa0;: une telle étoile est déplacée de l’époque d’entrée à l’époque de sortie selon son mouvement propre, sa parallaxe et sa vitesse radiale, et l’infobulle de sa ligne l’indique&#xa0;; les autres positions sont converties telles quelles. orvanta-convert déplace les étoiles qui ont des colonnes de mouvement (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) de --observed à --at.&lt;br&gt;&lt;b&gt;Époques&#xa0;:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la date du jour (JNow) ou une date quelconque. Les préréglages désignent le 1er janvier à 0 h de leur année de FK5 à FK5, et les époques besseliennes et juliennes exactes avec Options &amp;gt; Époques exactes ou lorsqu’un autre repère intervient&#xa0;; Époques exactes accepte aussi toute époque B ou J ou date julienne (J2016.0, JD2460000.5) et fait de JNow l’instant présent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show &amp;Motions</source>
+        <translation>Afficher les &amp;mouvements</translation>
+    </message>
+    <message>
+        <source>Shows each row&apos;s proper motions, parallax and radial velocity as read</source>
+        <translation>Affiche pour chaque ligne les mouvements propres, la parallaxe et la vitesse radiale tels qu’ils ont été lus</translation>
     </message>
 </context>
 <context>
@@ -678,6 +738,26 @@ Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou 
     <message>
         <source>Label</source>
         <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Star motion applied: pmRA %1 and pmDec %2 mas a year, parallax %3 mas, RV %4 km/s</source>
+        <translation>Mouvement de l’étoile appliqué&#xa0;: pmAD %1 et pmDéc %2 mas par an, parallaxe %3 mas, VR %4 km/s</translation>
+    </message>
+    <message>
+        <source>pmRA (mas/yr)</source>
+        <translation>pmAD (mas/an)</translation>
+    </message>
+    <message>
+        <source>pmDec (mas/yr)</source>
+        <translation>pmDéc (mas/an)</translation>
+    </message>
+    <message>
+        <source>Parallax (mas)</source>
+        <translation>Parallaxe (mas)</translation>
+    </message>
+    <message>
+        <source>RV (km/s)</source>
+        <translation>VR (km/s)</translation>
     </message>
 </context>
 </TS>

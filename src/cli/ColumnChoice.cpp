@@ -32,11 +32,6 @@ OneColumn Choose(const ColumnOption& option, std::span<const std::string> headin
               std::string(flag) + ")"};
 }
 
-bool InPosition(const ListColumns& positions, std::size_t column) {
-  return (column >= positions.raColumn && column < positions.raColumn + positions.raFields) ||
-         (column >= positions.decColumn && column < positions.decColumn + positions.decFields);
-}
-
 // One motion column: given, guessed by heading, or none.
 std::optional<std::size_t> ChooseMotion(const ColumnOption& option, std::span<const std::string> headings,
                                         bool heading, std::span<const std::string_view> usualNames,
@@ -44,13 +39,13 @@ std::optional<std::size_t> ChooseMotion(const ColumnOption& option, std::span<co
                                         std::string& taken) {
   if (option.given && option.number != 0) return option.number - 1;
   if (!option.given && !heading) return std::nullopt;
-  const std::array<std::string_view, 1> named{option.name};
-  const HeadingMatch match = FindHeading(headings, option.given ? std::span(named) : usualNames);
   if (!option.given) {
-    if (!match.column || InPosition(positions, *match.column)) return std::nullopt;
-    taken += (taken.empty() ? "\"" : ", \"") + headings[*match.column] + "\"";
-    return match.column;
+    const auto column = MotionColumnByHeading(headings, usualNames, positions);
+    if (column) taken += (taken.empty() ? "\"" : ", \"") + headings[*column] + "\"";
+    return column;
   }
+  const std::array<std::string_view, 1> named{option.name};
+  const HeadingMatch match = FindHeading(headings, named);
   if (match.column) return match.column;
   error =
       (match.fits == 0 ? "no column is headed \"" : std::to_string(match.fits) + " columns are headed \"") +
@@ -79,7 +74,7 @@ MotionChoice ChooseMotionColumns(const ConvertOptions& options, std::span<const 
     motion.column = ChooseMotion(motion.option, headings, options.heading, motion.names, positions,
                                  choice.error, choice.taken);
     if (!choice.error.empty()) return choice;
-    if (motion.option.given && motion.column && InPosition(positions, *motion.column)) {
+    if (motion.option.given && motion.column && positions.inPosition(*motion.column)) {
       choice.error = std::string(motion.flag) + " names a column of RA or Dec";
       return choice;
     }

@@ -10,6 +10,7 @@
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/formats/FormatCatalogue.h"
+#include "core/frames/MotionEpochs.h"
 #include "core/formats/TextMatch.h"
 #include "core/formats/TypographicText.h"
 #include "core/TextCase.h"
@@ -748,27 +749,14 @@ std::string FormatOptionText(const RADecFormat& format) {
          std::to_string(format.RADecimals) + "|" + std::to_string(format.DecDecimals);
 }
 
-namespace {
-
-// The epoch an equinox names, as an instant: a B or J preset is the exact epoch.
-double EquinoxEpoch(ReferenceFrame frame, double julianDate, const std::string& epochText) {
-  if (frame == ReferenceFrame::FK4) return BesselianEpochJulianDate(kB1950BesselianYear);
-  if (!HasChosenEquinox(frame)) return kJ2000JulianDate;
-  const auto exact = PresetEpochJulianDate(epochText, EpochReckoning::ExactEpochs);
-  return exact ? *exact : julianDate;
-}
-
-}  // namespace
-
 double ConvertOptions::observedEpoch() const {
   if (observedGiven) return observedJulianDate;
-  return EquinoxEpoch(fromFrame, fromJulianDate, fromEpochText);
+  return EquinoxEpochJulianDate(fromFrame, fromJulianDate, fromEpochText);
 }
 
 double ConvertOptions::atEpoch() const {
   if (atGiven) return atJulianDate;
-  if (!HasChosenEquinox(toFrame) && toFrame != ReferenceFrame::FK4) return observedEpoch();
-  return EquinoxEpoch(toFrame, toJulianDate, toEpochText);
+  return DefaultAtJulianDate(toFrame, toJulianDate, toEpochText, observedEpoch());
 }
 
 bool ConvertOptions::framed() const {

@@ -50,6 +50,22 @@ ResultRow CoordinateConverter::Convert(double raHours, double decDegrees) const 
           decDegrees};
 }
 
+ResultRow CoordinateConverter::Convert(double raHours, double decDegrees, const StarMotion& motion) const {
+  if (!motion.any()) return Convert(raHours, decDegrees);
+  Pair position;
+  position.Left = raHours;
+  position.Right = decDegrees;
+  const Pair moved = Move(position, motion).position;
+  ResultRow row{inFormat.ExportRA(position.Left),
+                inFormat.ExportDec(position.Right),
+                outFormat.ExportRA(moved.Left),
+                outFormat.ExportDec(moved.Right),
+                raHours,
+                decDegrees};
+  row.motion = motion;
+  return row;
+}
+
 ResultRow CoordinateConverter::Convert(std::string_view raText, std::string_view decText) const {
   ReaderMessages messages;
   return Convert(raText, decText, messages);

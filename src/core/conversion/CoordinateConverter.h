@@ -25,6 +25,8 @@ struct ResultRow {
   double decDegrees = 0;
   // The text of a list file's label column (a star's name), when one is chosen.
   std::string label{};
+  // The star's motion as read with the position (all zero for none).
+  StarMotion motion{};
 };
 
 // What the readers said about the two texts; empty means they read cleanly.
@@ -57,6 +59,8 @@ public:
   ResultRow Convert(std::string_view raText, std::string_view decText) const;
   // The row of a position already read.
   ResultRow Convert(double raHours, double decDegrees) const;
+  // The same for a star with `motion`, moved as Move moves it.
+  ResultRow Convert(double raHours, double decDegrees, const StarMotion& motion) const;
 
   // The steps of Convert apart, for callers that write the cells straight
   // into their own text: the position read from the two texts (RA hours

@@ -9,6 +9,12 @@ void ResultTable::append(const ResultRow& row) {
   positions[positions.size() - 2] = row.raHours;
   positions.back() = row.decDegrees;
   if (!row.label.empty()) appendLabel(rowCount() - 1, row.label);
+  if (row.motion.any()) appendMotion(rowCount() - 1, row.motion);
+}
+
+void ResultTable::appendMotion(std::size_t row, const StarMotion& motion) {
+  motions.resize(row);
+  motions.push_back(motion);
 }
 
 void ResultTable::appendLabel(std::size_t row, std::string_view label) {
@@ -36,6 +42,10 @@ void ResultTable::append(const ResultTable& rows) {
   const std::size_t firstRow = rowCount();
   for (std::size_t r = 0; r < rows.labelEnds.size(); ++r)
     if (!rows.label(r).empty()) appendLabel(firstRow + r, rows.label(r));
+  if (rows.hasMotions()) {
+    motions.resize(firstRow);
+    motions.insert(motions.end(), rows.motions.begin(), rows.motions.end());
+  }
   const std::uint64_t offset = text.size();
   text.append(rows.text);
   for (std::size_t i = 0; i < rows.cellEnds.size(); ++i) cellEnds.push_back(offset + rows.cellEnds[i]);
@@ -58,6 +68,7 @@ void ResultTable::reserveFor(const ResultTable& rows) {
   ReserveGrowing(text, text.size() + rows.text.size());
   ReserveGrowing(cellEnds, cellEnds.size() + rows.cellEnds.size());
   ReserveGrowing(positions, positions.size() + rows.positions.size());
+  if (rows.hasMotions()) ReserveGrowing(motions, rowCount() + rows.motions.size());
   if (!rows.hasLabels()) return;
   ReserveGrowing(labelText, labelText.size() + rows.labelText.size());
   ReserveGrowing(labelEnds, rowCount() + rows.labelEnds.size());
@@ -79,6 +90,7 @@ void ResultTable::clear() {
   positions.clear();
   labelText.clear();
   labelEnds.clear();
+  motions.clear();
 }
 
 }  // namespace orvanta

@@ -34,6 +34,10 @@ public:
   std::string_view label(std::size_t row) const;
   // Whether any row has a label.
   bool hasLabels() const { return !labelEnds.empty(); }
+  // The motion the row was read with; all zero when it has none.
+  StarMotion motion(std::size_t row) const { return row < motions.size() ? motions[row] : StarMotion{}; }
+  // Whether any row has a motion.
+  bool hasMotions() const { return !motions.empty(); }
   // The position the row was read as.
   double raHours(std::size_t row) const { return positions[2 * row]; }
   double decDegrees(std::size_t row) const { return positions[2 * row + 1]; }
@@ -51,6 +55,10 @@ private:
   std::string labelText;
   TextEnds labelEnds;
   void appendLabel(std::size_t row, std::string_view label);
+  // Motions too cost nothing until a row has one: the vector then reaches
+  // as far as the last row with a motion.
+  std::vector<StarMotion> motions;
+  void appendMotion(std::size_t row, const StarMotion& motion);
 };
 
 }  // namespace orvanta

@@ -54,4 +54,26 @@ std::string HeadingList(std::span<const std::string> headings) {
   return list;
 }
 
+std::optional<std::size_t> MotionColumnByHeading(std::span<const std::string> headings,
+                                                 std::span<const std::string_view> usualNames,
+                                                 const ListColumns& positions) {
+  const HeadingMatch match = FindHeading(headings, usualNames);
+  if (!match.column || positions.inPosition(*match.column)) return std::nullopt;
+  return match.column;
+}
+
+MotionColumns MotionColumnsFromHeadings(std::span<const std::string> headings, const ListColumns& positions,
+                                        std::string* taken) {
+  MotionColumns motion;
+  motion.pmRa = MotionColumnByHeading(headings, kPmRaHeadingNames, positions);
+  motion.pmDec = MotionColumnByHeading(headings, kPmDecHeadingNames, positions);
+  if (motion.pmRa.has_value() != motion.pmDec.has_value()) motion.pmRa = motion.pmDec = std::nullopt;
+  motion.parallax = MotionColumnByHeading(headings, kParallaxHeadingNames, positions);
+  motion.radialVelocity = MotionColumnByHeading(headings, kRadialVelocityHeadingNames, positions);
+  if (taken)
+    for (const auto& column : {motion.pmRa, motion.pmDec, motion.parallax, motion.radialVelocity})
+      if (column) *taken += (taken->empty() ? "\"" : ", \"") + headings[*column] + "\"";
+  return motion;
+}
+
 }  // namespace orvanta

@@ -25,6 +25,11 @@ struct ListColumns {
   std::size_t fieldsNeeded() const;
   // Whether two of the RA, Dec and label fields are the same field.
   bool overlap() const;
+  // Whether the field is one of the RA or Dec fields.
+  bool inPosition(std::size_t column) const {
+    return (column >= raColumn && column < raColumn + raFields) ||
+           (column >= decColumn && column < decColumn + decFields);
+  }
   bool operator==(const ListColumns&) const = default;
 };
 
@@ -72,6 +77,16 @@ struct HeadingMatch {
   std::size_t fits = 0;               // how many headings fit
 };
 HeadingMatch FindHeading(std::span<const std::string> headings, std::span<const std::string_view> names);
+
+// The one column headed by one of usualNames, unless it is a position's field.
+std::optional<std::size_t> MotionColumnByHeading(std::span<const std::string> headings,
+                                                 std::span<const std::string_view> usualNames,
+                                                 const ListColumns& positions);
+// The motion columns a heading line names by the usual names
+// (kPmRaHeadingNames and the rest); the proper motions only in pairs.
+// `taken` gets the headings taken, quoted, for the user.
+MotionColumns MotionColumnsFromHeadings(std::span<const std::string> headings, const ListColumns& positions,
+                                        std::string* taken = nullptr);
 
 // The RA and Dec columns a heading line names by the usual names above.
 struct ColumnGuess {

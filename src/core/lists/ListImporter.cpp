@@ -26,6 +26,7 @@ bool ListImporter::open() {
   std::error_code ignored;
   size = std::filesystem::file_size(file, ignored);
   source = std::make_unique<ListLineSource>(stream, layout, converter, columns, headingLine);
+  source->readMotionFrom(motionColumns);
   return true;
 }
 

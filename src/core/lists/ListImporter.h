@@ -26,6 +26,8 @@ public:
   bool open();
   // Converts up to maxLines further lines into rows; false once the file is done.
   bool step(std::size_t maxLines, ResultTable& rows);
+  // Reads each row's motion from these fields too; before open().
+  void readMotionFrom(const MotionColumns& motion) { motionColumns = motion; }
   bool failed() const { return !message.empty(); }
   const std::string& error() const { return message; }
   std::uintmax_t fileSize() const { return size; }
@@ -38,6 +40,7 @@ private:
   ListLayout layout;
   CoordinateConverter converter;
   ListColumns columns;
+  MotionColumns motionColumns;
   bool headingLine;
   std::unique_ptr<ListLineSource> source;
   ProblemLog log;

@@ -71,7 +71,10 @@ LineOutcome ListLineConverter::ConvertRead(std::string_view line, bool cutForLen
   Pair read;
   const LineOutcome outcome = ReadLine(line, cutForLength, read, problem);
   if (outcome != LineOutcome::Converted && outcome != LineOutcome::Unreadable) return outcome;
-  row = coordinates.Convert(read.Left, read.Right);
+  StarMotion motion;
+  if (outcome == LineOutcome::Converted && motionColumns.any() && !ReadMotion(motion, problem))
+    return LineOutcome::Unreadable;
+  row = coordinates.Convert(read.Left, read.Right, motion);
   if (columns.labelColumn) row.label = fields[*columns.labelColumn];
   return outcome;
 }

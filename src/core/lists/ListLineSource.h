@@ -56,6 +56,8 @@ public:
   bool failed() const { return reader.failed(); }
   const std::string& error() const { return reader.error(); }
   const ListLineConverter& converter() const { return lines; }
+  // Reads each line's motion from these fields too (see ListLineConverter).
+  void readMotionFrom(const MotionColumns& motion) { lines.ReadMotionFrom(motion); }
 
 private:
   bool readLine(std::string_view& line, bool& cutForLength) {

@@ -13,6 +13,7 @@
 #include "core/workspace/LittleEndian.h"
 #include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/StoredLabels.h"
+#include "core/workspace/StoredMotions.h"
 
 namespace orvanta {
 namespace keys = workspace_keys;
@@ -134,7 +135,7 @@ StoredRowReader::StoredRowReader(const Preferences& prefs, std::string decimalSe
   countRows();
   labels = ReadStoredLabelsBlock(prefs, count);
   // Without a block there is nothing to check.
-  if (!positionBytes() && !labels) {
+  if (!positionBytes() && !labels && !HasStoredMotions(prefs)) {
     nextChecked = count;
     checked = true;
   }
@@ -192,6 +193,7 @@ void StoredRowReader::checkTexts(std::size_t rows) {
   }
   if (nextChecked < count) return;
   trustPositions();
+  trustMotions();
   matchLabels();
   checked = true;
 }
@@ -207,6 +209,15 @@ void StoredRowReader::trustPositions() {
     }
   }
   positioned = true;
+}
+
+// Motions without a doubt about their rows, or none at all: a star moved by
+// another star's motion would be wrong without a sign.
+void StoredRowReader::trustMotions() {
+  if (!HasStoredMotions(prefs)) return;
+  const std::vector<std::uint8_t>* bytes = StoredMotionBytes(prefs, count);
+  moving = bytes && ReadLittleEndian(bytes->data()) == textsCheck.value() && FiniteMotions(*bytes);
+  motionsUntrusted = !moving;
 }
 
 void StoredRowReader::matchLabels() {
@@ -262,6 +273,7 @@ bool StoredRowReader::step(std::size_t rows, std::vector<StoredRow>& batch) {
     } else if (!readTexts(row)) {
       continue;
     }
+    if (moving) row.motion = MotionAt(*StoredMotionBytes(prefs, count), nextRow);
     labelRow(nextRow, row);
     batch.push_back(std::move(row));
   }
@@ -303,6 +315,10 @@ std::vector<std::string> StoredRowReader::problems() const {
         "again from their texts.");
   if (unreadableRows > 0) said.push_back(UnreadableProblem(unreadableRows, firstUnreadable));
   if (labelsLeftOut()) said.push_back(LabelsProblem(labelsPlaced));
+  if (motionsUntrusted)
+    said.push_back(
+        "The saved motions of the list do not fit its rows; the rows were converted without them and "
+        "keep no motion.");
   return said;
 }
 

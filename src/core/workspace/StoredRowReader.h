@@ -67,6 +67,7 @@ private:
   const std::vector<std::uint8_t>* labelPositions() const;
   void checkTexts(std::size_t rows);
   void trustPositions();
+  void trustMotions();
   void matchLabels();
   void labelRow(std::size_t row, StoredRow& stored);
   bool readTexts(StoredRow& row);
@@ -90,6 +91,8 @@ private:
   RowTextsCheck textsCheck;
   bool positioned = false;
   bool positionsInvalid = false;
+  bool moving = false;
+  bool motionsUntrusted = false;
 
   std::optional<StoredLabelsBlock> labels;
   // The number of first rows whose texts gave the labels' check.

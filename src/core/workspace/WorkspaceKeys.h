@@ -26,6 +26,9 @@ inline const std::string kContentsPositions = "Contents.Positions";
 // Bytes: the rows' labels (a star's name). Stored only while a row has a
 // label; earlier versions leave it alone.
 inline const std::string kContentsLabels = "Contents.Labels";
+// Bytes: the rows' motions (proper motions, parallax, radial velocity).
+// Stored only while a row has a motion; earlier versions leave it alone.
+inline const std::string kContentsMotions = "Contents.Motions";
 
 // Written only once they differ from their defaults (or were stored before),
 // so a file of an earlier version is not changed by a run that changes nothing.

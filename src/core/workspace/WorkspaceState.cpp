@@ -15,6 +15,7 @@
 #include "core/workspace/RowKeyPlaces.h"
 #include "core/workspace/RowTextsCheck.h"
 #include "core/workspace/StoredLabels.h"
+#include "core/workspace/StoredMotions.h"
 #include "core/workspace/StoredRowReader.h"
 
 namespace orvanta {
@@ -130,6 +131,7 @@ struct SavedRows {
   double raHours(std::size_t i) const { return rows[i].raHours; }
   double decDegrees(std::size_t i) const { return rows[i].decDegrees; }
   std::string_view label(std::size_t i) const { return rows[i].label; }
+  StarMotion motion(std::size_t i) const { return rows[i].motion; }
 };
 
 // Every row of the result list holds the position it was read as.
@@ -142,6 +144,7 @@ struct ListRows {
   double raHours(std::size_t i) const { return table.raHours(i); }
   double decDegrees(std::size_t i) const { return table.decDegrees(i); }
   std::string_view label(std::size_t i) const { return table.label(i); }
+  StarMotion motion(std::size_t i) const { return table.motion(i); }
 };
 
 template <typename Rows>
@@ -208,6 +211,8 @@ void WriteRows(Preferences& prefs, const Rows& rows, bool keepStoredBlocks,
   WritePositions(prefs, rows, textsCheck);
   WriteStoredLabels(
       prefs, rows.size(), [&rows](std::size_t i) { return rows.label(i); }, textsCheck);
+  WriteStoredMotions(
+      prefs, rows.size(), [&rows](std::size_t i) { return rows.motion(i); }, textsCheck);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct StoredRow {
   double raHours = 0;
   double decDegrees = 0;
   std::string label{};  // "" when the row has none
+  StarMotion motion{};  // all zero when the row has none
 };
 
 // Everything the window keeps between runs, as plain values: read from the

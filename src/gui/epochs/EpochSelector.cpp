@@ -187,6 +187,13 @@ double EpochSelector::epochJulian() const {
 
 void EpochSelector::setEpochJulian(double julianDate) { setEpoch(JulianToDate(julianDate)); }
 
+std::string EpochSelector::presetRow() const {
+  if (!mepoch || typed) return {};
+  const std::string row = ToStdString(epochPopup->Value());
+  const auto presetDate = PresetEpochDate(row);
+  return presetDate && presetDate->sameDate(*mepoch) ? row : std::string();
+}
+
 std::string EpochSelector::epochHeading() const {
   if (!mepoch) return {};
   const std::string& separator = decimalSeparator;

@@ -61,6 +61,8 @@ public:
 
   // How the list's headings name the epoch (see EpochHeadingText).
   std::string epochHeading() const;
+  // The preset row shown ("J2000.0"), or "" for a typed epoch or another date.
+  std::string presetRow() const;
 
   // {"epochDate":"YYYY-MM-DD","epochPopup":row}, with "epochText" while a
   // typed epoch is shown and "observed" for an FK4 epoch of observation

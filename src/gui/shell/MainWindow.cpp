@@ -288,10 +288,12 @@ void MainWindow::showAbout() {
          "(Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about "
          "20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). "
          "Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).<br>"
-         "<b>Star motion:</b> not applied here: each position is converted as it stands, without "
-         "proper motion, parallax or radial velocity. orvanta-convert moves stars that have motion "
-         "columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between "
-         "--observed and --at.<br>"
+         "<b>Star motion:</b> applied to rows imported with motion columns (chosen in the import "
+         "preview): such a star is moved with its proper motion, parallax and radial velocity from "
+         "the input epoch to the output epoch, and its row's tooltip says so; other positions are "
+         "converted as they stand. orvanta-convert moves stars that have motion columns "
+         "(--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and "
+         "--at.<br>"
          "<b>Epochs:</b> B1900.0, B1950.0, J2000.0, J2050.0, today's date (JNow) or any date. The "
          "presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact "
          "Besselian and Julian epochs with Options &gt; Exact Epochs or when another frame is in "
@@ -302,6 +304,11 @@ void MainWindow::showAbout() {
 
 void MainWindow::buildOptionsMenu() {
   QMenu* options = menuBar()->addMenu(tr("&Options"));
+  QAction* motions = options->addAction(tr("Show &Motions"));
+  motions->setObjectName(QStringLiteral("showMotions"));
+  motions->setCheckable(true);
+  motions->setToolTip(tr("Shows each row's proper motions, parallax and radial velocity as read"));
+  connect(motions, &QAction::toggled, model, &ResultListModel::setShowMotions);
   exactEpochsItem = options->addAction(tr("&Exact Epochs"));
   exactEpochsItem->setObjectName(QStringLiteral("exactEpochs"));
   exactEpochsItem->setCheckable(true);
@@ -472,8 +479,10 @@ CoordinateConverter MainWindow::currentConverter() {
   fromEpoch->fixNow(now);
   toEpoch->fixNow(now);
   updateHeadings();
-  return CoordinateConverter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
-                             toEpoch->framedEpoch());
+  CoordinateConverter converter(inFormat->format(), outFormat->format(), fromEpoch->framedEpoch(),
+                                toEpoch->framedEpoch());
+  MoveStarsAsPanelsSay(converter, *fromEpoch, *toEpoch);
+  return converter;
 }
 
 void MainWindow::selectNewestRow() {

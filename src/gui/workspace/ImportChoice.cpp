@@ -12,11 +12,14 @@ bool ImportChoice::operator==(const ImportChoice& other) const {
     return format ? format->AsString() : std::string();
   };
   return columns == other.columns && headingLine == other.headingLine && layout == other.layout &&
-         formatText(format) == formatText(other.format) && notation == other.notation;
+         formatText(format) == formatText(other.format) && notation == other.notation &&
+         motion == other.motion;
 }
 
 ImportChoice ChoiceOf(const ListGuess& guess) {
-  return {guess.columns, guess.headingLine, guess.layout, guess.format, guess.notation};
+  ImportChoice choice{guess.columns, guess.headingLine, guess.layout, guess.format, guess.notation};
+  if (guess.headingLine) choice.motion = MotionColumnsFromHeadings(guess.headings, guess.columns);
+  return choice;
 }
 
 std::size_t ReadableLines(const std::vector<std::string>& lines, const ImportChoice& choice,

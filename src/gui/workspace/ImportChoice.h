@@ -14,7 +14,7 @@ namespace orvanta {
 
 // How an import reads a list file: the list layout (None: the window's own),
 // which fields are RA, Dec and the label, whether the first line is a
-// heading, and the input format the values are written in where that is not
+// heading, the motion fields, and the input format the values are written in where that is not
 // the window's, with the notation they are read in where no layout is it.
 // The default is a plain two-column file in the window's layout and format.
 struct ImportChoice {
@@ -23,6 +23,7 @@ struct ImportChoice {
   ListLayout layout = ListLayout::None;
   std::optional<RADecFormat> format{};
   InputNotation notation{};
+  MotionColumns motion{};  // the star's motion, read where chosen
   bool operator==(const ImportChoice& other) const;
 };
 
@@ -45,7 +46,8 @@ struct ImportProposal {
 ImportProposal ProposeImport(std::vector<std::string> lines, ListLayout windowLayout,
                              const RADecFormat& inFormat);
 
-// The choice a guess makes.
+// The choice a guess makes, the motion columns found by their headings as
+// the command line finds them.
 ImportChoice ChoiceOf(const ListGuess& guess);
 
 // How many data lines of `lines` (the heading line left out) read cleanly

@@ -58,6 +58,20 @@ void ChooseText(QComboBox* chooser, const std::string& text) {
   chooser->setCurrentIndex(chooser->findText(ToQString(text)));
 }
 
+// "None", or the chosen column.
+std::optional<std::size_t> ChosenOrNone(const QComboBox* chooser) {
+  if (chooser->currentIndex() <= 0) return std::nullopt;
+  return static_cast<std::size_t>(chooser->currentIndex() - 1);
+}
+
+int NoneOrColumn(const std::optional<std::size_t>& column) {
+  return column ? static_cast<int>(*column) + 1 : 0;
+}
+
+std::array<std::optional<std::size_t>, 4> MotionFields(const MotionColumns& motion) {
+  return {motion.pmRa, motion.pmDec, motion.parallax, motion.radialVelocity};
+}
+
 QString Joined(const std::vector<std::string>& texts) {
   QStringList list;
   for (const std::string& text : texts) list << ToQString(text);
@@ -87,7 +101,8 @@ ImportPreviewDialog::ImportPreviewDialog(ImportProposal proposal, RADecFormat in
   resize(900, 520);
 
   showProposal(proposal.choice, found, proposal.askRAUnit);
-  for (QComboBox* chooser : {raLayout, decLayout, raColumn, decColumn, labelColumn})
+  for (QComboBox* chooser : {raLayout, decLayout, raColumn, decColumn, labelColumn, pmRaColumn, pmDecColumn,
+                             parallaxColumn, rvColumn})
     connect(chooser, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::choiceChanged);
   for (QSpinBox* count : {raFields, decFields})
     connect(count, &QSpinBox::valueChanged, this, &ImportPreviewDialog::choiceChanged);
@@ -110,6 +125,14 @@ void ImportPreviewDialog::buildChoosers() {
   raColumn = Chooser("raColumn");
   decColumn = Chooser("decColumn");
   labelColumn = Chooser("labelColumn");
+  pmRaColumn = Chooser("pmRaColumn");
+  pmRaColumn->setToolTip(tr("Proper motion in RA (μα cos δ), in milliarcseconds a year"));
+  pmDecColumn = Chooser("pmDecColumn");
+  pmDecColumn->setToolTip(tr("Proper motion in Dec, in milliarcseconds a year"));
+  parallaxColumn = Chooser("parallaxColumn");
+  parallaxColumn->setToolTip(tr("Parallax, in milliarcseconds"));
+  rvColumn = Chooser("rvColumn");
+  rvColumn->setToolTip(tr("Radial velocity, in km/s"));
   raFields = FieldCount("raFields");
   decFields = FieldCount("decFields");
   headingBox = new QCheckBox(tr("First line is a heading"));
@@ -143,6 +166,10 @@ QLayout* ImportPreviewDialog::chooserRows() {
   add(1, 5, tr("Dec column:"), decColumn);
   grid->addWidget(decFields, 1, 7);
   grid->addWidget(headingBox, 1, 8);
+  add(2, 0, tr("pmRA column:"), pmRaColumn);
+  add(2, 2, tr("pmDec column:"), pmDecColumn);
+  add(2, 5, tr("Parallax column:"), parallaxColumn);
+  add(2, 8, tr("RV column:"), rvColumn);
   grid->setColumnStretch(9, 1);
   return grid;
 }
@@ -169,6 +196,7 @@ void ImportPreviewDialog::showProposal(const ImportChoice& proposed, const ListG
   decColumn->setCurrentIndex(static_cast<int>(proposed.columns.decColumn));
   labelColumn->setCurrentIndex(
       proposed.columns.labelColumn ? static_cast<int>(*proposed.columns.labelColumn) + 1 : 0);
+  showMotion(proposed.motion);
   raFields->setValue(static_cast<int>(proposed.columns.raFields));
   decFields->setValue(static_cast<int>(proposed.columns.decFields));
   headingBox->setChecked(proposed.headingLine);
@@ -186,12 +214,27 @@ void ImportPreviewDialog::showProposal(const ImportChoice& proposed, const ListG
   choiceChanged();
 }
 
+void ImportPreviewDialog::showMotion(const MotionColumns& motion) {
+  const auto fields = MotionFields(motion);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    motionChoosers()[i]->setCurrentIndex(NoneOrColumn(fields[i]));
+}
+
+MotionColumns ImportPreviewDialog::chosenMotion() const {
+  return {ChosenOrNone(pmRaColumn), ChosenOrNone(pmDecColumn), ChosenOrNone(parallaxColumn),
+          ChosenOrNone(rvColumn)};
+}
+
 void ImportPreviewDialog::fillColumnChoosers() {
   for (QComboBox* chooser : {raColumn, decColumn, labelColumn}) chooser->clear();
+  for (QComboBox* chooser : motionChoosers()) chooser->clear();
   labelColumn->addItem(tr("None"));
+  for (QComboBox* chooser : motionChoosers()) chooser->addItem(tr("None"));
   const int columns = static_cast<int>(preview.columnCount());
   for (int column = 0; column < columns; ++column)
-    for (QComboBox* chooser : {raColumn, decColumn, labelColumn}) chooser->addItem(QString());
+    for (QComboBox* chooser :
+         {raColumn, decColumn, labelColumn, pmRaColumn, pmDecColumn, parallaxColumn, rvColumn})
+      chooser->addItem(QString());
   table->setRowCount(static_cast<int>(std::min(preview.lineCount(), kShownLines)));
   table->setColumnCount(columns + 2);
 }
@@ -213,8 +256,8 @@ ImportChoice ImportPreviewDialog::choice() const {
   chosen.columns.decColumn = static_cast<std::size_t>(std::max(0, decColumn->currentIndex()));
   chosen.columns.raFields = static_cast<std::size_t>(raFields->value());
   chosen.columns.decFields = static_cast<std::size_t>(decFields->value());
-  if (labelColumn->currentIndex() > 0)
-    chosen.columns.labelColumn = static_cast<std::size_t>(labelColumn->currentIndex() - 1);
+  chosen.columns.labelColumn = ChosenOrNone(labelColumn);
+  chosen.motion = chosenMotion();
   chosen.headingLine = headingBox->isChecked();
   RADecFormat format = proposedFormat;
   if (raLayout->currentIndex() >= 0) format.raFormat = ToStdString(raLayout->currentText());
@@ -237,8 +280,14 @@ void ImportPreviewDialog::choiceChanged() {
   const bool fits = columns.fieldsNeeded() <= preview.columnCount();
   const bool chosenLayouts = raLayout->currentIndex() >= 0 && decLayout->currentIndex() >= 0;
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-  ok->setEnabled(fits && !columns.overlap() && chosenLayouts);
-  ok->setToolTip(columns.overlap() ? tr("RA, Dec and the label must be different columns") : QString());
+  const auto motionFields = MotionFields(chosen.motion);
+  const bool motionInPosition = std::any_of(motionFields.begin(), motionFields.end(), [&](const auto& field) {
+    return field && columns.inPosition(*field);
+  });
+  ok->setEnabled(fits && !columns.overlap() && !motionInPosition && chosenLayouts);
+  ok->setToolTip(columns.overlap()  ? tr("RA, Dec and the label must be different columns")
+                 : motionInPosition ? tr("A motion column cannot be a column of RA or Dec")
+                                    : QString());
   nameColumns(chosen);
   showFields(chosen);
   showReadings(chosen);
@@ -287,10 +336,15 @@ void ImportPreviewDialog::nameColumns(const ImportChoice& chosen) {
     raColumn->setItemText(column, name);
     decColumn->setItemText(column, name);
     labelColumn->setItemText(column + 1, name);
+    for (QComboBox* chooser : motionChoosers()) chooser->setItemText(column + 1, name);
     QString role;
     if (within(column, columns.raColumn, columns.raFields)) role = tr("RA");
     if (within(column, columns.decColumn, columns.decFields)) role = tr("Dec");
     if (columns.labelColumn == static_cast<std::size_t>(column)) role = tr("Label");
+    const auto motionFields = MotionFields(chosen.motion);
+    const QString motionRoles[] = {tr("pmRA"), tr("pmDec"), tr("Parallax"), tr("RV")};
+    for (std::size_t i = 0; i < motionFields.size(); ++i)
+      if (motionFields[i] == static_cast<std::size_t>(column)) role = motionRoles[i];
     headers << (role.isEmpty() ? name : name + QStringLiteral(" (") + role + QLatin1Char(')'));
   }
   table->setHorizontalHeaderLabels(headers);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <array>
 #include <QDialog>
 
 #include "core/formats/RADecFormat.h"
@@ -19,7 +20,7 @@ namespace orvanta {
 // Shows the first lines of a list file before it is imported, with what they
 // were found to hold, and lets the user change it: the list layout, the RA
 // and Dec layouts and a decimal comma, the RA, Dec and label columns (a value
-// may span several fields), the heading box. For each line it shows how its
+// may span several fields), the motion columns, the heading box. For each line it shows how its
 // RA and Dec read with the choice: the value in the input layout with every
 // digit that was read, or the reader's message in messageColour(). Where the
 // lines leave something open (RA in hours or degrees?) it asks, and OK waits
@@ -51,6 +52,12 @@ public:
   QComboBox* decColumn = nullptr;
   QSpinBox* decFields = nullptr;
   QComboBox* labelColumn = nullptr;  // "None" first, then the file's columns
+  // The motion columns, as labelColumn: proper motions in RA and Dec,
+  // parallax, radial velocity.
+  QComboBox* pmRaColumn = nullptr;
+  QComboBox* pmDecColumn = nullptr;
+  QComboBox* parallaxColumn = nullptr;
+  QComboBox* rvColumn = nullptr;
   QCheckBox* headingBox = nullptr;
   QLabel* foundLabel = nullptr;
   QLabel* questionLabel = nullptr;
@@ -71,6 +78,11 @@ private:
   void showQuestion(const ImportChoice& chosen);
   QString columnName(int column, const ImportChoice& chosen) const;
   std::optional<std::size_t> headingRow(const ImportChoice& chosen) const;
+  std::array<QComboBox*, 4> motionChoosers() const {
+    return {pmRaColumn, pmDecColumn, parallaxColumn, rvColumn};
+  }
+  void showMotion(const MotionColumns& motion);
+  MotionColumns chosenMotion() const;
 
   std::vector<std::string> lines;
   ListPreview preview;

@@ -45,6 +45,7 @@ ImportOutcome ReadListFile(const QString& path, ListLayout layout, CoordinateCon
   ImportOutcome outcome;
   ListImporter importer(ToStdString(path), choice.layout == ListLayout::None ? layout : choice.layout,
                         std::move(converter), choice.columns, choice.headingLine);
+  importer.readMotionFrom(choice.motion);
   if (!importer.open()) {
     outcome.error = QObject::tr("Cannot read %1: %2").arg(QuotedFileName(path), ToQString(importer.error()));
     return outcome;

@@ -36,7 +36,9 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ResultListModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ResultTable::kColumns + (labelColumn ? 1 : 0);
+  return parent.isValid()
+             ? 0
+             : ResultTable::kColumns + (labelColumn ? 1 : 0) + (motionColumns ? kMotionColumns : 0);
 }
 
 const QColor& ResultListModel::stripeColour() {
@@ -52,15 +54,62 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   switch (role) {
     case Qt::DisplayRole:
+      if (motionColumns && index.column() >= columnCount() - kMotionColumns)
+        return motionCell(static_cast<std::size_t>(index.row()),
+                          index.column() - (columnCount() - kMotionColumns));
       if (!labelColumn) return cellText(index.row(), index.column());
       if (index.column() == 0) return ToQString(rows.label(static_cast<std::size_t>(index.row())));
       return cellText(index.row(), index.column() - 1);
+    case Qt::ToolTipRole:
+      return motionToolTip(static_cast<std::size_t>(index.row()));
     default:
       return {};
   }
 }
 
+// Enough digits for a catalogue's motions as they were read.
+constexpr int kMotionDigits = 12;
+
+// Only a row with motion has a tooltip: the motion it was moved with.
+QVariant ResultListModel::motionToolTip(std::size_t row) const {
+  if (!rows.hasMotions()) return {};
+  const StarMotion motion = rows.motion(row);
+  if (!motion.any()) return {};
+  return tr("Star motion applied: pmRA %1 and pmDec %2 mas a year, parallax %3 mas, RV %4 km/s")
+      .arg(motion.pmRaCosDecMasPerYear, 0, 'g', kMotionDigits)
+      .arg(motion.pmDecMasPerYear, 0, 'g', kMotionDigits)
+      .arg(motion.parallaxMas, 0, 'g', kMotionDigits)
+      .arg(motion.radialVelocityKmPerSecond, 0, 'g', kMotionDigits);
+}
+
+QVariant ResultListModel::motionCell(std::size_t row, int motionColumn) const {
+  const StarMotion motion = rows.motion(row);
+  if (!motion.any()) return QString();
+  const double values[] = {motion.pmRaCosDecMasPerYear, motion.pmDecMasPerYear, motion.parallaxMas,
+                           motion.radialVelocityKmPerSecond};
+  return QString::number(values[motionColumn], 'g', kMotionDigits);
+}
+
+void ResultListModel::setShowMotions(bool shown) {
+  if (shown == motionColumns) return;
+  const int first = ResultTable::kColumns + (labelColumn ? 1 : 0);
+  if (shown) {
+    beginInsertColumns({}, first, first + kMotionColumns - 1);
+    motionColumns = true;
+    endInsertColumns();
+  } else {
+    beginRemoveColumns({}, first, first + kMotionColumns - 1);
+    motionColumns = false;
+    endRemoveColumns();
+  }
+}
+
 QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (motionColumns && orientation == Qt::Horizontal && section >= columnCount() - kMotionColumns) {
+    const QString names[] = {tr("pmRA (mas/yr)"), tr("pmDec (mas/yr)"), tr("Parallax (mas)"),
+                             tr("RV (km/s)")};
+    return role == Qt::DisplayRole ? QVariant(names[section - (columnCount() - kMotionColumns)]) : QVariant();
+  }
   if (labelColumn && orientation == Qt::Horizontal && section == 0)
     return role == Qt::DisplayRole ? QVariant(tr("Label")) : QVariant();
   if (labelColumn) --section;

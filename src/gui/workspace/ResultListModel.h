@@ -37,14 +37,23 @@ public:
   // One of the four texts of a row, whether or not labels are shown.
   QString cellText(int row, int column) const;
   bool showsLabels() const { return labelColumn; }
+  // Four more columns after the others: each row's motion as read (pmRA,
+  // pmDec, parallax, RV), empty for a row without one. Off at first.
+  void setShowMotions(bool shown);
+  bool showsMotions() const { return motionColumns; }
+  static constexpr int kMotionColumns = 4;
 
   static const QColor& stripeColour();
 
 private:
+  QVariant motionToolTip(std::size_t row) const;
   void showLabelsFor(bool labelled);
 
   ResultTable rows;
   bool labelColumn = false;
+  bool motionColumns = false;
+  // The column's motion value as text, for the motion columns.
+  QVariant motionCell(std::size_t row, int motionColumn) const;
   std::array<std::string, ResultTable::kColumns> headingTexts;
   std::array<std::string, ResultTable::kColumns> headingToolTips;
 };

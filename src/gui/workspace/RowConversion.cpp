@@ -2,11 +2,22 @@
 
 #include <string>
 
+#include "core/frames/MotionEpochs.h"
+#include "gui/epochs/EpochSelector.h"
+
 namespace orvanta {
 
+void MoveStarsAsPanelsSay(CoordinateConverter& converter, const EpochSelector& from,
+                          const EpochSelector& to) {
+  const double observed = EquinoxEpochJulianDate(from.frame(), from.epochJulian(), from.presetRow());
+  converter.MoveStars(observed, DefaultAtJulianDate(to.frame(), to.epochJulian(), to.presetRow(), observed));
+}
+
 ResultRow ConvertedAgain(const CoordinateConverter& converter, const StoredRow& row) {
-  ResultRow converted =
-      row.positioned ? converter.Convert(row.raHours, row.decDegrees) : converter.Convert(row.ra, row.dec);
+  ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees, row.motion)
+                                       : converter.Convert(row.ra, row.dec);
+  if (!row.positioned && row.motion.any())
+    converted = converter.Convert(converted.raHours, converted.decDegrees, row.motion);
   converted.label = row.label;
   return converted;
 }
@@ -20,6 +31,7 @@ void AppendConvertedAgain(const CoordinateConverter& converter, const ResultTabl
     listed.raHours = rows.raHours(row);
     listed.decDegrees = rows.decDegrees(row);
     listed.label.assign(rows.label(row));
+    listed.motion = rows.motion(row);
     to.append(ConvertedAgain(converter, listed));
   }
 }

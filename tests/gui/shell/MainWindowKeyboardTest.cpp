@@ -169,7 +169,7 @@ TEST_F(KeyboardTest, AboutNamesTheVersionTheModelTheFramesAndTheEpochs) {
   about->trigger();
   for (const char* part :
        {"Orvanta 2.0", "IAU 1976", "FK5, FK4, ICRS, Galactic, Ecliptic and Apparent", "eraIcrs2g", "astropy",
-        "J2000.0", "B1950.0", "JNow", "<b>Star motion:</b> not applied here"}) {
+        "J2000.0", "B1950.0", "JNow", "<b>Star motion:</b> applied to rows imported with motion columns"}) {
     SCOPED_TRACE(part);
     EXPECT_TRUE(dialogs->aboutText.contains(QString::fromUtf8(part)));
   }

@@ -143,6 +143,24 @@ TEST_F(ImportPreviewDialogTest, ALabelColumnIsCarriedInTheChoice) {
   EXPECT_EQ(header(field(0)), "1: name");
 }
 
+// The motion columns a heading names are proposed, none where it names none;
+// a motion column that is RA or Dec offers no OK.
+TEST(ImportPreviewDialog, MotionColumnsAreProposedAndCarriedInTheChoice) {
+  ImportPreviewDialog plain(ProposeImport(kCatalogue, ListLayout::Comma, kIn), kIn);
+  EXPECT_FALSE(plain.choice().motion.any());
+  const std::vector<std::string> lines{"ra,dec,pmRA,pmDE,Plx,RV",
+                                       "14 39 36.5,-60 50 02,-3679.25,473.67,747.1,-21.4"};
+  ImportPreviewDialog dialog(ProposeImport(lines, ListLayout::Comma, kIn), kIn);
+  EXPECT_EQ(dialog.choice().motion, (MotionColumns{2, 3, 4, 5}));
+  EXPECT_EQ(dialog.table->horizontalHeaderItem(field(4))->text(), "5: Plx (Parallax)");
+  dialog.rvColumn->setCurrentIndex(0);
+  EXPECT_EQ(dialog.choice().motion.radialVelocity, std::nullopt);
+  QPushButton& ok = *dialog.buttons->button(QDialogButtonBox::Ok);
+  EXPECT_TRUE(ok.isEnabled());
+  dialog.parallaxColumn->setCurrentIndex(2);  // the Dec column
+  EXPECT_FALSE(ok.isEnabled());
+}
+
 TEST_F(ImportPreviewDialogTest, OkOnlyWhileRAAndDecAreDifferentColumns) {
   dialog.decColumn->setCurrentIndex(2);
   EXPECT_FALSE(ok().isEnabled());

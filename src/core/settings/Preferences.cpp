@@ -11,6 +11,7 @@
 
 #include "core/Platform.h"
 #include "core/RegularFile.h"
+#include "core/TextCase.h"
 #include "core/settings/XMLDictionary.h"
 
 namespace orvanta {
@@ -157,6 +158,11 @@ bool Preferences::Close() {
   lastError_.clear();
   changed_ = false;
   return true;
+}
+
+void Preferences::RemoveKeyInAnyCase(const std::string& key) {
+  if (!Find(key)) return;
+  RemoveKeysWhere([&key](std::string_view stored) { return EqualsIgnoringCase(stored, key); });
 }
 
 void Preferences::RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate) {

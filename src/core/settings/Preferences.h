@@ -44,6 +44,9 @@ public:
   }
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);
+  // Removes `key` in any letter case, if it is stored; a removal counts as a
+  // change, no removal is none.
+  void RemoveKeyInAnyCase(const std::string& key);
   // Entries kept out of the dictionary that Close writes at their places
   // (nullptr: none); they must outlive the store or be replaced first.
   void SetStreamedEntries(StreamedEntries* entries) { streamed_ = entries; }

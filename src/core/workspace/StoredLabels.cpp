@@ -82,9 +82,7 @@ void WriteStoredLabels(Preferences& prefs, std::size_t rowCount, const LabelOfRo
   bool labelled = false;
   for (std::size_t i = 0; !labelled && i < rowCount; ++i) labelled = !labelOf(i).empty();
   if (!labelled) {
-    if (prefs.Find(keys::kContentsLabels))
-      prefs.RemoveKeysWhere(
-          [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsLabels); });
+    prefs.RemoveKeyInAnyCase(keys::kContentsLabels);
     return;
   }
   MemoryBlock block;

@@ -41,9 +41,7 @@ void WriteStoredMotions(Preferences& prefs, std::size_t rowCount, const MotionOf
   bool moving = false;
   for (std::size_t i = 0; !moving && i < rowCount; ++i) moving = motionOf(i).any();
   if (!moving) {
-    if (prefs.Find(keys::kContentsMotions))
-      prefs.RemoveKeysWhere(
-          [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsMotions); });
+    prefs.RemoveKeyInAnyCase(keys::kContentsMotions);
     return;
   }
   MemoryBlock block;

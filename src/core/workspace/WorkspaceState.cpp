@@ -159,9 +159,7 @@ void WritePositions(Preferences& prefs, const Rows& rows, const TextsCheckFuncti
   bool positioned = rows.size() > 0;
   for (std::size_t i = 0; positioned && i < rows.size(); ++i) positioned = rows.positioned(i);
   if (!positioned) {
-    if (prefs.Find(keys::kContentsPositions))
-      prefs.RemoveKeysWhere(
-          [](std::string_view key) { return EqualsIgnoringCase(key, keys::kContentsPositions); });
+    prefs.RemoveKeyInAnyCase(keys::kContentsPositions);
     return;
   }
   MemoryBlock block;

@@ -47,7 +47,7 @@ TEST(ResultHeadings, FramedHeadingsNameFramesWhenOneIsNotFk5) {
                                         "Output Dec (2000,0)"}));
 }
 
-// The spec'd "(2000.0)" stays for calendar-date presets; everything else is
+// The familiar "(2000.0)" stays for calendar-date presets; everything else is
 // named for what it is.
 TEST(ResultHeadings, EpochHeadingTexts) {
   const auto calendar = EpochReckoning::CalendarDates;

@@ -6,23 +6,13 @@
 #include "core/workspace/StoredLabels.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
-#include "support/SettingsFolderTest.h"
+#include "support/SavedRowsTest.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {
 namespace {
 
-class StoredLabelsTest : public testing::SettingsFolderTest {
-protected:
-  // Writes the rows the way the window does at exit and closes the file.
-  void save(const std::vector<StoredRow>& rows) {
-    auto prefs = open();
-    WorkspaceState state;
-    state.rows = rows;
-    state.Write(*prefs);
-    ASSERT_TRUE(prefs->Close());
-  }
-};
+using StoredLabelsTest = testing::SavedRowsTest;
 
 std::vector<StoredRow> LabelledRows() {
   return {{"12 30", "+45 00", true, 12.5, 45.0, "Alpha, \"the first\""},

@@ -6,23 +6,14 @@
 #include "core/settings/Preferences.h"
 #include "core/workspace/StoredRowReader.h"
 #include "core/workspace/WorkspaceState.h"
-#include "support/SettingsFolderTest.h"
+#include "support/SavedRowsTest.h"
 
 namespace orvanta {
 namespace {
 
 const std::string kMotionsKey = "Contents.Motions";
 
-class StoredMotionsTest : public testing::SettingsFolderTest {
-protected:
-  void save(const std::vector<StoredRow>& rows) {
-    auto prefs = open();
-    WorkspaceState state;
-    state.rows = rows;
-    state.Write(*prefs);
-    ASSERT_TRUE(prefs->Close());
-  }
-};
+using StoredMotionsTest = testing::SavedRowsTest;
 
 std::vector<StoredRow> PlainRows() {
   return {{"12 30", "+45 00", true, 12.5, 45.0, "Vega"},

@@ -14,10 +14,14 @@ void MoveStarsAsPanelsSay(CoordinateConverter& converter, const EpochSelector& f
 }
 
 ResultRow ConvertedAgain(const CoordinateConverter& converter, const StoredRow& row) {
-  ResultRow converted = row.positioned ? converter.Convert(row.raHours, row.decDegrees, row.motion)
-                                       : converter.Convert(row.ra, row.dec);
-  if (!row.positioned && row.motion.any())
-    converted = converter.Convert(converted.raHours, converted.decDegrees, row.motion);
+  Pair position;
+  position.Left = row.raHours;
+  position.Right = row.decDegrees;
+  if (!row.positioned) {
+    ReaderMessages messages;
+    position = converter.Read(row.ra, row.dec, messages);
+  }
+  ResultRow converted = converter.Convert(position.Left, position.Right, row.motion);
   converted.label = row.label;
   return converted;
 }

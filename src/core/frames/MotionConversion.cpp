@@ -51,6 +51,15 @@ void RotateMotion(const Rotation& rotation, double& ra, double& dec, double& pmR
 
 // A side already in its space's axes takes no rotation at all, not even one
 // that multiplies out to the identity within rounding.
+// The bias-precession-nutation matrix of the date, then the equation of the
+// origins: from the intermediate origin to the true equinox.
+Rotation TrueEquinoxOfDate(const FrameLeg& leg) {
+  Rotation rotation;
+  eraCr(const_cast<double(*)[3]>(leg.astrometry().bpn), rotation.matrix);
+  eraRz(leg.equationOfOrigins(), rotation.matrix);
+  return rotation;
+}
+
 Rotation Between(const FramedEpoch& from, const FramedEpoch& to) {
   if (SameFramedEpoch(from, to)) return {};
   return FrameLeg(to).fromIcrs().after(FrameLeg(from).toIcrs());
@@ -68,6 +77,7 @@ MotionConversion::MotionConversion(const FramedEpoch& from, const FramedEpoch& t
       outSpace(IsFk(to.frame) ? Space::Fk5J2000 : Space::Icrs),
       inRotation(Between(from, SpaceSide(IsFk(from.frame)))),
       outRotation(Between(SpaceSide(IsFk(to.frame)), to)),
+      trueEquinoxOfDate(TrueEquinoxOfDate(toLeg)),
       inTurns(!SameFramedEpoch(from, SpaceSide(IsFk(from.frame)))),
       outTurns(!SameFramedEpoch(to, SpaceSide(IsFk(to.frame)))),
       observedJulianDate(observedJulianDate),
@@ -140,10 +150,7 @@ MotionConversion::Star MotionConversion::Apparent(const Star& j2000) const {
   Star onDate = j2000;
   if (motionWanted) {
     onDate = Moved(j2000, kJ2000JulianDate, toSide.julianDate);
-    Rotation trueEquinox;
-    eraCr(const_cast<double(*)[3]>(astrom.bpn), trueEquinox.matrix);
-    eraRz(toLeg.equationOfOrigins(), trueEquinox.matrix);
-    RotateMotion(trueEquinox, onDate.ra, onDate.dec, onDate.pmRa, onDate.pmDec);
+    RotateMotion(trueEquinoxOfDate, onDate.ra, onDate.dec, onDate.pmRa, onDate.pmDec);
   }
   double cirsRa = 0;
   eraAtciq(j2000.ra, j2000.dec, j2000.pmRa, j2000.pmDec, j2000.parallaxArcsec, j2000.radialVelocity,

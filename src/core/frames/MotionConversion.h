@@ -58,8 +58,9 @@ private:
   FrameLeg toLeg;
   Space inSpace;
   Space outSpace;
-  Rotation inRotation;   // the input axes to inSpace's
-  Rotation outRotation;  // outSpace's axes to the output's
+  Rotation inRotation;         // the input axes to inSpace's
+  Rotation outRotation;        // outSpace's axes to the output's
+  Rotation trueEquinoxOfDate;  // ICRS axes to an Apparent output's true equator and equinox
   bool inTurns;
   bool outTurns;
   double observedJulianDate;

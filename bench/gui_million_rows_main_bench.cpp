@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include "core/settings/Preferences.h"
+#include "core/workspace/WorkspaceSettings.h"
 #include "gui/QtText.h"
 #include "gui/shell/Dialogs.h"
 #include "gui/shell/MainWindow.h"
@@ -97,8 +98,9 @@ int SaveAfterImport(const QString& listFile) {
 }
 
 int StartAndClose(bool addRow) {
-  auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  auto prefs = OpenWorkspaceSettings();
   const std::int64_t expected = prefs->IntegerValue("nContents", 0);
+  const double settingsRead = Seconds();
   MainWindow window(*prefs, ".");
   window.open();
   window.show();
@@ -118,8 +120,10 @@ int StartAndClose(bool addRow) {
   prefs.reset();
   const double closed = Seconds();
   std::printf(
-      "rows %d\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s %.3f\nwindow_gone_s %.3f\n",
-      window.model->rowCount(), shown, allRows, peak, closed - closing, hidden.seconds - closing);
+      "rows %d\nsettings_read_s %.3f\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s "
+      "%.3f\nwindow_gone_s %.3f\n",
+      window.model->rowCount(), settingsRead, shown, allRows, peak, closed - closing,
+      hidden.seconds - closing);
   return 0;
 }
 

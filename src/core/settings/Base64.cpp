@@ -1,19 +1,32 @@
 #include "core/settings/Base64.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace orvanta {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int SextetOf(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
+constexpr std::array<std::int8_t, 256> kSextets = [] {
+  std::array<std::int8_t, 256> sextets{};
+  sextets.fill(-1);
+  for (int i = 0; i < 64; ++i)
+    sextets[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+  return sextets;
+}();
+
+int SextetOf(char c) { return kSextets[static_cast<unsigned char>(c)]; }
+
+// Four letters of the alphabet at `at` as three bytes, or nothing.
+std::optional<std::uint32_t> WholeGroupAt(std::string_view text, std::size_t at) {
+  const int a = SextetOf(text[at]);
+  const int b = SextetOf(text[at + 1]);
+  const int c = SextetOf(text[at + 2]);
+  const int d = SextetOf(text[at + 3]);
+  if ((a | b | c | d) < 0) return std::nullopt;
+  return static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -55,7 +68,19 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
   std::uint32_t group = 0;
   int sextets = 0;
   int padding = 0;
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Whole groups, which are nearly all of a long block, four letters at a time.
+    if (sextets == 0 && padding == 0) {
+      for (; i + 4 <= text.size(); i += 4) {
+        const auto whole = WholeGroupAt(text, i);
+        if (!whole) break;
+        bytes.push_back(static_cast<std::uint8_t>(*whole >> 16));
+        bytes.push_back(static_cast<std::uint8_t>(*whole >> 8));
+        bytes.push_back(static_cast<std::uint8_t>(*whole));
+      }
+      if (i == text.size()) break;
+    }
+    const char c = text[i];
     if (IsBlank(c)) continue;
     if (c == '=') {
       ++padding;

@@ -92,12 +92,22 @@ std::string ProtectedProblem(const std::filesystem::path& file) {
 
 }  // namespace
 
-Preferences::Preferences(std::string_view folderName, std::string_view fileName) {
+Preferences::Preferences(std::string_view folderName, std::string_view fileName)
+    : Preferences(folderName, fileName, std::unique_ptr<SetAsideTexts>()) {}
+
+Preferences::Preferences(std::string_view folderName, std::string_view fileName, SetAsideRule setAsideRule)
+    : Preferences(folderName, fileName, std::make_unique<SetAsideTexts>(std::move(setAsideRule))) {}
+
+Preferences::Preferences(std::string_view folderName, std::string_view fileName,
+                         std::unique_ptr<SetAsideTexts> setAside)
+    : setAside_(std::move(setAside)) {
   const std::filesystem::path folder = platform::applicationDataFolder() / folderName;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   file_ = folder / fileName;
   Load();
+  if (setAside_ && setAside_->Empty()) setAside_.reset();
+  streamed_ = setAside_.get();
 }
 
 void Preferences::Load() {
@@ -125,9 +135,10 @@ void Preferences::Load() {
 // one: what was read of it goes, and it is moved aside like one.
 bool Preferences::LoadedWithinMemory() {
   try {
-    return XMLDictionary::LoadXML(prefs_, FolderItem(file_));
+    return XMLDictionary::LoadXML(prefs_, FolderItem(file_), setAside_.get());
   } catch (const std::bad_alloc&) {
     prefs_ = Dictionary();
+    if (setAside_) setAside_->Clear();
     return false;
   }
 }
@@ -180,6 +191,11 @@ void Preferences::TakeOutKeysWhere(const std::function<bool(std::string_view key
                                    StreamedEntries* entries) {
   prefs_.RemoveWhere(predicate);
   streamed_ = entries;
+}
+
+void Preferences::TakeOverSetAside(StreamedEntries* entries) {
+  streamed_ = entries;
+  setAside_.reset();
 }
 
 void Preferences::LoseStreamedEntries() {

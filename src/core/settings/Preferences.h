@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/settings/Dictionary.h"
+#include "core/settings/SetAsideTexts.h"
 #include "core/settings/StreamedEntries.h"
 #include "core/settings/Variant.h"
 
@@ -29,6 +31,11 @@ public:
   // application-data folder (platform::applicationDataFolder()); the folder
   // is made when missing.
   Preferences(std::string_view folderName, std::string_view fileName);
+  // The same, keeping the texts the rule numbers out of the dictionary when
+  // the file is of the program's own plain layout and allows it: they are
+  // then in setAsideTexts(), and written back at their places until someone
+  // takes them over.
+  Preferences(std::string_view folderName, std::string_view fileName, SetAsideRule setAsideRule);
 
   // The stored value, or nullptr when the key is absent; valid until the
   // store next changes.
@@ -56,6 +63,10 @@ public:
   // The streamed entries are gone without being stored in the dictionary:
   // the file is never written without them.
   void LoseStreamedEntries();
+  // The texts set aside when the file was read; nullptr when none were.
+  const SetAsideTexts* setAsideTexts() const { return setAside_.get(); }
+  // `entries` writes the set-aside texts from now on, which go.
+  void TakeOverSetAside(StreamedEntries* entries);
   // A streamed entry changed.
   void MarkChanged() { changed_ = true; }
   // Writes the file, replacing it atomically, when a value changed. After a
@@ -82,6 +93,8 @@ public:
   bool BooleanValue(std::string_view key, bool defaultValue) const;
 
 private:
+  Preferences(std::string_view folderName, std::string_view fileName,
+              std::unique_ptr<SetAsideTexts> setAside);
   void Load();
   bool LoadedWithinMemory();
 
@@ -90,6 +103,7 @@ private:
   bool changed_ = false;
   // Set when an unreadable file could not be moved aside.
   bool protectFile_ = false;
+  std::unique_ptr<SetAsideTexts> setAside_;
   StreamedEntries* streamed_ = nullptr;
   bool streamedLost_ = false;
   std::string lastError_;

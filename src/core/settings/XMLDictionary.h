@@ -8,6 +8,7 @@
 #include "core/AtomicFileWriter.h"
 #include "core/settings/Dictionary.h"
 #include "core/settings/FolderItem.h"
+#include "core/settings/SetAsideTexts.h"
 #include "core/settings/StreamedEntries.h"
 
 namespace orvanta {
@@ -52,7 +53,10 @@ bool SaveXML(const Dictionary& dictionary, const FolderItem& file, std::string* 
 // XML, a file that cannot be read, a version newer than the format's, a
 // property list without its "dict", or nesting deeper than kMaxDepth.
 bool LoadXML(Dictionary& dictionary, std::string_view text);
-bool LoadXML(Dictionary& dictionary, const FolderItem& file);
+// With setAside (empty), a file of the program's own plain layout keeps the
+// texts its rule numbers out of the dictionary (see ScanPlainXML); any other
+// file is read whole into the dictionary.
+bool LoadXML(Dictionary& dictionary, const FolderItem& file, SetAsideTexts* setAside = nullptr);
 bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document);
 
 }  // namespace XMLDictionary

@@ -1,10 +1,10 @@
 // The reading half of XMLDictionary: documents into dictionaries, by the
 // rules of docs/settings-file.md.
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/MappedFile.h"
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
 #include "core/NumberText.h"
@@ -210,20 +210,6 @@ void ParseXML(pugi::xml_node element, const Variant& storage) {
   }
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) return false;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error) text.reserve(static_cast<std::size_t>(size));
-  char buffer[1 << 16];
-  while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(stream.gcount()));
-  }
-  return !stream.bad();
-}
-
 }  // namespace
 
 bool LoadXML(Dictionary& dictionary, std::string_view text) {
@@ -233,12 +219,14 @@ bool LoadXML(Dictionary& dictionary, std::string_view text) {
   return LoadXML(dictionary, document);
 }
 
-bool LoadXML(Dictionary& dictionary, const FolderItem& file) {
-  std::string text;
-  if (!ReadWholeFile(file.path, text)) return false;
+bool LoadXML(Dictionary& dictionary, const FolderItem& file, SetAsideTexts* setAside) {
+  std::optional<MappedFile> mapped = MappedFile::Open(file.path);
+  if (!mapped) return false;
   // The program's own files are read without a tree, which for a long list
   // costs several times the file's size.
-  if (ScanPlainXML(dictionary, std::move(text))) return true;
+  if (ScanPlainXML(dictionary, *mapped, setAside)) return true;
+  std::string text(mapped->text());
+  mapped->Release();
   // Parsed in place: the tree points into `text`, which outlives it here.
   pugi::xml_document document;
   if (!document.load_buffer_inplace(text.data(), text.size(), kParseOptions)) return false;

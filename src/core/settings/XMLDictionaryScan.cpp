@@ -1,11 +1,14 @@
 #include "core/settings/XMLDictionaryScan.h"
 
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "core/MappedFile.h"
 #include "core/NumberText.h"
 #include "core/settings/Base64.h"
+#include "core/settings/SetAsideTexts.h"
 #include "core/settings/XMLDictionaryText.h"
 
 namespace orvanta::XMLDictionary {
@@ -30,8 +33,12 @@ class Scanner {
 public:
   explicit Scanner(std::string_view text) : text(text) {}
 
+  // Compared a character at a time: the literals are short and known here,
+  // and a call to memcmp for each costs more than the comparison.
   bool literal(std::string_view expected) {
-    if (text.substr(at, expected.size()) != expected) return false;
+    if (text.size() - at < expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (text[at + i] != expected[i]) return false;
     at += expected.size();
     return true;
   }
@@ -42,6 +49,9 @@ public:
 
   bool atEnd() const { return at == text.size(); }
   std::size_t position() const { return at; }
+  std::string_view textBetween(std::size_t begin, std::size_t end) const {
+    return text.substr(begin, end - begin);
+  }
 
   // Texts are then only stepped over, not checked or decoded: for a first
   // look at the layout of the entries.
@@ -147,28 +157,88 @@ struct EntryCount {
   std::size_t keyBytes = 0;  // as written
 };
 
+enum class ScanEnd { Whole, Malformed, SetAsideRefused };
+
+bool AtRootEnd(Scanner& scanner) {
+  scanner.skipBlanks();
+  return scanner.literal(kRootEnd);
+}
+
+// One entry's key and value element, its contents (if any) in `contents`;
+// the key as written, before its entities are replaced, in `writtenKey`.
+std::optional<PlainValue> ScanEntry(Scanner& scanner, std::string& key, std::string_view& writtenKey,
+                                    std::string& contents) {
+  if (!scanner.literal("<key>")) return std::nullopt;
+  const std::size_t keyStart = scanner.position();
+  if (!scanner.plainText(key)) return std::nullopt;
+  writtenKey = scanner.textBetween(keyStart, scanner.position());
+  if (!scanner.literal("</key>")) return std::nullopt;
+  scanner.skipBlanks();
+  return ScanValue(scanner, contents);
+}
+
+bool AtFileEnd(Scanner& scanner) {
+  scanner.skipBlanks();
+  return scanner.atEnd();
+}
+
 // The entries up to the root's end tag, appended to the dictionary; without
 // one, they are only counted (and checked as far as the scanner checks).
 bool ScanEntries(Scanner& scanner, Dictionary* dictionary, EntryCount& count) {
   std::string key;
+  std::string_view writtenKey;
   std::string contents;
-  for (;;) {
-    scanner.skipBlanks();
-    if (scanner.literal(kRootEnd)) break;
-    if (!scanner.literal("<key>")) return false;
-    const std::size_t keyStart = scanner.position();
-    if (!scanner.plainText(key)) return false;
-    count.keyBytes += scanner.position() - keyStart;  // entities not yet replaced: at most the key's length
-    if (!scanner.literal("</key>")) return false;
-    scanner.skipBlanks();
-    const std::optional<PlainValue> kind = ScanValue(scanner, contents);
+  while (!AtRootEnd(scanner)) {
+    const std::optional<PlainValue> kind = ScanEntry(scanner, key, writtenKey, contents);
     if (!kind) return false;
     ++count.entries;
+    count.keyBytes += writtenKey.size();  // entities not yet replaced: at most the key's length
     if (!dictionary) continue;
     if (std::optional<Variant> value = MakeValue(*kind, contents)) dictionary->Append(key, std::move(*value));
   }
+  return AtFileEnd(scanner);
+}
+
+// The same in one pass, the texts the rule numbers set aside: the
+// dictionary is left small, and the set-aside texts are given room in
+// proportion to the file, which holds them.
+ScanEnd ScanEntriesSettingAside(Scanner& scanner, std::size_t textBytes, Dictionary& dictionary,
+                                SetAsideTexts& setAside) {
+  constexpr std::size_t kSmallestEntryBytes = std::string_view("<key></key><string></string>").size();
+  try {
+    setAside.Reserve(textBytes / kSmallestEntryBytes, textBytes);
+  } catch (const std::bad_alloc&) {
+    // Room that is never touched costs nothing unless the system refuses
+    // to promise it; the texts then grow as they come.
+  }
+  const SetAsideRule& rule = setAside.Rule();
+  std::string key;
+  std::string_view writtenKey;
+  std::string contents;
+  while (!AtRootEnd(scanner)) {
+    const std::optional<PlainValue> kind = ScanEntry(scanner, key, writtenKey, contents);
+    if (!kind) return ScanEnd::Malformed;
+    if (const auto number = rule.numberOf(key)) {
+      if (*kind != PlainValue::String) return ScanEnd::SetAsideRefused;
+      setAside.Add(dictionary.Count(), *number, contents);
+      continue;
+    }
+    if (rule.clashes(key)) return ScanEnd::SetAsideRefused;
+    if (std::optional<Variant> value = MakeValue(*kind, contents)) dictionary.Append(key, std::move(*value));
+  }
+  return AtFileEnd(scanner) ? ScanEnd::Whole : ScanEnd::Malformed;
+}
+
+// A scanner past the root's start tag, or nothing for another layout.
+std::optional<Scanner> AtEntries(std::string_view text) {
+  Scanner scanner(text);
+  if (!scanner.literal(kHead)) return std::nullopt;
   scanner.skipBlanks();
-  return scanner.atEnd();
+  if (!scanner.literal("<!DOCTYPE ") || !scanner.literal(kXmlDictDoctype) || !scanner.literal(">"))
+    return std::nullopt;
+  scanner.skipBlanks();
+  if (!scanner.literal(kRoot)) return std::nullopt;
+  return scanner;
 }
 
 // Leaves the entries appended but not yet indexed. Room for them is made
@@ -177,22 +247,38 @@ bool ScanEntries(Scanner& scanner, Dictionary* dictionary, EntryCount& count) {
 // for memory it does not describe.
 bool ScanUnindexed(Dictionary& dictionary, std::string_view text) {
   if (dictionary.Count() != 0) return false;
-  Scanner scanner(text);
-  if (!scanner.literal(kHead)) return false;
-  scanner.skipBlanks();
-  if (!scanner.literal("<!DOCTYPE ") || !scanner.literal(kXmlDictDoctype) || !scanner.literal(">"))
-    return false;
-  scanner.skipBlanks();
-  if (!scanner.literal(kRoot)) return false;
-  Scanner counting = scanner;
+  std::optional<Scanner> scanner = AtEntries(text);
+  if (!scanner) return false;
+  Scanner counting = *scanner;
   counting.skipTexts();
   EntryCount count;
   if (!ScanEntries(counting, nullptr, count)) return false;
   dictionary.Reserve(count.entries, count.keyBytes);
   EntryCount stored;
-  if (ScanEntries(scanner, &dictionary, stored)) return true;
+  if (ScanEntries(*scanner, &dictionary, stored)) return true;
   dictionary = Dictionary();
   return false;
+}
+
+// Indexed before the text goes: a file that breaks the set-aside's terms
+// can then still be read again whole. The dictionary's entries stand where
+// the set-aside texts were counted among them only when no key was read
+// twice (which merges two entries), and the texts can be found by number
+// only when no number was.
+ScanEnd ScanSettingAside(Dictionary& dictionary, std::string_view text, SetAsideTexts& setAside) {
+  std::optional<Scanner> scanner = AtEntries(text);
+  if (dictionary.Count() != 0 || !setAside.Empty() || !scanner) return ScanEnd::Malformed;
+  ScanEnd end = ScanEntriesSettingAside(*scanner, text.size(), dictionary, setAside);
+  if (end == ScanEnd::Whole) {
+    const std::size_t appended = dictionary.Count();
+    dictionary.IndexAppended();
+    if (dictionary.Count() != appended || !setAside.Finish()) end = ScanEnd::SetAsideRefused;
+  }
+  if (end != ScanEnd::Whole) {
+    dictionary = Dictionary();
+    setAside.Clear();
+  }
+  return end;
 }
 
 }  // namespace
@@ -203,9 +289,17 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
   return true;
 }
 
-bool ScanPlainXML(Dictionary& dictionary, std::string&& text) {
-  if (!ScanUnindexed(dictionary, text)) return false;
-  std::string().swap(text);
+bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAside) {
+  if (setAside) {
+    const ScanEnd end = ScanSettingAside(dictionary, file.text(), *setAside);
+    if (end == ScanEnd::Malformed) return false;
+    if (end == ScanEnd::Whole) {
+      file.Release();
+      return true;
+    }
+  }
+  if (!ScanUnindexed(dictionary, file.text())) return false;
+  file.Release();
   dictionary.IndexAppended();
   return true;
 }

@@ -5,6 +5,11 @@
 
 #include "core/settings/Dictionary.h"
 
+namespace orvanta {
+class MappedFile;
+class SetAsideTexts;
+}  // namespace orvanta
+
 namespace orvanta::XMLDictionary {
 
 // Reads a file of the program's own plain layout (docs/settings-file.md)
@@ -15,9 +20,13 @@ namespace orvanta::XMLDictionary {
 // False, with the dictionary left empty, for anything else (which the tree
 // reader then handles, refusals included).
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text);
-// The same, releasing the text once it is read (before the index of a long
-// list is built, so that the two are never held at once); on false the text
-// is left as it was.
-bool ScanPlainXML(Dictionary& dictionary, std::string&& text);
+// The same from a mapped file, released once it is read (before the index
+// of a long list is built, so that the two are never held at once); on
+// false the file is left mapped. With setAside (empty), the texts of the
+// keys its rule numbers are kept out of the dictionary, in setAside; a file
+// that holds such a key with another kind of value, a key the rule says
+// clashes with them, or a key or a number twice, is read whole into the
+// dictionary, setAside left empty.
+bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAside = nullptr);
 
 }  // namespace orvanta::XMLDictionary

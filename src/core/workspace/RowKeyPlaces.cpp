@@ -19,6 +19,13 @@ const std::string& PrefixOf(std::size_t keyNumber) {
   return keyNumber % 2 == 0 ? keys::kContentsRA : keys::kContentsDec;
 }
 
+// The key of a row key's number, as this program writes it.
+void KeyOf(std::size_t keyNumber, std::string& key) {
+  char digits[24];
+  const char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), keyNumber / 2).ptr;
+  key.assign(PrefixOf(keyNumber)).append(digits, static_cast<std::size_t>(digitsEnd - digits));
+}
+
 // The number of a row key spelled as this program writes it: the prefix,
 // then the row in decimal without a leading zero.
 std::optional<std::size_t> KeyNumberOf(std::string_view key) {
@@ -62,8 +69,33 @@ std::uint64_t KeyCheck(std::size_t keyNumber, std::string_view text) {
 
 }  // namespace
 
+SetAsideRule RowKeyPlaces::RowKeysRule() {
+  return {
+      .numberOf = KeyNumberOf,
+      .keyOf = KeyOf,
+      // Any other key that begins like a row key, in any letter case: the
+      // readers of the rows would take some of them for rows.
+      .clashes =
+          [](std::string_view key) {
+            for (const std::string& prefix : {keys::kContentsRA, keys::kContentsDec})
+              if (key.size() >= prefix.size() && EqualsIgnoringCase(key.substr(0, prefix.size()), prefix))
+                return true;
+            return false;
+          },
+  };
+}
+
 std::unique_ptr<RowKeyPlaces> RowKeyPlaces::TakeOut(Preferences& prefs, const ResultTable& table) {
   std::unique_ptr<RowKeyPlaces> rowKeys(new RowKeyPlaces(table));
+  if (const SetAsideTexts* setAside = prefs.setAsideTexts()) {
+    for (const SetAsideTexts::Run& run : setAside->Runs()) {
+      rowKeys->places.push_back({run.before, run.firstNumber, run.count});
+      for (std::size_t i = 0; i < run.count; ++i)
+        rowKeys->storedCheck += KeyCheck(run.firstNumber + i, setAside->TextAt(run.firstText + i));
+    }
+    prefs.TakeOverSetAside(rowKeys.get());
+    return rowKeys;
+  }
   const Dictionary& values = prefs.values();
   std::size_t staying = 0;
   for (std::size_t i = 0; i < values.Count(); ++i) {
@@ -138,13 +170,11 @@ void RowKeyPlaces::WriteBefore(std::size_t index, const Put& put) const {
   auto place = std::lower_bound(places.begin(), places.end(), index,
                                 [](const Place& place, std::size_t index) { return place.before < index; });
   std::string key;
-  char digits[24];
   for (; place != places.end() && place->before == index; ++place) {
     for (std::size_t number = place->firstKey; number < place->firstKey + place->keys; ++number) {
       const std::size_t row = number / 2;
       if (row >= table.rowCount()) break;
-      const char* digitsEnd = std::to_chars(std::begin(digits), std::end(digits), row).ptr;
-      key.assign(PrefixOf(number)).append(digits, static_cast<std::size_t>(digitsEnd - digits));
+      KeyOf(number, key);
       put(key, table.cell(row, static_cast<int>(number % 2)));
     }
   }

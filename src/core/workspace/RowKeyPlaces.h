@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/settings/SetAsideTexts.h"
 #include "core/settings/StreamedEntries.h"
 #include "core/conversion/ResultTable.h"
 
@@ -27,6 +28,9 @@ public:
   // taken (nullptr) when a row key is spelled otherwise than this program
   // writes it: the rows then stay in the dictionary, as before.
   static std::unique_ptr<RowKeyPlaces> TakeOut(Preferences& prefs, const ResultTable& table);
+  // The rows' keys, to keep a long list's texts out of the settings'
+  // dictionary while the file is read; TakeOut then takes them from there.
+  static SetAsideRule RowKeysRule();
 
   // What storing the table's texts under the keys of its rows would do:
   // keys of rows beyond the table go, keys missing are added at the end of

@@ -57,29 +57,43 @@ std::optional<RowKey> RowKeyOf(std::string_view key) {
   return std::nullopt;
 }
 
+// Hands every stored row key to `take`: from the texts set aside when the
+// settings were read, or from the dictionary.
+template <typename Take>
+void ForEachRowKey(const Preferences& prefs, Take take) {
+  if (const SetAsideTexts* setAside = prefs.setAsideTexts()) {
+    for (const SetAsideTexts::Run& run : setAside->Runs())
+      for (std::size_t number = run.firstNumber; number < run.firstNumber + run.count; ++number)
+        take(RowKey{number % 2 == 0, number / 2});
+    return;
+  }
+  const Dictionary& values = prefs.values();
+  for (std::size_t i = 0; i < values.Count(); ++i)
+    if (const auto key = RowKeyOf(values.Key(i))) take(*key);
+}
+
 // Whether the row keys are exactly those of rows 0 to stated - 1, both keys
 // each: one look at every key, without memory of its own.
-bool KeysMatchCount(const Dictionary& values, std::int64_t stated) {
-  if (stated < 0 || static_cast<std::uint64_t>(stated) > values.Count()) return false;
+bool KeysMatchCount(const Preferences& prefs, std::int64_t stated) {
+  const std::size_t entries =
+      prefs.values().Count() + (prefs.setAsideTexts() ? prefs.setAsideTexts()->Count() : 0);
+  if (stated < 0 || static_cast<std::uint64_t>(stated) > entries) return false;
   std::size_t raKeys = 0;
   std::size_t decKeys = 0;
-  for (std::size_t i = 0; i < values.Count(); ++i) {
-    const auto key = RowKeyOf(values.Key(i));
-    if (!key) continue;
-    if (key->index >= static_cast<std::size_t>(stated)) return false;
-    ++(key->ra ? raKeys : decKeys);
-  }
-  return raKeys == static_cast<std::size_t>(stated) && decKeys == static_cast<std::size_t>(stated);
+  bool beyond = false;
+  ForEachRowKey(prefs, [&](RowKey key) {
+    beyond = beyond || key.index >= static_cast<std::size_t>(stated);
+    ++(key.ra ? raKeys : decKeys);
+  });
+  return !beyond && raKeys == static_cast<std::size_t>(stated) && decKeys == static_cast<std::size_t>(stated);
 }
 
 // The stored indices of the rows whose keys are both stored, in order; how
 // many rows have one key alone.
-std::vector<std::size_t> CompleteRows(const Dictionary& values, std::size_t& incomplete) {
+std::vector<std::size_t> CompleteRows(const Preferences& prefs, std::size_t& incomplete) {
   std::vector<std::size_t> ra;
   std::vector<std::size_t> dec;
-  for (std::size_t i = 0; i < values.Count(); ++i) {
-    if (const auto key = RowKeyOf(values.Key(i))) (key->ra ? ra : dec).push_back(key->index);
-  }
+  ForEachRowKey(prefs, [&](RowKey key) { (key.ra ? ra : dec).push_back(key.index); });
   std::sort(ra.begin(), ra.end());
   std::sort(dec.begin(), dec.end());
   std::vector<std::size_t> both;
@@ -143,11 +157,11 @@ StoredRowReader::StoredRowReader(const Preferences& prefs, std::string decimalSe
 
 void StoredRowReader::countRows() {
   statedCount = prefs.IntegerValue(keys::kContentsCount, 0);
-  if (KeysMatchCount(prefs.values(), statedCount)) {
+  if (KeysMatchCount(prefs, statedCount)) {
     count = static_cast<std::size_t>(statedCount);
     return;
   }
-  indices = CompleteRows(prefs.values(), incompleteRows);
+  indices = CompleteRows(prefs, incompleteRows);
   count = indices.size();
   countMismatch = true;
 }
@@ -173,6 +187,13 @@ const std::vector<std::uint8_t>* StoredRowReader::labelPositions() const {
 
 // As Preferences::TextValue, with the row keys found in the order they are stored.
 StoredRow StoredRowReader::storedTexts(std::size_t row) const {
+  if (const SetAsideTexts* setAside = prefs.setAsideTexts()) {
+    const auto text = [setAside](std::size_t number) {
+      const auto stored = setAside->Find(number);
+      return stored ? std::string(*stored) : keys::kDefaultContentsText;
+    };
+    return {text(2 * storedIndex(row)), text(2 * storedIndex(row) + 1)};
+  }
   const std::string index = std::to_string(storedIndex(row));
   const auto text = [this](const std::string& key) {
     const Variant* value = prefs.values().FindFrom(key, guess);

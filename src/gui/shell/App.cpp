@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "core/workspace/WorkspaceSettings.h"
 #include "gui/QtText.h"
 #include "gui/shell/Translations.h"
 #include "Version.h"
@@ -18,7 +19,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 
 void App::Open() {
   separator = ToStdString(QLocale().decimalPoint());
-  prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  prefs = OpenWorkspaceSettings();
 }
 
 void App::Close() {

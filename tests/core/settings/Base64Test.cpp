@@ -42,6 +42,9 @@ TEST(Base64, RejectsTextOutsideTheAlphabetOrCutShort) {
     EXPECT_FALSE(DecodeBase64(text)) << text;
   }
   EXPECT_EQ(DecodeBase64("Zg"), Bytes("f"));  // missing padding is tolerated
+  // Blanks inside a group, and whole groups after it.
+  EXPECT_EQ(DecodeBase64("Zm 9vYm\nFyYmF6"), Bytes("foobarbaz"));
+  EXPECT_FALSE(DecodeBase64("Zm9vYmFy!mF6"));
 }
 
 }  // namespace

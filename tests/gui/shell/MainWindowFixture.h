@@ -16,6 +16,7 @@
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/WorkspaceSettings.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
@@ -122,7 +123,7 @@ protected:
 
   // The same up to the saved list, which is left for the test to restore.
   void startBeforeTheList() {
-    prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+    prefs = OpenWorkspaceSettings();
     window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();

@@ -374,7 +374,7 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   window->convertPair("11 06", "+21 12");
   quit();
 
-  prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+  prefs = OpenWorkspaceSettings();
   window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
   window->open();
   quit();  // before the saved list began to arrive

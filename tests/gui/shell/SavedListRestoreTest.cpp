@@ -9,6 +9,7 @@
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/WorkspaceSettings.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/workspace/ResultListModel.h"
@@ -38,7 +39,7 @@ protected:
   void TearDown() override { platform::setApplicationDataFolder({}); }
 
   struct Window {
-    std::unique_ptr<Preferences> prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
+    std::unique_ptr<Preferences> prefs = OpenWorkspaceSettings();
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(*prefs, ".");
     Window() {
       window->open();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <sys/resource.h>
 
 #include "core/settings/Preferences.h"
@@ -97,8 +98,10 @@ int SaveAfterImport(const QString& listFile) {
   return 0;
 }
 
-int StartAndClose(bool addRow) {
-  auto prefs = OpenWorkspaceSettings();
+// As the program starts: the settings are opened while Qt starts.
+int StartAndClose(std::future<std::unique_ptr<Preferences>> settings, bool addRow) {
+  auto prefs = settings.get();
+  prefs->MakeFolder();
   const std::int64_t expected = prefs->IntegerValue("nContents", 0);
   const double settingsRead = Seconds();
   MainWindow window(*prefs, ".");
@@ -133,11 +136,14 @@ int StartAndClose(bool addRow) {
 int main(int argc, char** argv) {
   orvanta::sinceStart.start();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const bool starts =
+      argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "change") == 0);
+  std::future<std::unique_ptr<orvanta::Preferences>> settings;
+  if (starts) settings = std::async(std::launch::async, orvanta::OpenWorkspaceSettings);
   QApplication application(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "save") == 0)
     return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
-  if (argc == 2 && std::strcmp(argv[1], "start") == 0) return orvanta::StartAndClose(false);
-  if (argc == 2 && std::strcmp(argv[1], "change") == 0) return orvanta::StartAndClose(true);
+  if (starts) return orvanta::StartAndClose(std::move(settings), std::strcmp(argv[1], "change") == 0);
   std::fprintf(stderr, "usage: %s save LIST | start | change\n", argv[0]);
   return 2;
 }

@@ -677,6 +677,10 @@ Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Lee
         <source>Shows each row&apos;s proper motions, parallax and radial velocity as read</source>
         <translation>Zeigt die Eigenbewegungen, die Parallaxe und die Radialgeschwindigkeit jeder Zeile, wie sie gelesen wurden</translation>
     </message>
+    <message>
+        <source>Reading the saved workspace…</source>
+        <translation>Der gespeicherte Arbeitsbereich wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ManualEntryGroup</name>

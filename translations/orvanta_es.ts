@@ -677,6 +677,10 @@ Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</transla
         <source>Shows each row&apos;s proper motions, parallax and radial velocity as read</source>
         <translation>Muestra los movimientos propios, el paralaje y la velocidad radial de cada fila tal como se leyeron</translation>
     </message>
+    <message>
+        <source>Reading the saved workspace…</source>
+        <translation>Leyendo el espacio de trabajo guardado…</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ManualEntryGroup</name>

@@ -677,6 +677,10 @@ Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou 
         <source>Shows each row&apos;s proper motions, parallax and radial velocity as read</source>
         <translation>Affiche pour chaque ligne les mouvements propres, la parallaxe et la vitesse radiale tels qu’ils ont été lus</translation>
     </message>
+    <message>
+        <source>Reading the saved workspace…</source>
+        <translation>Lecture de l’espace de travail enregistré…</translation>
+    </message>
 </context>
 <context>
     <name>orvanta::ManualEntryGroup</name>

@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 
 #include <QIcon>
 #include <QTimer>
 
+#include "core/Platform.h"
+#include "core/workspace/WorkspaceSettings.h"
 #include "gui/shell/App.h"
 #include "gui/shell/CommandLine.h"
 #include "gui/shell/InstanceLock.h"
@@ -62,6 +65,11 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  // The settings are looked at while Qt connects to the display, so that a
+  // long list's file costs the window nothing. The folder is settled first:
+  // the environment is Qt's while it starts.
+  orvanta::platform::setApplicationDataFolder(orvanta::platform::applicationDataFolder());
+  auto settings = std::async(std::launch::async, orvanta::OpenWorkspaceSettings);
   orvanta::App app(argc, argv);
   const auto line = orvanta::CommandLine::Parse(app.arguments());
   if (Answered(line)) return 0;
@@ -70,7 +78,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
-  app.Open();
+  app.Open(settings.get());
   int status = 0;
   bool quitUnsaved = false;
   {

@@ -21,9 +21,7 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file) {
     if (size == 0) {
       mapped = MappedFile(nullptr, 0);
     } else {
-      // Populated at once: one fault for the whole file instead of one for
-      // every few pages, which a virtual machine makes costly.
-      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
       if (address != MAP_FAILED) mapped = MappedFile(address, size);
     }
   }

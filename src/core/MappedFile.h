@@ -9,9 +9,9 @@ namespace orvanta {
 
 // A regular file's bytes, mapped for reading in place of a copy: a long
 // settings file is read without a second copy of itself in memory, and
-// without the cost of faulting in fresh pages for one. The file is replaced
-// whole by rename when it is written, which leaves a mapping of the old one
-// intact.
+// without the cost of faulting in fresh pages for one (high on a virtual
+// machine). The program replaces the file whole by rename when it writes it,
+// which leaves a mapping of the old one intact.
 class MappedFile {
 public:
   // Nothing when the file is not a regular file or cannot be read.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "core/Platform.h"
@@ -90,7 +92,71 @@ std::string ProtectedProblem(const std::filesystem::path& file) {
          "\u201D could not be read and is left as it is: what changes in this run cannot be saved there.";
 }
 
+// A file too large for the memory at hand is as unreadable as a damaged
+// one: what was read of it goes, and it is moved aside like one.
+bool LoadedWithinMemory(const std::filesystem::path& file, Preferences::Read& read) {
+  try {
+    return XMLDictionary::LoadXML(read.values, FolderItem(file), read.setAside.get());
+  } catch (const std::bad_alloc&) {
+    read.values = Dictionary();
+    if (read.setAside) read.setAside->Clear();
+    return false;
+  }
+}
+
+Preferences::Read ReadFile(const std::filesystem::path& file, std::unique_ptr<SetAsideTexts> setAside) {
+  Preferences::Read read;
+  read.setAside = std::move(setAside);
+  struct stat target {};
+  if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    read.protectFile = true;  // reading a FIFO would block the start for good
+    read.problem = ProtectedProblem(file);
+    return read;
+  }
+  if (LoadedWithinMemory(file, read)) return read;
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) return read;
+  const auto aside =
+      std::filesystem::is_regular_file(status) ? MoveAside(file) : std::optional<std::filesystem::path>();
+  if (aside) {
+    read.problem = KeptAsideProblem(file, *aside);
+  } else {
+    read.protectFile = true;
+    read.problem = ProtectedProblem(file);
+  }
+  return read;
+}
+
+std::filesystem::path SettingsFile(std::string_view folderName, std::string_view fileName) {
+  return platform::applicationDataFolder() / folderName / fileName;
+}
+
+// Whether the entries the quick look found are those of the whole read:
+// the same values under the same keys, and no other key read first.
+bool QuickLookHeld(const Dictionary& quick, const Dictionary& whole, std::string_view readLater) {
+  for (std::size_t i = 0; i < quick.Count(); ++i) {
+    const Variant* value = whole.Find(quick.Key(i));
+    if (!value || !(*value == quick.ValueAt(i))) return false;
+  }
+  std::size_t readFirst = 0;
+  for (std::size_t i = 0; i < whole.Count(); ++i)
+    if (!whole.Key(i).starts_with(readLater)) ++readFirst;
+  return readFirst == quick.Count();
+}
+
 }  // namespace
+
+struct Preferences::BackgroundRead {
+  std::thread worker;
+  Read read;
+  std::atomic<bool> done = false;
+  std::string readLater;
+
+  ~BackgroundRead() {
+    if (worker.joinable()) worker.join();
+  }
+};
 
 Preferences::Preferences(std::string_view folderName, std::string_view fileName)
     : Preferences(folderName, fileName, std::unique_ptr<SetAsideTexts>()) {}
@@ -100,47 +166,58 @@ Preferences::Preferences(std::string_view folderName, std::string_view fileName,
 
 Preferences::Preferences(std::string_view folderName, std::string_view fileName,
                          std::unique_ptr<SetAsideTexts> setAside)
-    : setAside_(std::move(setAside)) {
-  const std::filesystem::path folder = platform::applicationDataFolder() / folderName;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  file_ = folder / fileName;
-  Load();
-  if (setAside_ && setAside_->Empty()) setAside_.reset();
-  streamed_ = setAside_.get();
+    : file_(SettingsFile(folderName, fileName)) {
+  MakeFolder();
+  Take(ReadFile(file_, std::move(setAside)));
 }
 
-void Preferences::Load() {
-  struct stat target {};
-  if (::stat(file_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-    protectFile_ = true;  // reading a FIFO would block the start for good
-    loadProblem_ = ProtectedProblem(file_);
+Preferences::Preferences(std::string_view folderName, std::string_view fileName, SetAsideRule setAsideRule,
+                         InBackground)
+    : file_(SettingsFile(folderName, fileName)) {
+  auto setAside = std::make_unique<SetAsideTexts>(std::move(setAsideRule));
+  const std::string readLater = setAside->Rule().readLater;
+  Dictionary quick;
+  if (readLater.empty() || !XMLDictionary::QuickLook(quick, FolderItem(file_), readLater)) {
+    Take(ReadFile(file_, std::move(setAside)));
     return;
   }
-  if (LoadedWithinMemory()) return;
-  std::error_code error;
-  const auto status = std::filesystem::symlink_status(file_, error);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  const auto aside =
-      std::filesystem::is_regular_file(status) ? MoveAside(file_) : std::optional<std::filesystem::path>();
-  if (aside) {
-    loadProblem_ = KeptAsideProblem(file_, *aside);
-  } else {
-    protectFile_ = true;
-    loadProblem_ = ProtectedProblem(file_);
-  }
+  prefs_ = std::move(quick);
+  background_ = std::make_unique<BackgroundRead>();
+  background_->readLater = readLater;
+  background_->worker =
+      std::thread([job = background_.get(), file = file_, aside = std::move(setAside)]() mutable {
+        job->read = ReadFile(file, std::move(aside));
+        job->done = true;
+      });
 }
 
-// A file too large for the memory at hand is as unreadable as a damaged
-// one: what was read of it goes, and it is moved aside like one.
-bool Preferences::LoadedWithinMemory() {
-  try {
-    return XMLDictionary::LoadXML(prefs_, FolderItem(file_), setAside_.get());
-  } catch (const std::bad_alloc&) {
-    prefs_ = Dictionary();
-    if (setAside_) setAside_->Clear();
-    return false;
-  }
+void Preferences::MakeFolder() const {
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+}
+
+Preferences::~Preferences() = default;
+Preferences::Preferences(Preferences&&) noexcept = default;
+
+bool Preferences::ReadingInBackground() const { return background_ && !background_->done; }
+
+bool Preferences::FinishReading() {
+  if (!background_) return true;
+  background_->worker.join();
+  const bool held = QuickLookHeld(prefs_, background_->read.values, background_->readLater);
+  Read read = std::move(background_->read);
+  background_.reset();
+  Take(std::move(read));
+  return held;
+}
+
+void Preferences::Take(Read read) {
+  prefs_ = std::move(read.values);
+  setAside_ = std::move(read.setAside);
+  if (setAside_ && setAside_->Empty()) setAside_.reset();
+  streamed_ = setAside_.get();
+  protectFile_ = read.protectFile;
+  loadProblem_ = std::move(read.problem);
 }
 
 Variant Preferences::Value(std::string_view key, const Variant& defaultValue) const {
@@ -149,6 +226,7 @@ Variant Preferences::Value(std::string_view key, const Variant& defaultValue) co
 }
 
 void Preferences::SetValue(std::string_view key, const Variant& value) {
+  FinishReading();
   const Variant* stored = prefs_.Find(key);
   if (stored && *stored == value) return;
   prefs_.SetValue(std::string(key), value);
@@ -156,6 +234,7 @@ void Preferences::SetValue(std::string_view key, const Variant& value) {
 }
 
 bool Preferences::Close() {
+  FinishReading();
   if (!changed_) return true;
   if (protectFile_) {
     lastError_ = "the settings file could not be read or moved aside, so it is not written over";
@@ -172,11 +251,13 @@ bool Preferences::Close() {
 }
 
 void Preferences::RemoveKeyInAnyCase(const std::string& key) {
+  FinishReading();
   if (!Find(key)) return;
   RemoveKeysWhere([&key](std::string_view stored) { return EqualsIgnoringCase(stored, key); });
 }
 
 void Preferences::RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate) {
+  FinishReading();
   // The streamed entries stand among the dictionary's by index.
   if (streamed_) {
     std::vector<std::size_t> removing;
@@ -189,16 +270,19 @@ void Preferences::RemoveKeysWhere(const std::function<bool(std::string_view key)
 
 void Preferences::TakeOutKeysWhere(const std::function<bool(std::string_view key)>& predicate,
                                    StreamedEntries* entries) {
+  FinishReading();
   prefs_.RemoveWhere(predicate);
   streamed_ = entries;
 }
 
 void Preferences::TakeOverSetAside(StreamedEntries* entries) {
+  FinishReading();
   streamed_ = entries;
   setAside_.reset();
 }
 
 void Preferences::LoseStreamedEntries() {
+  FinishReading();
   if (!streamed_) return;
   streamed_ = nullptr;
   streamedLost_ = true;

@@ -36,6 +36,31 @@ public:
   // then in setAsideTexts(), and written back at their places until someone
   // takes them over.
   Preferences(std::string_view folderName, std::string_view fileName, SetAsideRule setAsideRule);
+  // The same, the file read on a worker thread when it is of the program's
+  // own plain layout: the store holds at once, from a quick look at the
+  // file, the entries whose keys do not begin with the rule's `readLater`,
+  // and the rest once the read is over. Whatever changes or writes the store
+  // waits for the read first; whatever only looks answers from what is
+  // there (call FinishReading() before looking at the later keys, the
+  // set-aside texts or loadProblem()). The folder is not made here, so that
+  // a program that goes no further leaves no trace: MakeFolder() does.
+  struct InBackground {};
+  Preferences(std::string_view folderName, std::string_view fileName, SetAsideRule setAsideRule,
+              InBackground);
+  ~Preferences();
+  Preferences(Preferences&&) noexcept;
+
+  // Makes the settings folder when it is missing.
+  void MakeFolder() const;
+  // Whether the file is still being read on its worker.
+  bool ReadingInBackground() const;
+  // Whether what the worker read is yet to be taken by FinishReading().
+  bool BackgroundReadPending() const { return background_ != nullptr; }
+  // Waits for the read, if one is going on, and takes what it read. False
+  // when the entries the quick look found are not those the file holds (a
+  // file of another layout, one that could not be read): whoever looked at
+  // them must look again.
+  bool FinishReading();
 
   // The stored value, or nullptr when the key is absent; valid until the
   // store next changes.
@@ -47,6 +72,7 @@ public:
   void SetValue(std::string_view key, const Variant& value);
   // Texts under many keys at once, as Dictionary::StoreTexts stores them.
   void StoreTexts(std::size_t count, const Dictionary::TextItem& item) {
+    FinishReading();
     if (prefs_.StoreTexts(count, item)) changed_ = true;
   }
   // Removes the keys the predicate accepts; a removal counts as a change.
@@ -56,7 +82,10 @@ public:
   void RemoveKeyInAnyCase(const std::string& key);
   // Entries kept out of the dictionary that Close writes at their places
   // (nullptr: none); they must outlive the store or be replaced first.
-  void SetStreamedEntries(StreamedEntries* entries) { streamed_ = entries; }
+  void SetStreamedEntries(StreamedEntries* entries) {
+    FinishReading();
+    streamed_ = entries;
+  }
   // Takes the keys the predicate accepts out of the dictionary, which is
   // no change: `entries` writes them from now on.
   void TakeOutKeysWhere(const std::function<bool(std::string_view key)>& predicate, StreamedEntries* entries);
@@ -68,7 +97,10 @@ public:
   // `entries` writes the set-aside texts from now on, which go.
   void TakeOverSetAside(StreamedEntries* entries);
   // A streamed entry changed.
-  void MarkChanged() { changed_ = true; }
+  void MarkChanged() {
+    FinishReading();
+    changed_ = true;
+  }
   // Writes the file, replacing it atomically, when a value changed. After a
   // successful write the store counts as unchanged again. False when the
   // changes could not be written (the file on disk is then as it was, and
@@ -92,11 +124,20 @@ public:
   std::int64_t IntegerValue(std::string_view key, std::int64_t defaultValue) const;
   bool BooleanValue(std::string_view key, bool defaultValue) const;
 
+  // What reading the file gave.
+  struct Read {
+    Dictionary values;
+    std::unique_ptr<SetAsideTexts> setAside;
+    bool protectFile = false;
+    std::string problem;
+  };
+
 private:
+  struct BackgroundRead;
+
   Preferences(std::string_view folderName, std::string_view fileName,
               std::unique_ptr<SetAsideTexts> setAside);
-  void Load();
-  bool LoadedWithinMemory();
+  void Take(Read read);
 
   Dictionary prefs_;
   std::filesystem::path file_;
@@ -108,6 +149,7 @@ private:
   bool streamedLost_ = false;
   std::string lastError_;
   std::string loadProblem_;
+  std::unique_ptr<BackgroundRead> background_;
 };
 
 }  // namespace orvanta

@@ -23,6 +23,9 @@ struct SetAsideRule {
   // A key the dictionary would take for a set-aside one (another letter
   // case, say): nothing is set aside from such a file.
   std::function<bool(std::string_view key)> clashes;
+  // Keys that begin so may wait while the file is read in the background
+  // (the set-aside ones among them); "" when none may.
+  std::string readLater;
 };
 
 // The texts set aside while a file was read, each by its key's number, and

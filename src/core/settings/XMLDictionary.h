@@ -59,5 +59,11 @@ bool LoadXML(Dictionary& dictionary, std::string_view text);
 bool LoadXML(Dictionary& dictionary, const FolderItem& file, SetAsideTexts* setAside = nullptr);
 bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document);
 
+// The entries of a file of the program's own plain layout whose keys do
+// not begin with `readLater`, found by a quick look that only the whole read
+// can confirm (see XMLDictionaryScan.h); false when the file cannot be read
+// or is not of that layout.
+bool QuickLook(Dictionary& dictionary, const FolderItem& file, std::string_view readLater);
+
 }  // namespace XMLDictionary
 }  // namespace orvanta

@@ -233,6 +233,11 @@ bool LoadXML(Dictionary& dictionary, const FolderItem& file, SetAsideTexts* setA
   return LoadXML(dictionary, document);
 }
 
+bool QuickLook(Dictionary& dictionary, const FolderItem& file, std::string_view readLater) {
+  std::optional<MappedFile> mapped = MappedFile::Open(file.path);
+  return mapped && QuickLook(dictionary, mapped->text(), readLater);
+}
+
 bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   const auto topLevel = root ? TopLevelElements(root, kMaxDepth) : std::nullopt;

@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "core/MappedFile.h"
 #include "core/NumberText.h"
@@ -27,18 +28,23 @@ constexpr Entity kEntities[] = {
 
 constexpr std::size_t kControlReferenceLength = 5;  // "&#01;"
 
+// Compared a character at a time: the texts are short, and a call to
+// memcmp for each costs more than the comparison.
+bool StandsAt(std::string_view text, std::size_t at, std::string_view expected) {
+  if (at > text.size() || text.size() - at < expected.size()) return false;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    if (text[at + i] != expected[i]) return false;
+  return true;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 class Scanner {
 public:
-  explicit Scanner(std::string_view text) : text(text) {}
+  explicit Scanner(std::string_view text, std::size_t at = 0) : text(text), at(at) {}
 
-  // Compared a character at a time: the literals are short and known here,
-  // and a call to memcmp for each costs more than the comparison.
   bool literal(std::string_view expected) {
-    if (text.size() - at < expected.size()) return false;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      if (text[at + i] != expected[i]) return false;
+    if (!StandsAt(text, at, expected)) return false;
     at += expected.size();
     return true;
   }
@@ -281,10 +287,69 @@ ScanEnd ScanSettingAside(Dictionary& dictionary, std::string_view text, SetAside
   return end;
 }
 
+// A top-level key stands at the start of a line after one TAB in the
+// program's own files.
+constexpr std::string_view kKeyLine = "\n\t<key>";
+
+// The quick look at the lines that end from `from` on and before `to`:
+// going from line to line passes over the values of the later keys, Base64
+// blocks included, at the speed of memchr. Leaves the entries unindexed.
+bool LookBetween(Dictionary& dictionary, std::string_view text, std::size_t from, std::size_t to,
+                 std::string_view readLater) {
+  std::string key;
+  std::string_view writtenKey;
+  std::string contents;
+  std::size_t at = from;
+  for (;;) {
+    const std::size_t lineEnd = text.find('\n', at);
+    if (lineEnd == std::string_view::npos || lineEnd >= to) break;
+    at = lineEnd + 1;
+    if (!StandsAt(text, lineEnd, kKeyLine)) continue;
+    if (StandsAt(text, lineEnd + kKeyLine.size(), readLater)) continue;
+    Scanner scanner(text, lineEnd + 2);
+    const std::optional<PlainValue> kind = ScanEntry(scanner, key, writtenKey, contents);
+    if (!kind) return false;
+    if (std::optional<Variant> value = MakeValue(*kind, contents)) dictionary.Append(key, std::move(*value));
+    at = scanner.position();
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
   if (!ScanUnindexed(dictionary, text)) return false;
+  dictionary.IndexAppended();
+  return true;
+}
+
+bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view readLater) {
+  const std::optional<Scanner> entries = AtEntries(text);
+  if (!entries || dictionary.Count() != 0) return false;
+  // Both halves at once: what costs is the first touch of every page of a
+  // long file, which two cores share.
+  const std::size_t begin = entries->position();
+  std::size_t middle = text.find(kKeyLine, begin + (text.size() - begin) / 2);
+  if (middle == std::string_view::npos) middle = text.size();
+  Dictionary secondHalf;
+  bool secondLooked = false;
+  std::thread helper([&] {
+    try {
+      secondLooked = LookBetween(secondHalf, text, middle, text.size(), readLater);
+    } catch (const std::bad_alloc&) {
+    }
+  });
+  bool firstLooked = false;
+  try {
+    firstLooked = LookBetween(dictionary, text, begin, middle, readLater);
+  } catch (const std::bad_alloc&) {
+    helper.join();
+    throw;
+  }
+  helper.join();
+  if (!firstLooked || !secondLooked) return false;
+  for (std::size_t i = 0; i < secondHalf.Count(); ++i)
+    dictionary.Append(secondHalf.Key(i), secondHalf.ValueAt(i));
   dictionary.IndexAppended();
   return true;
 }

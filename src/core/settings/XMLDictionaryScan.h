@@ -29,4 +29,12 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text);
 // dictionary, setAside left empty.
 bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAside = nullptr);
 
+// A first look at a file of the program's own plain layout for the entries
+// wanted before the rest: every top-level entry written at the start of a
+// line whose key does not begin with `readLater`, read as ScanPlainXML would
+// read it. Only a look: whether the file holds what it found, and nothing
+// else, is for the whole read to tell. False for a file that does not begin
+// as the program's own, or an entry found that is not of the plain layout.
+bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view readLater);
+
 }  // namespace orvanta::XMLDictionary

@@ -82,6 +82,8 @@ SetAsideRule RowKeyPlaces::RowKeysRule() {
                 return true;
             return false;
           },
+      // The list's keys: the window opens before them.
+      .readLater = "Contents.",
   };
 }
 

@@ -5,7 +5,8 @@
 namespace orvanta {
 
 std::unique_ptr<Preferences> OpenWorkspaceSettings() {
-  return std::make_unique<Preferences>("Orvanta", "Preferences.xml", RowKeyPlaces::RowKeysRule());
+  return std::make_unique<Preferences>("Orvanta", "Preferences.xml", RowKeyPlaces::RowKeysRule(),
+                                       Preferences::InBackground{});
 }
 
 }  // namespace orvanta

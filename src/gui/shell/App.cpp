@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-#include "core/workspace/WorkspaceSettings.h"
 #include "gui/QtText.h"
 #include "gui/shell/Translations.h"
 #include "Version.h"
@@ -17,9 +16,10 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   InstallTranslations(*this, QLocale::system().uiLanguages());
 }
 
-void App::Open() {
+void App::Open(std::unique_ptr<Preferences> settings) {
   separator = ToStdString(QLocale().decimalPoint());
-  prefs = OpenWorkspaceSettings();
+  prefs = std::move(settings);
+  prefs->MakeFolder();
 }
 
 void App::Close() {

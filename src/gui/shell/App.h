@@ -16,7 +16,8 @@ class App : public QApplication {
 public:
   App(int& argc, char** argv);
 
-  void Open();
+  // Takes the settings, opened as OpenWorkspaceSettings() opens them.
+  void Open(std::unique_ptr<Preferences> settings);
   void Close();
 
   // The locale's decimal separator, as read when the application opened.

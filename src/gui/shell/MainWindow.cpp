@@ -65,6 +65,8 @@ constexpr int kTitleBarGrip = 48;
 // The saved list begins to arrive this long after the window was made, once
 // it is shown.
 constexpr int kRestoreDelayMs = 500;
+// How often the window looks whether the settings file has been read.
+constexpr int kReadingCheckMs = 20;
 
 // A translated "Format:" may need a few pixels more, up to the chooser
 // 6 pixels to its right.
@@ -353,7 +355,27 @@ void MainWindow::open() {
   showEpochRangeNotes();
   manualEntry->raManual->setFocus();
   if (phase == RestorePhase::Unopened) phase = RestorePhase::Pending;
+  settingsPending = prefs.BackgroundReadPending();
   std::vector<std::string> problems = state.problems;
+  if (!prefs.loadProblem().empty()) problems.insert(problems.begin(), prefs.loadProblem());
+  tellStoredProblems(problems);
+}
+
+// Takes the whole settings file once it is read. The controls were opened
+// on a quick look at it; in the rare file that look did not read as the
+// whole read does (another program's layout, a file that could not be read),
+// they open again on what the file holds.
+void MainWindow::settleSettings() {
+  if (!settingsPending) return;
+  settingsPending = false;
+  std::vector<std::string> problems;
+  if (!prefs.FinishReading()) {
+    const WorkspaceState state = WorkspaceState::ReadWithoutRows(prefs);
+    restoreControls(state);
+    restorePlace(state);
+    applied = currentConversion();
+    problems = state.problems;
+  }
   if (!prefs.loadProblem().empty()) problems.insert(problems.begin(), prefs.loadProblem());
   tellStoredProblems(problems);
 }
@@ -890,11 +912,17 @@ void MainWindow::bringInSavedRows() {
 // Unless the list was already brought in at once.
 void MainWindow::beginRestoreInSteps() {
   if (phase != RestorePhase::Unopened && phase != RestorePhase::Pending) return;
+  if (prefs.ReadingInBackground()) {
+    statusBar()->showMessage(tr("Reading the saved workspace…"));
+    QTimer::singleShot(kReadingCheckMs, this, &MainWindow::beginRestoreInSteps);
+    return;
+  }
   beginRestore();
   restoreInSteps();
 }
 
 void MainWindow::beginRestore() {
+  settleSettings();
   phase = RestorePhase::Arriving;
   model->clear();
   try {

@@ -201,6 +201,7 @@ private:
   void bringInSavedRows();
   void beginRestoreInSteps();
   void beginRestore();
+  void settleSettings();
   void restoreStep();
   void restoreInSteps();
   void finishRestore();
@@ -220,6 +221,9 @@ private:
   // The saved list is only written back once it has been restored, so a
   // window closed in its first half second keeps the list it was given.
   RestorePhase phase = RestorePhase::Unopened;
+  // The window opened on the quick look at the settings while the file is
+  // still being read.
+  bool settingsPending = false;
   // The saved rows still arriving; every change to the list first takes the
   // rest of them in.
   std::unique_ptr<RowRestore> rowRestore;

@@ -34,6 +34,7 @@ SetAsideRule TestRule() {
       },
       .keyOf = [](std::size_t number, std::string& key) { key = "r." + std::to_string(number); },
       .clashes = [](std::string_view key) { return key.starts_with("R.") || key.starts_with("r."); },
+      .readLater = "r.",
   };
 }
 
@@ -56,6 +57,10 @@ protected:
   }
   std::unique_ptr<Preferences> openSettingAside() {
     return std::make_unique<Preferences>("Orvanta", "Preferences.xml", TestRule());
+  }
+  std::unique_ptr<Preferences> openInBackground() {
+    return std::make_unique<Preferences>("Orvanta", "Preferences.xml", TestRule(),
+                                         Preferences::InBackground{});
   }
 };
 
@@ -126,6 +131,57 @@ TEST_F(SetAsideTextsTest, ADamagedFileIsMovedAsideAsBefore) {
   EXPECT_EQ(prefs->KeyCount(), 0u);
   EXPECT_FALSE(prefs->loadProblem().empty());
   EXPECT_TRUE(std::filesystem::exists(file().string() + ".unreadable"));
+}
+
+// Read in the background, the store holds at once what a quick look found:
+// every entry but the later ones, wherever they stand; the rest comes with
+// the whole read, which says whether the look found what the file holds.
+TEST_F(SetAsideTextsTest, AReadInTheBackgroundHoldsTheEarlyEntriesAtOnce) {
+  save(kInterleaved);
+  auto prefs = openInBackground();
+  EXPECT_EQ(prefs->TextValue("first", ""), "1");
+  EXPECT_EQ(prefs->IntegerValue("count", 0), 4);
+  EXPECT_TRUE(prefs->BooleanValue("flag", false));
+  EXPECT_TRUE(prefs->FinishReading());
+  EXPECT_FALSE(prefs->BackgroundReadPending());
+  ASSERT_NE(prefs->setAsideTexts(), nullptr);
+  EXPECT_EQ(prefs->setAsideTexts()->Find(4), "e");
+  prefs->MarkChanged();
+  ASSERT_TRUE(prefs->Close());
+  EXPECT_EQ(fileText(), kInterleaved);
+}
+
+TEST_F(SetAsideTextsTest, AChangeWaitsForTheWholeRead) {
+  save(kInterleaved);
+  auto prefs = openInBackground();
+  prefs->SetValue("first", Variant(std::string("2")));
+  EXPECT_FALSE(prefs->BackgroundReadPending());
+  ASSERT_TRUE(prefs->Close());
+  EXPECT_EQ(Preferences("Orvanta", "Preferences.xml").TextValue("first", ""), "2");
+  EXPECT_EQ(Preferences("Orvanta", "Preferences.xml").TextValue("r.4", ""), "e");
+}
+
+TEST_F(SetAsideTextsTest, TheWholeReadTellsWhenTheQuickLookWasWrong) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool movedAside;
+  } cases[] = {
+      // An entry after another on one line is not where the look looks.
+      {"an entry in the middle of a line",
+       Document(Text("r.0", "a") + "\t<key>x</key><string>1</string><key>y</key><string>2</string>\n"),
+       false},
+      {"a file that breaks off", Document(Text("first", "1") + "\t<key>r.0</key>\n\t<string>a"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(file().string() + ".unreadable");
+    save(c.text);
+    auto prefs = openInBackground();
+    EXPECT_FALSE(prefs->FinishReading());
+    EXPECT_EQ(prefs->loadProblem().empty(), !c.movedAside);
+    EXPECT_EQ(std::filesystem::exists(file().string() + ".unreadable"), c.movedAside);
+  }
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ protected:
   // The same up to the saved list, which is left for the test to restore.
   void startBeforeTheList() {
     prefs = OpenWorkspaceSettings();
+    prefs->MakeFolder();
     window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();

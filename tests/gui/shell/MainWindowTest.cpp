@@ -375,6 +375,7 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   quit();
 
   prefs = OpenWorkspaceSettings();
+  prefs->MakeFolder();
   window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
   window->open();
   quit();  // before the saved list began to arrive
@@ -567,6 +568,29 @@ TEST_F(MainWindowTest, FramesAndTheSwitchComeBackAfterARestart) {
   EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::ICRS);
   EXPECT_TRUE(window->exactEpochsItem->isChecked());
   EXPECT_EQ(heading(1), "Input Dec (FK4 B1950.0)");
+}
+
+// The window opens on a quick look at the settings while the whole file is
+// read; the rare file whose look misses an entry (another program wrote two
+// on one line) has the controls opened again on what the file holds.
+TEST_F(MainWindowTest, ControlsOpenAgainWhenTheQuickLookMissedAnEntry) {
+  start();
+  window->convertPair("10 06", "+20 12");
+  window->toEpoch->setFrame(ReferenceFrame::ICRS);
+  quit();
+  std::string text = testing::ReadFile(settingsFile());
+  const std::size_t entry = text.find("\t<key>toFrame</key>\n\t");
+  ASSERT_NE(entry, std::string::npos);
+  text.erase(entry + std::string_view("\t<key>toFrame</key>").size(), 2);
+  text.erase(entry - 1, 1);  // onto the line of the entry before
+  testing::WriteFile(settingsFile(), text);
+
+  startBeforeTheList();
+  window->restoreRows();
+  settle();
+  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::ICRS);
+  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(heading(3), "Output Dec (ICRS)");
 }
 
 // Files of earlier versions have no frame keys; a run that leaves the frames

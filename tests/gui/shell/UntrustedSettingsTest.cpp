@@ -92,6 +92,7 @@ TEST_F(UntrustedSettingsTest, ASavedListTooLargeForTheMemoryStaysInTheFile) {
     ASSERT_TRUE(prefs.Close());
   }
   startBeforeTheList();
+  prefs->FinishReading();  // memory runs short for the list, not for reading the file
   {
     const testing::AllocationLimit limit(512 * 1024);
     window->restoreRows();

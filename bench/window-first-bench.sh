@@ -1,0 +1,27 @@
+#!/bin/sh
+# The window's first appearance for saved workspaces of several sizes, on a
+# virtual X display with a window manager; see window-first-bench.py.
+#   bench/window-first-bench.sh RUNS SETTINGS_FOLDER... -- BUILD_DIR...
+# Needs Xvfb, openbox and xdotool.
+set -eu
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB=$!
+trap 'kill "$WINDOWS" "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
+WINDOWS=$XVFB
+while [ ! -s "$WORK/display" ]; do sleep 0.1; done
+DISPLAY=:$(cat "$WORK/display")
+export DISPLAY
+openbox >/dev/null 2>&1 &
+WINDOWS=$!
+sleep 1
+runs=$1
+shift
+folders=""
+while [ "$1" != "--" ]; do folders="$folders $1"; shift; done
+shift
+binaries=""
+for build in "$@"; do binaries="$binaries $build/src/app/orvanta"; done
+# shellcheck disable=SC2086
+python3 "$HERE/window-first-bench.py" "$runs" $folders -- $binaries

@@ -354,6 +354,12 @@ bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view r
   return true;
 }
 
+bool ScanPlainXML(Dictionary& dictionary, std::string_view text, SetAsideTexts& setAside) {
+  const ScanEnd end = ScanSettingAside(dictionary, text, setAside);
+  if (end == ScanEnd::Malformed) return false;
+  return end == ScanEnd::Whole || ScanPlainXML(dictionary, text);
+}
+
 bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAside) {
   if (setAside) {
     const ScanEnd end = ScanSettingAside(dictionary, file.text(), *setAside);

@@ -28,6 +28,8 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text);
 // clashes with them, or a key or a number twice, is read whole into the
 // dictionary, setAside left empty.
 bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAside = nullptr);
+// The same from a text, setting aside.
+bool ScanPlainXML(Dictionary& dictionary, std::string_view text, SetAsideTexts& setAside);
 
 // A first look at a file of the program's own plain layout for the entries
 // wanted before the rest: every top-level entry written at the start of a

@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (writtenBack != testing::ExportXMLString(plain)) __builtin_trap();
   }
   Dictionary quick;
-  QuickLook(quick, text, "Contents.");
+  QuickLook(quick, text, "Contents.", 512);  // a small buffer, to read most inputs in pieces
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <new>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -20,6 +21,7 @@ namespace orvanta {
 namespace {
 
 constexpr int kMaxUnreadableCopies = 99;
+constexpr int kReadingNiceness = 10;
 
 // Reads up to a whole buffer, unless the file ends first.
 ssize_t ReadFull(int descriptor, char* buffer, std::size_t size) {
@@ -132,6 +134,16 @@ std::filesystem::path SettingsFile(std::string_view folderName, std::string_view
   return platform::applicationDataFolder() / folderName / fileName;
 }
 
+// The read runs at a lower priority than the rest of the program: while it
+// goes on, the window is being drawn, and the display server and the
+// window manager need the same cores to show it. On Linux a thread has its
+// own priority.
+void GiveWayToTheWindow() {
+#ifdef __linux__
+  ::setpriority(PRIO_PROCESS, 0, kReadingNiceness);
+#endif
+}
+
 // Whether the entries the quick look found are those of the whole read:
 // the same values under the same keys, and no other key read first.
 bool QuickLookHeld(const Dictionary& quick, const Dictionary& whole, std::string_view readLater) {
@@ -186,6 +198,7 @@ Preferences::Preferences(std::string_view folderName, std::string_view fileName,
   background_->readLater = readLater;
   background_->worker =
       std::thread([job = background_.get(), file = file_, aside = std::move(setAside)]() mutable {
+        GiveWayToTheWindow();
         job->read = ReadFile(file, std::move(aside));
         job->done = true;
       });

@@ -1,10 +1,13 @@
 // The reading half of XMLDictionary: documents into dictionaries, by the
 // rules of docs/settings-file.md.
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <string>
 
 #include "core/MappedFile.h"
+#include "core/RegularFile.h"
 #include "core/settings/Base64.h"
 #include "core/settings/Collection.h"
 #include "core/NumberText.h"
@@ -234,8 +237,20 @@ bool LoadXML(Dictionary& dictionary, const FolderItem& file, SetAsideTexts* setA
 }
 
 bool QuickLook(Dictionary& dictionary, const FolderItem& file, std::string_view readLater) {
-  std::optional<MappedFile> mapped = MappedFile::Open(file.path);
-  return mapped && QuickLook(dictionary, mapped->text(), readLater);
+  std::string error;
+  const int descriptor = OpenRegularFile(file.path, true, error);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  bool looked = false;
+  if (::fstat(descriptor, &status) == 0) {
+    const ReadAt read = [descriptor](char* into, std::size_t offset, std::size_t bytes) {
+      const ssize_t got = ::pread(descriptor, into, bytes, static_cast<off_t>(offset));
+      return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+    };
+    looked = QuickLook(dictionary, read, static_cast<std::size_t>(status.st_size), readLater);
+  }
+  ::close(descriptor);
+  return looked;
 }
 
 bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document) {

@@ -1,10 +1,15 @@
 #include "core/settings/XMLDictionaryScan.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/MappedFile.h"
 #include "core/NumberText.h"
@@ -291,26 +296,99 @@ ScanEnd ScanSettingAside(Dictionary& dictionary, std::string_view text, SetAside
 // program's own files.
 constexpr std::string_view kKeyLine = "\n\t<key>";
 
+// The next line end at or after `at` and before `to`, or `to`. Inline
+// and sixteen bytes at a time: the lines of a long list are short, and a
+// call to memchr for each costs more than the search.
+std::size_t NextLineEnd(std::string_view text, std::size_t at, std::size_t to) {
+#ifdef __SSE2__
+  const __m128i lineEnd = _mm_set1_epi8('\n');
+  for (; at + 16 <= to; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineEnd));
+    if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+  }
+#endif
+  for (; at < to; ++at)
+    if (text[at] == '\n') return at;
+  return to;
+}
+
+// Bytes of a file or a text read a piece at a time into one buffer: a
+// look at a long file then never touches its every page in memory, which
+// a virtual machine makes costly.
+class PieceReader {
+public:
+  PieceReader(const ReadAt& read, std::size_t size, std::size_t bufferBytes)
+      : read(read), size(size), buffer(bufferBytes) {}
+
+  std::size_t start() const { return first; }
+  std::size_t end() const { return first + length; }
+  bool atFileEnd() const { return end() == size; }
+  std::string_view text() const { return {buffer.data(), length}; }
+
+  // Holds the bytes from `from` on, as many as fit; false when no byte
+  // could be added.
+  bool holdFrom(std::size_t from) {
+    if (from < first || from > end()) {
+      length = 0;
+    } else {
+      length = end() - from;
+      std::memmove(buffer.data(), buffer.data() + (from - first), length);
+    }
+    first = from;
+    const std::size_t held = length;
+    while (length < buffer.size() && end() < size) {
+      const std::size_t got = read(buffer.data() + length, end(), buffer.size() - length);
+      if (got == 0) break;
+      length += got;
+    }
+    return length > held;
+  }
+
+private:
+  const ReadAt& read;
+  const std::size_t size;
+  std::vector<char> buffer;
+  std::size_t first = 0;
+  std::size_t length = 0;
+};
+
 // The quick look at the lines that end from `from` on and before `to`:
 // going from line to line passes over the values of the later keys, Base64
-// blocks included, at the speed of memchr. Leaves the entries unindexed.
-bool LookBetween(Dictionary& dictionary, std::string_view text, std::size_t from, std::size_t to,
+// blocks included. Leaves the entries unindexed.
+bool LookBetween(Dictionary& dictionary, PieceReader& reader, std::size_t from, std::size_t to,
                  std::string_view readLater) {
   std::string key;
   std::string_view writtenKey;
   std::string contents;
   std::size_t at = from;
-  for (;;) {
-    const std::size_t lineEnd = text.find('\n', at);
-    if (lineEnd == std::string_view::npos || lineEnd >= to) break;
+  while (at < to) {
+    if (at >= reader.end() && !reader.holdFrom(at)) break;
+    const std::size_t limit = std::min(to, reader.end());
+    const std::size_t lineEnd =
+        reader.start() + NextLineEnd(reader.text(), at - reader.start(), limit - reader.start());
+    if (lineEnd == limit) {
+      at = limit;
+      continue;
+    }
     at = lineEnd + 1;
-    if (!StandsAt(text, lineEnd, kKeyLine)) continue;
-    if (StandsAt(text, lineEnd + kKeyLine.size(), readLater)) continue;
-    Scanner scanner(text, lineEnd + 2);
-    const std::optional<PlainValue> kind = ScanEntry(scanner, key, writtenKey, contents);
-    if (!kind) return false;
-    if (std::optional<Variant> value = MakeValue(*kind, contents)) dictionary.Append(key, std::move(*value));
-    at = scanner.position();
+    if (lineEnd + kKeyLine.size() + readLater.size() > reader.end() && !reader.atFileEnd())
+      reader.holdFrom(lineEnd);
+    const std::size_t keyLine = lineEnd - reader.start();
+    if (!StandsAt(reader.text(), keyLine, kKeyLine) ||
+        StandsAt(reader.text(), keyLine + kKeyLine.size(), readLater))
+      continue;
+    for (bool again = false;; again = true) {
+      Scanner scanner(reader.text(), lineEnd - reader.start() + 2);
+      if (const std::optional<PlainValue> kind = ScanEntry(scanner, key, writtenKey, contents)) {
+        if (std::optional<Variant> value = MakeValue(*kind, contents))
+          dictionary.Append(key, std::move(*value));
+        at = reader.start() + scanner.position();
+        break;
+      }
+      // Cut short by the buffer's end, maybe: once more from the entry on.
+      if (again || reader.atFileEnd() || !reader.holdFrom(lineEnd)) return false;
+    }
   }
   return true;
 }
@@ -323,25 +401,28 @@ bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
   return true;
 }
 
-bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view readLater) {
-  const std::optional<Scanner> entries = AtEntries(text);
-  if (!entries || dictionary.Count() != 0) return false;
-  // Both halves at once: what costs is the first touch of every page of a
-  // long file, which two cores share.
+bool QuickLook(Dictionary& dictionary, const ReadAt& read, std::size_t size, std::string_view readLater,
+               std::size_t bufferBytes) {
+  if (dictionary.Count() != 0) return false;
+  PieceReader firstHalf(read, size, bufferBytes);
+  firstHalf.holdFrom(0);
+  const std::optional<Scanner> entries = AtEntries(firstHalf.text());
+  if (!entries) return false;
+  // Both halves at once, each line end to one of them.
   const std::size_t begin = entries->position();
-  std::size_t middle = text.find(kKeyLine, begin + (text.size() - begin) / 2);
-  if (middle == std::string_view::npos) middle = text.size();
+  const std::size_t middle = begin + (size - begin) / 2;
   Dictionary secondHalf;
   bool secondLooked = false;
   std::thread helper([&] {
     try {
-      secondLooked = LookBetween(secondHalf, text, middle, text.size(), readLater);
+      PieceReader reader(read, size, bufferBytes);
+      secondLooked = LookBetween(secondHalf, reader, middle, size, readLater);
     } catch (const std::bad_alloc&) {
     }
   });
   bool firstLooked = false;
   try {
-    firstLooked = LookBetween(dictionary, text, begin, middle, readLater);
+    firstLooked = LookBetween(dictionary, firstHalf, begin, middle, readLater);
   } catch (const std::bad_alloc&) {
     helper.join();
     throw;
@@ -352,6 +433,16 @@ bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view r
     dictionary.Append(secondHalf.Key(i), secondHalf.ValueAt(i));
   dictionary.IndexAppended();
   return true;
+}
+
+bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view readLater,
+               std::size_t bufferBytes) {
+  const ReadAt read = [text](char* into, std::size_t offset, std::size_t bytes) {
+    const std::string_view piece = text.substr(offset, bytes);
+    std::memcpy(into, piece.data(), piece.size());
+    return piece.size();
+  };
+  return QuickLook(dictionary, read, text.size(), readLater, bufferBytes);
 }
 
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text, SetAsideTexts& setAside) {

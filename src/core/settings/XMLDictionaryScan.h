@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,12 +33,22 @@ bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAs
 // The same from a text, setting aside.
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text, SetAsideTexts& setAside);
 
-// A first look at a file of the program's own plain layout for the entries
-// wanted before the rest: every top-level entry written at the start of a
-// line whose key does not begin with `readLater`, read as ScanPlainXML would
-// read it. Only a look: whether the file holds what it found, and nothing
-// else, is for the whole read to tell. False for a file that does not begin
-// as the program's own, or an entry found that is not of the plain layout.
-bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view readLater);
+// Reads up to `bytes` bytes from `offset` on into `into`; how many it read.
+using ReadAt = std::function<std::size_t(char* into, std::size_t offset, std::size_t bytes)>;
+inline constexpr std::size_t kQuickLookBufferBytes = 256 * 1024;
+
+// A first look at a file of the program's own plain layout, `size` bytes
+// read by `read` a buffer at a time, for the entries wanted before the
+// rest: every top-level entry written at the start of a line whose key does
+// not begin with `readLater`, read as ScanPlainXML would read it. Only a
+// look: whether the file holds what it found, and nothing else, is for the
+// whole read to tell. False for a file that does not begin as the program's
+// own, an entry found that is not of the plain layout or larger than the
+// buffer. Looks at the file's two halves on two threads.
+bool QuickLook(Dictionary& dictionary, const ReadAt& read, std::size_t size, std::string_view readLater,
+               std::size_t bufferBytes = kQuickLookBufferBytes);
+// The same for a text.
+bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view readLater,
+               std::size_t bufferBytes = kQuickLookBufferBytes);
 
 }  // namespace orvanta::XMLDictionary

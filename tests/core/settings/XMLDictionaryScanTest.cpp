@@ -150,3 +150,53 @@ TEST(XMLDictionaryScan, TakesEveryFileTheProgramWrites) {
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// The quick look reads a long file a buffer at a time: whatever the buffer,
+// it finds every entry written at a line start but the later ones, as the
+// whole read reads them, entries that straddle two buffers included.
+TEST(QuickLookTest, FindsTheEarlyEntriesWhateverTheBuffer) {
+  std::string entries;
+  for (int i = 0; i < 400; ++i) {
+    const std::string n = std::to_string(i);
+    entries += "\t<key>Later." + n + "</key>\n\t<string>" + std::string(i % 37, 'x') + "</string>\n";
+    if (i % 23 == 0)
+      entries += "\t<key>early" + n + "</key>\n\t<string>&amp;" + std::string(i % 300, 'y') + "</string>\n";
+    if (i % 61 == 0) entries += "\t<key>flag" + n + "</key>\n\t<true/>\n";
+    if (i % 97 == 0)
+      entries += "\t<key>Later.block" + n + "</key>\n\t<data>\n\tAAAAAAAAAAA=\n\tAAAAAAAAAAA=\n\t</data>\n";
+  }
+  const std::string text = Document(entries);
+  Dictionary whole;
+  ASSERT_TRUE(XMLDictionary::ScanPlainXML(whole, text));
+  for (const std::size_t buffer :
+       {std::size_t{512}, std::size_t{700}, std::size_t{4096}, XMLDictionary::kQuickLookBufferBytes}) {
+    SCOPED_TRACE(buffer);
+    Dictionary quick;
+    ASSERT_TRUE(XMLDictionary::QuickLook(quick, text, "Later.", buffer));
+    std::size_t early = 0;
+    for (std::size_t i = 0; i < whole.Count(); ++i) {
+      if (whole.Key(i).starts_with("Later.")) continue;
+      ++early;
+      const Variant* found = quick.Find(whole.Key(i));
+      ASSERT_NE(found, nullptr) << whole.Key(i);
+      EXPECT_EQ(*found, whole.ValueAt(i));
+    }
+    EXPECT_EQ(quick.Count(), early);
+  }
+}
+
+TEST(QuickLookTest, AnEntryLargerThanTheBufferOrOfAnotherLayoutEndsTheLook) {
+  Dictionary quick;
+  EXPECT_FALSE(XMLDictionary::QuickLook(
+      quick, Document("\n\t<key>long</key>\n\t<string>" + std::string(2000, 'z') + "</string>\n"), "Later.",
+      1024));
+  EXPECT_FALSE(
+      XMLDictionary::QuickLook(quick, Document("\n\t<key>a</key>\n\t<dict>\n\t</dict>\n"), "Later."));
+  EXPECT_FALSE(XMLDictionary::QuickLook(quick, "<plist version=\"1.0\"><dict/></plist>", "Later."));
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -7,17 +7,7 @@
 set -eu
 LOCK=/tmp/orvanta-build.lock
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB=$!
-trap 'kill "$WINDOWS" "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
-WINDOWS=$XVFB
-while [ ! -s "$WORK/display" ]; do sleep 0.1; done
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-WINDOWS=$!
-sleep 1
+. "$HERE/virtual-display.sh"
 for build in "$@"; do
   echo "== $build"
   flock "$LOCK" python3 "$HERE/close-box-bench.py" "$build/src/app/orvanta"

@@ -119,10 +119,8 @@ Preferences::Read ReadFile(const std::filesystem::path& file, std::unique_ptr<Se
   std::error_code error;
   const auto status = std::filesystem::symlink_status(file, error);
   if (status.type() == std::filesystem::file_type::not_found) return read;
-  const auto aside =
-      std::filesystem::is_regular_file(status) ? MoveAside(file) : std::optional<std::filesystem::path>();
-  if (aside) {
-    read.problem = KeptAsideProblem(file, *aside);
+  if (std::filesystem::is_regular_file(status)) {
+    read.moveAside = true;
   } else {
     read.protectFile = true;
     read.problem = ProtectedProblem(file);
@@ -186,22 +184,26 @@ Preferences::Preferences(std::string_view folderName, std::string_view fileName,
 Preferences::Preferences(std::string_view folderName, std::string_view fileName, SetAsideRule setAsideRule,
                          InBackground)
     : file_(SettingsFile(folderName, fileName)) {
-  auto setAside = std::make_unique<SetAsideTexts>(std::move(setAsideRule));
-  const std::string readLater = setAside->Rule().readLater;
-  Dictionary quick;
-  if (readLater.empty() || !XMLDictionary::QuickLook(quick, FolderItem(file_), readLater)) {
-    Take(ReadFile(file_, std::move(setAside)));
-    return;
+  const std::string readLater = setAsideRule.readLater;
+  try {
+    Dictionary quick;
+    if (!readLater.empty() && XMLDictionary::QuickLook(quick, FolderItem(file_), readLater)) {
+      auto job = std::make_unique<BackgroundRead>();
+      job->readLater = readLater;
+      job->worker = std::thread(
+          [job = job.get(), file = file_, aside = std::make_unique<SetAsideTexts>(setAsideRule)]() mutable {
+            GiveWayToTheWindow();
+            job->read = ReadFile(file, std::move(aside));
+            job->done = true;
+          });
+      prefs_ = std::move(quick);
+      background_ = std::move(job);
+      return;
+    }
+  } catch (const std::exception&) {
+    // Short of memory or of threads for the look: the file is read at once.
   }
-  prefs_ = std::move(quick);
-  background_ = std::make_unique<BackgroundRead>();
-  background_->readLater = readLater;
-  background_->worker =
-      std::thread([job = background_.get(), file = file_, aside = std::move(setAside)]() mutable {
-        GiveWayToTheWindow();
-        job->read = ReadFile(file, std::move(aside));
-        job->done = true;
-      });
+  Take(ReadFile(file_, std::make_unique<SetAsideTexts>(std::move(setAsideRule))));
 }
 
 void Preferences::MakeFolder() const {
@@ -215,16 +217,26 @@ Preferences::Preferences(Preferences&&) noexcept = default;
 bool Preferences::ReadingInBackground() const { return background_ && !background_->done; }
 
 bool Preferences::FinishReading() {
-  if (!background_) return true;
+  if (!background_) return quickLookHeld_;
   background_->worker.join();
-  const bool held = QuickLookHeld(prefs_, background_->read.values, background_->readLater);
+  quickLookHeld_ = QuickLookHeld(prefs_, background_->read.values, background_->readLater);
   Read read = std::move(background_->read);
   background_.reset();
   Take(std::move(read));
-  return held;
+  return quickLookHeld_;
 }
 
+// An unreadable file is moved aside only here, once the program takes what
+// was read: a program that ends before (a mistyped option) leaves it be.
 void Preferences::Take(Read read) {
+  if (read.moveAside) {
+    if (const auto aside = MoveAside(file_)) {
+      read.problem = KeptAsideProblem(file_, *aside);
+    } else {
+      read.protectFile = true;
+      read.problem = ProtectedProblem(file_);
+    }
+  }
   prefs_ = std::move(read.values);
   setAside_ = std::move(read.setAside);
   if (setAside_ && setAside_->Empty()) setAside_.reset();
@@ -240,6 +252,7 @@ Variant Preferences::Value(std::string_view key, const Variant& defaultValue) co
 
 void Preferences::SetValue(std::string_view key, const Variant& value) {
   FinishReading();
+  if (setAside_ && setAside_->Rule().numberOf(key)) PutSetAsideBack();
   const Variant* stored = prefs_.Find(key);
   if (stored && *stored == value) return;
   prefs_.SetValue(std::string(key), value);
@@ -271,6 +284,7 @@ void Preferences::RemoveKeyInAnyCase(const std::string& key) {
 
 void Preferences::RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate) {
   FinishReading();
+  if (setAside_ && setAside_->AnyKeyWhere(predicate)) PutSetAsideBack();
   // The streamed entries stand among the dictionary's by index.
   if (streamed_) {
     std::vector<std::size_t> removing;
@@ -286,6 +300,33 @@ void Preferences::TakeOutKeysWhere(const std::function<bool(std::string_view key
   FinishReading();
   prefs_.RemoveWhere(predicate);
   streamed_ = entries;
+}
+
+void Preferences::StoreTexts(std::size_t count, const Dictionary::TextItem& item) {
+  FinishReading();
+  PutSetAsideBack();
+  if (prefs_.StoreTexts(count, item)) changed_ = true;
+}
+
+// The set-aside texts go back into the dictionary at their places, before
+// something stores or removes them there: they are then written once,
+// from the dictionary.
+void Preferences::PutSetAsideBack() {
+  if (!setAside_) return;
+  Dictionary whole;
+  whole.Reserve(prefs_.Count() + setAside_->Count());
+  const StreamedEntries::Put put = [&whole](std::string_view key, std::string_view text) {
+    whole.Append(key, Variant(std::string(text)));
+  };
+  for (std::size_t i = 0; i < prefs_.Count(); ++i) {
+    setAside_->WriteBefore(i, put);
+    whole.Append(prefs_.Key(i), prefs_.ValueAt(i));
+  }
+  setAside_->WriteBefore(prefs_.Count(), put);
+  whole.IndexAppended();
+  prefs_ = std::move(whole);
+  if (streamed_ == setAside_.get()) streamed_ = nullptr;
+  setAside_.reset();
 }
 
 void Preferences::TakeOverSetAside(StreamedEntries* entries) {

@@ -59,7 +59,8 @@ public:
   // Waits for the read, if one is going on, and takes what it read. False
   // when the entries the quick look found are not those the file holds (a
   // file of another layout, one that could not be read): whoever looked at
-  // them must look again.
+  // them must look again. The answer stays the same once the read is taken,
+  // whoever took it.
   bool FinishReading();
 
   // The stored value, or nullptr when the key is absent; valid until the
@@ -71,10 +72,7 @@ public:
   // equality: a text differing only in letter case is a change).
   void SetValue(std::string_view key, const Variant& value);
   // Texts under many keys at once, as Dictionary::StoreTexts stores them.
-  void StoreTexts(std::size_t count, const Dictionary::TextItem& item) {
-    FinishReading();
-    if (prefs_.StoreTexts(count, item)) changed_ = true;
-  }
+  void StoreTexts(std::size_t count, const Dictionary::TextItem& item);
   // Removes the keys the predicate accepts; a removal counts as a change.
   void RemoveKeysWhere(const std::function<bool(std::string_view key)>& predicate);
   // Removes `key` in any letter case, if it is stored; a removal counts as a
@@ -129,6 +127,8 @@ public:
     Dictionary values;
     std::unique_ptr<SetAsideTexts> setAside;
     bool protectFile = false;
+    // The file could not be read and is to be moved aside.
+    bool moveAside = false;
     std::string problem;
   };
 
@@ -138,6 +138,7 @@ private:
   Preferences(std::string_view folderName, std::string_view fileName,
               std::unique_ptr<SetAsideTexts> setAside);
   void Take(Read read);
+  void PutSetAsideBack();
 
   Dictionary prefs_;
   std::filesystem::path file_;
@@ -150,6 +151,8 @@ private:
   std::string lastError_;
   std::string loadProblem_;
   std::unique_ptr<BackgroundRead> background_;
+  // Whether the quick look found what the whole read did (true without one).
+  bool quickLookHeld_ = true;
 };
 
 }  // namespace orvanta

@@ -49,6 +49,17 @@ std::optional<std::string_view> SetAsideTexts::Find(std::size_t number) const {
   return TextAt(run.firstText + (number - run.firstNumber));
 }
 
+bool SetAsideTexts::AnyKeyWhere(const std::function<bool(std::string_view key)>& predicate) const {
+  std::string key;
+  for (const Run& run : runs) {
+    for (std::size_t i = 0; i < run.count; ++i) {
+      rule.keyOf(run.firstNumber + i, key);
+      if (predicate(key)) return true;
+    }
+  }
+  return false;
+}
+
 void SetAsideTexts::WriteBefore(std::size_t index, const Put& put) const {
   auto run = std::lower_bound(runs.begin(), runs.end(), index,
                               [](const Run& run, std::size_t index) { return run.before < index; });

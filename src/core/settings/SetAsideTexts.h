@@ -63,6 +63,9 @@ public:
   const std::vector<Run>& Runs() const { return runs; }
   std::string_view TextAt(std::size_t index) const;
 
+  // Whether the predicate accepts the key of any text.
+  bool AnyKeyWhere(const std::function<bool(std::string_view key)>& predicate) const;
+
   void WriteBefore(std::size_t index, const Put& put) const override;
   void EntriesRemoved(const std::vector<std::size_t>& indices) override;
 

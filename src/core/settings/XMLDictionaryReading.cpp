@@ -240,17 +240,15 @@ bool QuickLook(Dictionary& dictionary, const FolderItem& file, std::string_view 
   std::string error;
   const int descriptor = OpenRegularFile(file.path, true, error);
   if (descriptor < 0) return false;
+  const std::unique_ptr<const int, void (*)(const int*)> closing(&descriptor,
+                                                                 [](const int* open) { ::close(*open); });
   struct stat status {};
-  bool looked = false;
-  if (::fstat(descriptor, &status) == 0) {
-    const ReadAt read = [descriptor](char* into, std::size_t offset, std::size_t bytes) {
-      const ssize_t got = ::pread(descriptor, into, bytes, static_cast<off_t>(offset));
-      return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
-    };
-    looked = QuickLook(dictionary, read, static_cast<std::size_t>(status.st_size), readLater);
-  }
-  ::close(descriptor);
-  return looked;
+  if (::fstat(descriptor, &status) != 0) return false;
+  const ReadAt read = [descriptor](char* into, std::size_t offset, std::size_t bytes) {
+    const ssize_t got = ::pread(descriptor, into, bytes, static_cast<off_t>(offset));
+    return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+  };
+  return QuickLook(dictionary, read, static_cast<std::size_t>(status.st_size), readLater);
 }
 
 bool LoadXML(Dictionary& dictionary, const pugi::xml_document& document) {

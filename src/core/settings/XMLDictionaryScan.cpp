@@ -417,13 +417,14 @@ bool QuickLook(Dictionary& dictionary, const ReadAt& read, std::size_t size, std
     try {
       PieceReader reader(read, size, bufferBytes);
       secondLooked = LookBetween(secondHalf, reader, middle, size, readLater);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      secondLooked = false;
     }
   });
   bool firstLooked = false;
   try {
     firstLooked = LookBetween(dictionary, firstHalf, begin, middle, readLater);
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
     helper.join();
     throw;
   }

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -366,10 +367,13 @@ void MainWindow::open() {
 // whole read does (another program's layout, a file that could not be read),
 // they open again on what the file holds.
 void MainWindow::settleSettings() {
+  const bool lookHeld = prefs.FinishReading();
   if (!settingsPending) return;
   settingsPending = false;
   std::vector<std::string> problems;
-  if (!prefs.FinishReading()) {
+  if (!lookHeld) {
+    // The controls' signals must not start the restore from within here.
+    const QScopedValueRollback<bool> quiet(reverting, true);
     const WorkspaceState state = WorkspaceState::ReadWithoutRows(prefs);
     restoreControls(state);
     restorePlace(state);
@@ -923,6 +927,7 @@ void MainWindow::beginRestoreInSteps() {
 
 void MainWindow::beginRestore() {
   settleSettings();
+  if (phase != RestorePhase::Unopened && phase != RestorePhase::Pending) return;
   phase = RestorePhase::Arriving;
   model->clear();
   try {
@@ -1017,6 +1022,9 @@ WorkspaceState MainWindow::currentState() const {
 // Stores the workspace in the settings and writes their file; false with
 // the reason when it could not (a retry stores all of it again).
 bool MainWindow::storeWorkspace(std::string& error) {
+  // A window closed before the settings were all read stores what they
+  // hold, never what a quick look at them missed.
+  settleSettings();
   try {
     currentState().Write(prefs);
   } catch (const std::bad_alloc&) {

@@ -11,16 +11,11 @@
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
 #include "support/SettingsFolderTest.h"
+#include "support/SettingsText.h"
 #include "support/TempFolder.h"
 
 namespace orvanta {
 namespace {
-
-constexpr std::string_view kHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE xmldict PUBLIC \"-//Tessarine//DTD XMLDICT 1.1//EN\" "
-    "\"http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd\">\n"
-    "<xmldict version=\"1.1\">\n";
 
 // "r.<n>" keys are set aside; "R.<n>" in any other case clashes with them.
 SetAsideRule TestRule() {
@@ -46,7 +41,9 @@ std::string Text(std::string_view key, std::string_view text) {
   return Entry(key, "<string>" + std::string(text) + "</string>");
 }
 
-std::string Document(const std::string& entries) { return std::string(kHead) + entries + "</xmldict>\n"; }
+std::string Document(const std::string& entries) {
+  return std::string(testing::kSettingsHead) + "\n" + entries + "</xmldict>\n";
+}
 
 class SetAsideTextsTest : public testing::SettingsFolderTest {
 protected:
@@ -131,6 +128,35 @@ TEST_F(SetAsideTextsTest, ADamagedFileIsMovedAsideAsBefore) {
   EXPECT_EQ(prefs->KeyCount(), 0u);
   EXPECT_FALSE(prefs->loadProblem().empty());
   EXPECT_TRUE(std::filesystem::exists(file().string() + ".unreadable"));
+}
+
+// Whatever stores or removes a set-aside text puts them all back into the
+// dictionary first, so that each is written once, where it stood.
+TEST_F(SetAsideTextsTest, ChangingASetAsideTextPutsThemBackFirst) {
+  save(kInterleaved);
+  {
+    auto prefs = openSettingAside();
+    prefs->SetValue("r.3", Variant(std::string("D")));
+    prefs->RemoveKeysWhere([](std::string_view key) { return key == "r.1"; });
+    prefs->StoreTexts(1, [](std::size_t, std::string& key, std::string_view& text) {
+      key = "r.0";
+      text = "A";
+    });
+    EXPECT_EQ(prefs->setAsideTexts(), nullptr);
+    ASSERT_TRUE(prefs->Close());
+  }
+  EXPECT_EQ(fileText(),
+            Document(Text("first", "1") + Text("r.0", "A") + Entry("count", "<integer>4</integer>") +
+                     Text("r.3", "D") + Text("r.2", "") + Entry("flag", "<true/>") + Text("r.4", "e")));
+}
+
+// A program that ends before it takes the read (a mistyped option) leaves
+// even an unreadable file where it is.
+TEST_F(SetAsideTextsTest, AReadNeverTakenMovesNothingAside) {
+  save(Document(Text("first", "1") + "\t<key>r.0</key>\n\t<string>a"));
+  { auto prefs = openInBackground(); }
+  EXPECT_TRUE(std::filesystem::exists(file()));
+  EXPECT_FALSE(std::filesystem::exists(file().string() + ".unreadable"));
 }
 
 // Read in the background, the store holds at once what a quick look found:

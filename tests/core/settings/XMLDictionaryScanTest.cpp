@@ -12,11 +12,7 @@
 namespace orvanta {
 namespace {
 
-constexpr std::string_view kHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE xmldict PUBLIC \"-//Tessarine//DTD XMLDICT 1.1//EN\" "
-    "\"http://www.tessarine.com/DTDs/XMLDictionary-1.1.dtd\">\n"
-    "<xmldict version=\"1.1\">";
+constexpr std::string_view kHead = testing::kSettingsHead;
 
 std::string Document(std::string_view entries, std::string_view tail = "\n</xmldict>\n") {
   return std::string(kHead) + std::string(entries) + std::string(tail);

@@ -576,21 +576,55 @@ TEST_F(MainWindowTest, FramesAndTheSwitchComeBackAfterARestart) {
 TEST_F(MainWindowTest, ControlsOpenAgainWhenTheQuickLookMissedAnEntry) {
   start();
   window->convertPair("10 06", "+20 12");
-  window->toEpoch->setFrame(ReferenceFrame::ICRS);
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  window->exactEpochsItem->setChecked(true);
+  const QString converted = cell(0, 2);
   quit();
   std::string text = testing::ReadFile(settingsFile());
-  const std::size_t entry = text.find("\t<key>toFrame</key>\n\t");
-  ASSERT_NE(entry, std::string::npos);
-  text.erase(entry + std::string_view("\t<key>toFrame</key>").size(), 2);
-  text.erase(entry - 1, 1);  // onto the line of the entry before
+  // Each entry onto the line of the entry before it.
+  for (const std::string key : {"toEpochA", "ExactEpochs"}) {
+    const std::size_t entry = text.find("\t<key>" + key + "</key>\n\t");
+    ASSERT_NE(entry, std::string::npos) << key;
+    text.erase(entry + key.size() + std::string_view("\t<key></key>").size(), 2);
+    text.erase(entry - 1, 1);
+  }
   testing::WriteFile(settingsFile(), text);
 
   startBeforeTheList();
   window->restoreRows();
   settle();
-  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::ICRS);
+  EXPECT_TRUE(window->exactEpochsItem->isChecked());
+  EXPECT_EQ(heading(2), "Output RA (B1950.0)");
+  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(cell(0, 2), converted);
+  // The list came back once, and is saved with its row.
+  quit();
+  const std::string saved = testing::ReadFile(settingsFile());
+  EXPECT_NE(saved.find("<key>Contents.RA.0</key>"), std::string::npos);
+  EXPECT_NE(saved.find("<key>nContents</key>\n\t<integer>1</integer>"), std::string::npos);
+}
+
+// A window closed while the settings are still being read stores what the
+// file holds, not what the quick look missed.
+TEST_F(MainWindowTest, ClosingBeforeTheSettingsAreReadKeepsWhatTheLookMissed) {
+  start();
+  window->convertPair("10 06", "+20 12");
+  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  quit();
+  std::string text = testing::ReadFile(settingsFile());
+  const std::size_t entry = text.find("\t<key>toEpochA</key>\n\t");
+  ASSERT_NE(entry, std::string::npos);
+  text.erase(entry + std::string_view("\t<key>toEpochA</key>").size(), 2);
+  text.erase(entry - 1, 1);
+  testing::WriteFile(settingsFile(), text);
+
+  startBeforeTheList();
+  quit();
+  startBeforeTheList();
+  window->restoreRows();
+  settle();
+  EXPECT_EQ(heading(2), "Output RA (1950.0)");
   EXPECT_EQ(window->model->rowCount(), 1);
-  EXPECT_EQ(heading(3), "Output Dec (ICRS)");
 }
 
 // Files of earlier versions have no frame keys; a run that leaves the frames

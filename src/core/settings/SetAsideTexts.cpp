@@ -61,21 +61,17 @@ bool SetAsideTexts::AnyKeyWhere(const std::function<bool(std::string_view key)>&
 }
 
 void SetAsideTexts::WriteBefore(std::size_t index, const Put& put) const {
-  auto run = std::lower_bound(runs.begin(), runs.end(), index,
-                              [](const Run& run, std::size_t index) { return run.before < index; });
   std::string key;
-  for (; run != runs.end() && run->before == index; ++run) {
-    for (std::size_t i = 0; i < run->count; ++i) {
-      rule.keyOf(run->firstNumber + i, key);
-      put(key, TextAt(run->firstText + i));
+  for (const Run& run : PlacesBefore(runs, index)) {
+    for (std::size_t i = 0; i < run.count; ++i) {
+      rule.keyOf(run.firstNumber + i, key);
+      put(key, TextAt(run.firstText + i));
     }
   }
 }
 
 void SetAsideTexts::EntriesRemoved(const std::vector<std::size_t>& indices) {
-  for (Run& run : runs)
-    run.before -= static_cast<std::size_t>(std::lower_bound(indices.begin(), indices.end(), run.before) -
-                                           indices.begin());
+  MovePlacesPastRemoved(runs, indices);
 }
 
 }  // namespace orvanta

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +23,27 @@ public:
   // The dictionary's entries at these indices (ascending) are being removed.
   virtual void EntriesRemoved(const std::vector<std::size_t>& indices) = 0;
 };
+
+// Streamed entries kept in places, each place a run of them standing before
+// the dictionary's entry `before` (a member), the places in the file's
+// order: those that stand before entry `index`.
+template <typename Place>
+std::span<const Place> PlacesBefore(const std::vector<Place>& places, std::size_t index) {
+  const auto first =
+      std::lower_bound(places.begin(), places.end(), index,
+                       [](const Place& place, std::size_t index) { return place.before < index; });
+  const auto last = std::upper_bound(
+      first, places.end(), index, [](std::size_t index, const Place& place) { return index < place.before; });
+  return {first, last};
+}
+
+// The places moved up past the dictionary's entries at these indices
+// (ascending), which are being removed.
+template <typename Place>
+void MovePlacesPastRemoved(std::vector<Place>& places, const std::vector<std::size_t>& indices) {
+  for (Place& place : places)
+    place.before -= static_cast<std::size_t>(std::lower_bound(indices.begin(), indices.end(), place.before) -
+                                             indices.begin());
+}
 
 }  // namespace orvanta

@@ -8,10 +8,11 @@
 #include "core/AtomicFileWriter.h"
 #include "core/settings/Dictionary.h"
 #include "core/settings/FolderItem.h"
-#include "core/settings/SetAsideTexts.h"
 #include "core/settings/StreamedEntries.h"
 
 namespace orvanta {
+
+class SetAsideTexts;
 
 // Why the settings code reads every kind of value (dates, colours, binary
 // data, file references, nested dictionaries and arrays) when the program

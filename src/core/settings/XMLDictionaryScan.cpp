@@ -393,6 +393,25 @@ bool LookBetween(Dictionary& dictionary, PieceReader& reader, std::size_t from, 
   return true;
 }
 
+// The plain read, setting aside when asked and falling back to the whole
+// read when the file does not allow it; `letGo` releases the text once it
+// is read (before the index of a long list is built).
+bool ScanLettingGo(Dictionary& dictionary, std::string_view text, SetAsideTexts* setAside,
+                   const std::function<void()>& letGo) {
+  if (setAside) {
+    const ScanEnd end = ScanSettingAside(dictionary, text, *setAside);
+    if (end == ScanEnd::Malformed) return false;
+    if (end == ScanEnd::Whole) {
+      letGo();
+      return true;
+    }
+  }
+  if (!ScanUnindexed(dictionary, text)) return false;
+  letGo();
+  dictionary.IndexAppended();
+  return true;
+}
+
 }  // namespace
 
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text) {
@@ -447,24 +466,11 @@ bool QuickLook(Dictionary& dictionary, std::string_view text, std::string_view r
 }
 
 bool ScanPlainXML(Dictionary& dictionary, std::string_view text, SetAsideTexts& setAside) {
-  const ScanEnd end = ScanSettingAside(dictionary, text, setAside);
-  if (end == ScanEnd::Malformed) return false;
-  return end == ScanEnd::Whole || ScanPlainXML(dictionary, text);
+  return ScanLettingGo(dictionary, text, &setAside, [] {});
 }
 
 bool ScanPlainXML(Dictionary& dictionary, MappedFile& file, SetAsideTexts* setAside) {
-  if (setAside) {
-    const ScanEnd end = ScanSettingAside(dictionary, file.text(), *setAside);
-    if (end == ScanEnd::Malformed) return false;
-    if (end == ScanEnd::Whole) {
-      file.Release();
-      return true;
-    }
-  }
-  if (!ScanUnindexed(dictionary, file.text())) return false;
-  file.Release();
-  dictionary.IndexAppended();
-  return true;
+  return ScanLettingGo(dictionary, file.text(), setAside, [&file] { file.Release(); });
 }
 
 }  // namespace orvanta::XMLDictionary

@@ -169,11 +169,9 @@ std::uint64_t RowKeyPlaces::tableTextsCheck() const {
 }
 
 void RowKeyPlaces::WriteBefore(std::size_t index, const Put& put) const {
-  auto place = std::lower_bound(places.begin(), places.end(), index,
-                                [](const Place& place, std::size_t index) { return place.before < index; });
   std::string key;
-  for (; place != places.end() && place->before == index; ++place) {
-    for (std::size_t number = place->firstKey; number < place->firstKey + place->keys; ++number) {
+  for (const Place& place : PlacesBefore(places, index)) {
+    for (std::size_t number = place.firstKey; number < place.firstKey + place.keys; ++number) {
       const std::size_t row = number / 2;
       if (row >= table.rowCount()) break;
       KeyOf(number, key);
@@ -183,9 +181,7 @@ void RowKeyPlaces::WriteBefore(std::size_t index, const Put& put) const {
 }
 
 void RowKeyPlaces::EntriesRemoved(const std::vector<std::size_t>& indices) {
-  for (Place& place : places)
-    place.before -= static_cast<std::size_t>(std::lower_bound(indices.begin(), indices.end(), place.before) -
-                                             indices.begin());
+  MovePlacesPastRemoved(places, indices);
 }
 
 }  // namespace orvanta

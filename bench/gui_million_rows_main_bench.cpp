@@ -20,7 +20,7 @@
 #include "core/settings/Preferences.h"
 #include "core/workspace/WorkspaceSettings.h"
 #include "gui/QtText.h"
-#include "gui/shell/Dialogs.h"
+#include "gui/workspace/Dialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/workspace/ResultListModel.h"
 

@@ -12,7 +12,7 @@
 #include "core/settings/Preferences.h"
 #include "core/lists/ListImporter.h"
 #include "gui/RowsPerStep.h"
-#include "gui/shell/Dialogs.h"
+#include "gui/workspace/Dialogs.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ResultListModel.h"

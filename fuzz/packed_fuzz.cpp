@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/lists/CompressingStream.h"
-#include "core/lists/DecodingReader.h"
+#include "core/io/CompressingStream.h"
+#include "core/io/DecodingReader.h"
 
 namespace {
 

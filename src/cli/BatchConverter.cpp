@@ -15,7 +15,7 @@
 #include "cli/SignalCleanup.h"
 #include "cli/WritebackSink.h"
 #include "core/AtomicFileWriter.h"
-#include "core/lists/CompressingStream.h"
+#include "core/io/CompressingStream.h"
 #include "core/lists/ListLineSource.h"
 #include "core/lists/ListRecordWriter.h"
 #include "core/conversion/ResultHeadings.h"

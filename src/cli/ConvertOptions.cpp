@@ -14,7 +14,7 @@
 #include "core/formats/TextMatch.h"
 #include "core/formats/TypographicText.h"
 #include "core/TextCase.h"
-#include "core/workspace/LongitudeLayouts.h"
+#include "core/frames/LongitudeLayouts.h"
 #include "core/lists/ListColumns.h"
 
 namespace orvanta::cli {

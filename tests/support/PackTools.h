@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/lists/Compression.h"
+#include "core/io/Compression.h"
 #include "support/TempFolder.h"
 
 namespace orvanta::testing {

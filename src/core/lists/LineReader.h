@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/lists/DecodingReader.h"
+#include "core/io/DecodingReader.h"
 
 namespace orvanta {
 

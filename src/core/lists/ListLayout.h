@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/LineEnd.h"
-#include "core/ListLayoutNames.h"
+#include "core/lists/ListLayoutNames.h"
 #include "core/lists/CommaSeparated.h"
 
 namespace orvanta {

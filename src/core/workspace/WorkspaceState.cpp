@@ -8,7 +8,7 @@
 
 #include "core/formats/FormatCatalogue.h"
 #include "core/formats/RADecFormat.h"
-#include "core/ListLayoutNames.h"
+#include "core/lists/ListLayoutNames.h"
 #include "core/TextCase.h"
 #include "core/settings/Preferences.h"
 #include "core/workspace/LittleEndian.h"

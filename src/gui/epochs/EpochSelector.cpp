@@ -15,7 +15,7 @@
 #include "gui/QtText.h"
 #include "gui/epochs/EpochDatePicker.h"
 #include "gui/epochs/EpochText.h"
-#include "gui/shell/Popup.h"
+#include "gui/widgets/Popup.h"
 
 namespace orvanta {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "gui/QtText.h"
-#include "gui/shell/Popup.h"
+#include "gui/widgets/Popup.h"
 
 namespace orvanta {
 namespace {

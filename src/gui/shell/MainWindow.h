@@ -10,7 +10,7 @@
 #include "core/epochs/EpochPresets.h"
 #include "core/lists/ListLayout.h"
 #include "core/conversion/CoordinateConverter.h"
-#include "gui/shell/WindowLayout.h"
+#include "gui/widgets/WindowLayout.h"
 
 class QAction;
 class QGroupBox;

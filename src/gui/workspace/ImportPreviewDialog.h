@@ -6,7 +6,7 @@
 
 #include "core/formats/RADecFormat.h"
 #include "core/lists/ListPreview.h"
-#include "gui/workspace/ImportChoice.h"
+#include "core/lists/ImportChoice.h"
 
 class QCheckBox;
 class QComboBox;

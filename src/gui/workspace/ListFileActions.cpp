@@ -10,7 +10,7 @@
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
 #include "gui/RowsPerStep.h"
-#include "gui/shell/Dialogs.h"
+#include "gui/workspace/Dialogs.h"
 #include "gui/workspace/ResultListModel.h"
 
 namespace orvanta {

@@ -6,7 +6,7 @@
 #include "core/conversion/CoordinateConverter.h"
 #include "core/conversion/ResultTable.h"
 #include "core/lists/ListLayout.h"
-#include "gui/workspace/ImportChoice.h"
+#include "core/lists/ImportChoice.h"
 
 class QWidget;
 

@@ -11,7 +11,7 @@
 #include "core/formats/NotationGuess.h"
 #include "core/formats/TypographicText.h"
 #include "gui/QtText.h"
-#include "gui/shell/WindowLayout.h"
+#include "gui/widgets/WindowLayout.h"
 #include "gui/workspace/InputMask.h"
 
 namespace orvanta {

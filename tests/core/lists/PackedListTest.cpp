@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/lists/CompressingStream.h"
+#include "core/io/CompressingStream.h"
 #include "core/lists/LineReader.h"
 #include "core/lists/ListImporter.h"
 #include "core/lists/ListPreview.h"

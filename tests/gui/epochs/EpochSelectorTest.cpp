@@ -13,7 +13,7 @@
 #include "core/Platform.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochDatePicker.h"
-#include "gui/shell/Popup.h"
+#include "gui/widgets/Popup.h"
 
 namespace orvanta {
 namespace {

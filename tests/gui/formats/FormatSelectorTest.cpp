@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "gui/QtText.h"
-#include "gui/shell/Popup.h"
+#include "gui/widgets/Popup.h"
 
 namespace orvanta {
 namespace {

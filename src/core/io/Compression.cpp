@@ -1,4 +1,4 @@
-#include "core/lists/Compression.h"
+#include "core/io/Compression.h"
 
 #include "core/TextCase.h"
 

@@ -1,10 +1,10 @@
-#include "core/lists/DecodingReader.h"
+#include "core/io/DecodingReader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "core/lists/StreamCodec.h"
+#include "core/io/StreamCodec.h"
 
 namespace orvanta {
 namespace {

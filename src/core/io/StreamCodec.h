@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/lists/Compression.h"
+#include "core/io/Compression.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "gui/shell/Popup.h"
+#include "gui/widgets/Popup.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/lists/Compression.h"
+#include "core/io/Compression.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "core/workspace/LongitudeLayouts.h"
+#include "core/frames/LongitudeLayouts.h"
 
 #include <vector>
 

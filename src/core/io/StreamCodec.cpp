@@ -1,4 +1,4 @@
-#include "core/lists/StreamCodec.h"
+#include "core/io/StreamCodec.h"
 
 namespace orvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/lists/StreamCodec.h"
+#include "core/io/StreamCodec.h"
 
 namespace orvanta {
 namespace {

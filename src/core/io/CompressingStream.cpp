@@ -1,9 +1,9 @@
-#include "core/lists/CompressingStream.h"
+#include "core/io/CompressingStream.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "core/lists/StreamCodec.h"
+#include "core/io/StreamCodec.h"
 
 namespace orvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 #include <sys/types.h>
 
-#include "core/lists/Compression.h"
+#include "core/io/Compression.h"
 
 namespace orvanta {
 

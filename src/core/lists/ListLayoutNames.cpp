@@ -1,4 +1,4 @@
-#include "core/ListLayoutNames.h"
+#include "core/lists/ListLayoutNames.h"
 
 #include "core/TextCase.h"
 

@@ -1,4 +1,4 @@
-#include "gui/workspace/ImportChoice.h"
+#include "core/lists/ImportChoice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gui/shell/Dialogs.h"
+#include "gui/workspace/Dialogs.h"
 
 #include "core/AtomicFileWriter.h"
 #include "gui/DisplayText.h"

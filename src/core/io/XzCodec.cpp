@@ -2,7 +2,7 @@
 // the other as one, as the xz tool does.
 #include <lzma.h>
 
-#include "core/lists/StreamCodec.h"
+#include "core/io/StreamCodec.h"
 
 namespace orvanta {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "gui/workspace/ImportChoice.h"
+#include "core/lists/ImportChoice.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
-#include "core/lists/StreamCodec.h"
+#include "core/io/StreamCodec.h"
 
 namespace orvanta {
 namespace {

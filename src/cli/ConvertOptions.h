@@ -86,12 +86,6 @@ struct ConvertOptions {
   double atEpoch() const;
 };
 
-// Why writing a run in the space layout would lose fields, or "": a cell
-// written with blanks reads back as several fields. With --keep a value read
-// from several fields may go back as several (raFields, decFields).
-std::string SpaceLayoutProblem(const ConvertOptions& options, const RADecFormat& inFormat,
-                               std::size_t raFields, std::size_t decFields);
-
 // A format as --in-format and --out-format take it: "HH MM SS|+DD MM SS|N|1|0".
 std::string FormatOptionText(const RADecFormat& format);
 
@@ -106,24 +100,7 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments);
 
 // Reads a format given as its five serialised fields separated by TAB or "|";
 // nullopt with error set for a layout name the catalogue does not have, a
-// flag other than Y or N, or decimals outside 0 to 8.
+// flag other than Y or N, or decimals outside 0 to kMostFormatDecimals.
 std::optional<RADecFormat> ParseFormatOption(const std::string& text, std::string& error);
-
-std::string UsageText();
-std::string FormatListText();
-
-// One option as --help shows it, for the manual page.
-struct OptionDescription {
-  std::string_view group;  // the heading the option starts, "" when it goes on under the one before
-  std::string_view shortName;
-  std::string_view longName;
-  std::string_view valueName;
-  std::vector<std::string_view> helpLines;
-  std::string_view defaultText;
-};
-// Every option in the order and groups of --help.
-std::vector<OptionDescription> OptionDescriptions();
-// What each exit status means, as --help ends.
-std::string_view ExitStatusText();
 
 }  // namespace orvanta::cli

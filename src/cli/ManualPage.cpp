@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/ConvertOptions.h"
+#include "cli/HelpText.h"
 
 namespace orvanta::cli {
 namespace {

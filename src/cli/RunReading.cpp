@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/ColumnChoice.h"
+#include "cli/OptionChecks.h"
 #include "core/lists/ListGuess.h"
 #include "core/lists/ListLineConverter.h"
 

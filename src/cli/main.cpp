@@ -5,6 +5,7 @@
 
 #include "cli/BatchConverter.h"
 #include "cli/ConvertOptions.h"
+#include "cli/HelpText.h"
 #include "cli/OutputFolder.h"
 #include "cli/StandardDescriptors.h"
 #include "Version.h"

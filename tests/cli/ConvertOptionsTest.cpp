@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/ConvertOptions.h"
+#include "cli/HelpText.h"
 #include "core/lists/ListColumns.h"
 #include "core/conversion/CoordinateConverter.h"
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/ConvertOptions.h"
+#include "cli/HelpText.h"
 #include "cli/ManualPage.h"
 #include "support/TempFolder.h"
 

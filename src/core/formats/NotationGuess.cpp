@@ -8,6 +8,7 @@
 #include "core/TrimBlanks.h"
 #include "core/formats/CoordinateText.h"
 #include "core/formats/FieldTexts.h"
+#include "core/formats/RADecFormat.h"
 #include "core/formats/TextMatch.h"
 #include "core/formats/TypographicText.h"
 
@@ -17,7 +18,6 @@ namespace {
 using F = NotationFamily;
 
 constexpr double kHoursPerDay = 24.0;
-constexpr int kMostDecimals = 8;
 constexpr std::string_view kDegreeSign = "°";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -303,7 +303,8 @@ void SettleDecimals(const Column& column, ColumnNotation& notation) {
   bool point = false;
   bool comma = false;
   for (const TextShape& shape : column.shapes) {
-    notation.decimals = std::max(notation.decimals, std::min(shape.fractionDigits, kMostDecimals));
+    notation.decimals =
+        std::max(notation.decimals, std::min(shape.fractionDigits, static_cast<int>(kMostFormatDecimals)));
     point = point || shape.decimal == '.';
     comma = comma || shape.decimal == ',';
   }

@@ -7,6 +7,10 @@
 
 namespace orvanta {
 
+// The most decimals a format offers for each last field: the format
+// choosers, the command line and the notation found in a file stop there.
+inline constexpr std::int64_t kMostFormatDecimals = 8;
+
 // How a pair of equatorial coordinates is written as text and read back: the
 // RA and Dec layouts (names from SupportedRAFormats / SupportedDecFormats,
 // matched ignoring letter case), the decimals of each last field, and whether

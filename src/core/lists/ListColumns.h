@@ -59,11 +59,8 @@ std::string ColumnSpanText(std::size_t column, std::size_t fields);
 // The heading names taken as RA and as Dec when a file with a heading line
 // gives no column choice, compared with letter case and surrounding blanks
 // ignored. They are the names surveys and catalogue services commonly use,
-// in degrees or sexagesimal alike:
-//   RA:  ra, raj2000, _raj2000, ra_j2000, ra2000, ra_icrs, ra_deg, radeg,
-//        ra_hms, rahms, right ascension, right_ascension
-//   Dec: dec, de, decj2000, dej2000, _dej2000, dec_j2000, dec2000, de_icrs,
-//        dec_icrs, dec_deg, decdeg, dec_dms, decdms, declination
+// in degrees or sexagesimal alike (orvanta-convert --help lists them from
+// here).
 inline constexpr std::array<std::string_view, 12> kRAHeadingNames{
     "ra",     "raj2000", "_raj2000", "ra_j2000", "ra2000",          "ra_icrs",
     "ra_deg", "radeg",   "ra_hms",   "rahms",    "right ascension", "right_ascension"};

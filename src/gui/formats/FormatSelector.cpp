@@ -31,7 +31,6 @@ constexpr int kExampleRightGap = kDesignSize.width() - (110 + 188);
 
 constexpr double kExampleRAHours = 15.7851;
 constexpr double kExampleDecDegrees = 22.6751;
-constexpr int kMaxDecimalsRow = 8;
 
 const QColor kGreyText(127, 127, 127);
 
@@ -86,7 +85,7 @@ FormatSelector::FormatSelector(std::string decimalSeparator, QWidget* parent)
   decLabel111 = AddLabel("decLabel111", tr("Dec:"), {76, 134, 25, 20}, true);
 
   for (Popup* decimals : {raDecimals, decDecimals}) {
-    for (int row = 0; row <= kMaxDecimalsRow; ++row) decimals->addItem(QString::number(row));
+    for (int row = 0; row <= kMostFormatDecimals; ++row) decimals->addItem(QString::number(row));
     decimals->setCurrentIndex(0);
   }
 

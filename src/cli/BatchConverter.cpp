@@ -12,6 +12,7 @@
 #include "cli/ChunkPipeline.h"
 #include "cli/ClashingFiles.h"
 #include "cli/RunReading.h"
+#include "cli/RunReport.h"
 #include "cli/SignalCleanup.h"
 #include "cli/WritebackSink.h"
 #include "core/AtomicFileWriter.h"
@@ -73,36 +74,6 @@ bool WriteConverted(const ConvertedChunk& converted, bool strict, ListRecordWrit
   return writer.ok();
 }
 
-// Which frames and instants a run beyond plain FK5 uses, so the user can
-// check them; on standard error, apart from the rows.
-void ReportFrames(const ConvertOptions& options, std::FILE* errors) {
-  const std::string report =
-      "from " + FrameInstantText(options.from(), ".") + " to " + FrameInstantText(options.to(), ".");
-  std::fprintf(errors, "orvanta-convert: %s\n", report.c_str());
-}
-
-// When the stars with motion columns are taken from and to: the defaults
-// follow the frames, so they are worth seeing.
-void ReportMotion(const ConvertOptions& options, const RunReading& reading, std::FILE* errors) {
-  if (!reading.motion.any()) return;
-  const std::string observed = JulianDateText(options.observedEpoch(), ".");
-  const std::string at = options.toFrame == ReferenceFrame::Apparent
-                             ? JulianDateText(options.to().julianDate, ".")
-                             : JulianDateText(options.atEpoch(), ".");
-  std::fprintf(errors, "orvanta-convert: stars with motion move from %s to %s\n", observed.c_str(),
-               at.c_str());
-}
-
-// An equinox far from J2000.0 is converted all the same, with a word that
-// the precession is not meant for it.
-void ReportEpochRange(const ConvertOptions& options, std::FILE* errors) {
-  if (SameFramedEpoch(options.from(), options.to())) return;
-  const auto fromNote = EpochRangeNote(options.from(), "--from " + options.fromEpochText);
-  const auto toNote = EpochRangeNote(options.to(), "--to " + options.toEpochText);
-  for (const auto& note : {fromNote, toNote})
-    if (note) std::fprintf(errors, "orvanta-convert: note: %s\n", note->c_str());
-}
-
 bool OpenFile(std::optional<AtomicFileWriter>& file, const std::string& name, std::FILE* errors) {
   file.emplace(name);
   if (file->open()) return true;
@@ -119,12 +90,6 @@ bool CommitRejects(std::optional<AtomicFileWriter>& rejects, const StreamResult&
   std::fprintf(errors, "orvanta-convert: cannot write %s: %s\n", options.rejectsFile.c_str(),
                rejects->error().c_str());
   return false;
-}
-
-std::string Joined(const std::vector<std::string>& texts) {
-  std::string joined;
-  for (const std::string& text : texts) joined += (joined.empty() ? "" : "; ") + text;
-  return joined;
 }
 
 // A file named .gz, .xz or .zst is written packed; its packed data ends
@@ -159,17 +124,13 @@ StreamResult ConvertStream(const ConvertOptions& options, std::FILE* input, std:
     return result;
   }
   const RunReading& reading = *choice.reading;
-  if (choice.worthSaying)
-    std::fprintf(errors, "orvanta-convert: read with %s\n", Joined(choice.found).c_str());
+  RunReport::Of(options, choice).Write(errors);
   source.expectHeading(reading.headingLine);
   ListRecordWriter writer(WritebackSink(output), reading.writeLayout);
   std::optional<ListRecordWriter> rejectWriter;
   if (rejects) rejectWriter.emplace(ListRecordWriter::StreamSink(rejects), reading.readLayout);
 
   const bool haveHeading = reading.headingLine && source.readHeading();
-  if (options.framed()) ReportFrames(options, errors);
-  ReportEpochRange(options, errors);
-  ReportMotion(options, reading, errors);
   if (options.header) WriteResultHeadings(options, reading.writeLayout, writer);
   // The heading line, like every line --keep copies, goes out as it came in.
   if (haveHeading && options.keep)

@@ -18,7 +18,7 @@
 #include <sys/resource.h>
 
 #include "core/settings/Preferences.h"
-#include "core/workspace/WorkspaceSettings.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "gui/QtText.h"
 #include "gui/workspace/Dialogs.h"
 #include "gui/shell/MainWindow.h"
@@ -68,13 +68,18 @@ public:
   double seconds = -1;
 };
 
+const ResultListModel& ListModel(const MainWindow& window) {
+  return *window.findChild<ResultListModel*>(QStringLiteral("model"));
+}
+
 void WaitFor(const std::function<bool()>& done) {
   while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 int SaveAfterImport(const QString& listFile) {
-  auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-  MainWindow window(*prefs, ".");
+  auto workspace =
+      std::make_unique<SavedWorkspace>(std::make_unique<Preferences>("Orvanta", "Preferences.xml"));
+  MainWindow window(*workspace, ".");
   window.setDialogs(std::make_unique<ScriptedDialogs>(listFile));
   window.open();
   window.show();
@@ -89,27 +94,27 @@ int SaveAfterImport(const QString& listFile) {
   HideTime hidden;
   window.installEventFilter(&hidden);
   window.close();
-  prefs->Close();
-  prefs.reset();
+  workspace->settings().Close();
+  workspace.reset();
   const double saved = Seconds();
   std::printf("rows %d\nimport_s %.3f\nsave_at_exit_s %.3f\nwindow_gone_s %.3f\npeak_MB %.0f\n",
-              window.model->rowCount(), importEnd - importStart, saved - importEnd,
+              ListModel(window).rowCount(), importEnd - importStart, saved - importEnd,
               hidden.seconds - importEnd, PeakMegabytes());
   return 0;
 }
 
 // As the program starts: the settings are opened while Qt starts.
-int StartAndClose(std::future<std::unique_ptr<Preferences>> settings, bool addRow) {
-  auto prefs = settings.get();
-  prefs->MakeFolder();
-  const std::int64_t expected = prefs->IntegerValue("nContents", 0);
+int StartAndClose(std::future<std::unique_ptr<SavedWorkspace>> saved, bool addRow) {
+  auto workspace = saved.get();
+  workspace->settings().MakeFolder();
+  const std::int64_t expected = workspace->settings().IntegerValue("nContents", 0);
   const double settingsRead = Seconds();
-  MainWindow window(*prefs, ".");
+  MainWindow window(*workspace, ".");
   window.open();
   window.show();
   QApplication::processEvents();
   const double shown = Seconds();
-  WaitFor([&] { return window.model->rowCount() >= expected; });
+  WaitFor([&] { return ListModel(window).rowCount() >= expected; });
   // The rows are in; one more turn of the loop paints them.
   QApplication::processEvents();
   const double allRows = Seconds();
@@ -119,13 +124,13 @@ int StartAndClose(std::future<std::unique_ptr<Preferences>> settings, bool addRo
   HideTime hidden;
   window.installEventFilter(&hidden);
   window.close();
-  prefs->Close();
-  prefs.reset();
+  workspace->settings().Close();
+  workspace.reset();
   const double closed = Seconds();
   std::printf(
       "rows %d\nsettings_read_s %.3f\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s "
       "%.3f\nwindow_gone_s %.3f\n",
-      window.model->rowCount(), settingsRead, shown, allRows, peak, closed - closing,
+      ListModel(window).rowCount(), settingsRead, shown, allRows, peak, closed - closing,
       hidden.seconds - closing);
   return 0;
 }
@@ -138,8 +143,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const bool starts =
       argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "change") == 0);
-  std::future<std::unique_ptr<orvanta::Preferences>> settings;
-  if (starts) settings = std::async(std::launch::async, orvanta::OpenWorkspaceSettings);
+  std::future<std::unique_ptr<orvanta::SavedWorkspace>> settings;
+  if (starts) settings = std::async(std::launch::async, orvanta::SavedWorkspace::Open);
   QApplication application(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "save") == 0)
     return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));

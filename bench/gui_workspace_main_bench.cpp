@@ -13,7 +13,9 @@
 #include "core/lists/ListImporter.h"
 #include "gui/RowsPerStep.h"
 #include "gui/workspace/Dialogs.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "gui/shell/MainWindow.h"
+#include "gui/workspace/ResultListModel.h"
 #include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ResultListModel.h"
 
@@ -53,11 +55,11 @@ void SaveLargeList() {
 void RestoreSavedList(benchmark::State& state) {
   SaveLargeList();
   for (auto _ : state) {
-    Preferences prefs("Orvanta", "Preferences.xml");
-    MainWindow window(prefs, ".");
+    SavedWorkspace workspace(std::make_unique<Preferences>("Orvanta", "Preferences.xml"));
+    MainWindow window(workspace, ".");
     window.open();
     window.restoreRows();
-    benchmark::DoNotOptimize(window.model->rowCount());
+    benchmark::DoNotOptimize(window.findChild<ResultListModel*>(QStringLiteral("model"))->rowCount());
     state.PauseTiming();
     window.close();
     state.ResumeTiming();
@@ -137,11 +139,12 @@ void ImportMillionLinesIntoWindow(benchmark::State& state) {
   BenchFolder();
   for (auto _ : state) {
     state.PauseTiming();
-    Preferences prefs("Orvanta", "Preferences.xml");
-    MainWindow window(prefs, ".");
+    SavedWorkspace workspace(std::make_unique<Preferences>("Orvanta", "Preferences.xml"));
+    MainWindow window(workspace, ".");
     window.open();
     window.restoreRows();
-    window.model->clear();
+    ResultListModel& model = *window.findChild<ResultListModel*>(QStringLiteral("model"));
+    model.clear();
     window.show();
     SilentDialogs dialogs;
     state.ResumeTiming();
@@ -149,7 +152,7 @@ void ImportMillionLinesIntoWindow(benchmark::State& state) {
         QString::fromStdString(file.string()), ListLayout::Tab,
         CoordinateConverter(RADecFormat(), RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t2\t2")),
                             2433282.5, 2451544.5),
-        *window.model, dialogs, &window);
+        model, dialogs, &window);
     benchmark::DoNotOptimize(outcome.rowsAdded);
   }
 }

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "core/Platform.h"
-#include "core/workspace/WorkspaceSettings.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "gui/shell/App.h"
 #include "gui/shell/CommandLine.h"
 #include "gui/shell/InstanceLock.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   // long list's file costs the window nothing. The folder is settled first:
   // the environment is Qt's while it starts.
   orvanta::platform::setApplicationDataFolder(orvanta::platform::applicationDataFolder());
-  auto settings = std::async(std::launch::async, orvanta::OpenWorkspaceSettings);
+  auto workspace = std::async(std::launch::async, orvanta::SavedWorkspace::Open);
   orvanta::App app(argc, argv);
   const auto line = orvanta::CommandLine::Parse(app.arguments());
   if (Answered(line)) return 0;
@@ -78,12 +78,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
-  app.Open(settings.get());
+  app.Open(workspace.get());
   int status = 0;
   bool quitUnsaved = false;
   {
-    orvanta::InstanceLock lock(app.prefs->file());
-    orvanta::MainWindow window(*app.prefs, app.decimalSeparator());
+    orvanta::InstanceLock lock(app.workspace->settings().file());
+    orvanta::MainWindow window(*app.workspace, app.decimalSeparator());
     // A logout or `kill` closes the window as its close box does, so the
     // workspace is saved before the program ends.
     orvanta::QuitSignals quitSignals;
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   // Quit without saving after a failed save: nothing more is written, and
   // the status says the workspace was not saved.
   if (quitUnsaved) {
-    app.prefs.reset();
+    app.workspace.reset();
     if (status == 0) status = 1;
   }
   app.Close();

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <new>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -162,6 +163,15 @@ struct Preferences::BackgroundRead {
   Read read;
   std::atomic<bool> done = false;
   std::string readLater;
+  // Guards whenDone and its call against its replacement.
+  std::mutex lock;
+  std::function<void()> whenDone;
+
+  void Finished() {
+    const std::lock_guard<std::mutex> held(lock);
+    done = true;
+    if (whenDone) whenDone();
+  }
 
   ~BackgroundRead() {
     if (worker.joinable()) worker.join();
@@ -194,7 +204,7 @@ Preferences::Preferences(std::string_view folderName, std::string_view fileName,
           [job = job.get(), file = file_, aside = std::make_unique<SetAsideTexts>(setAsideRule)]() mutable {
             GiveWayToTheWindow();
             job->read = ReadFile(file, std::move(aside));
-            job->done = true;
+            job->Finished();
           });
       prefs_ = std::move(quick);
       background_ = std::move(job);
@@ -215,6 +225,18 @@ Preferences::~Preferences() = default;
 Preferences::Preferences(Preferences&&) noexcept = default;
 
 bool Preferences::ReadingInBackground() const { return background_ && !background_->done; }
+
+void Preferences::WhenRead(std::function<void()> call) {
+  if (background_) {
+    const std::lock_guard<std::mutex> held(background_->lock);
+    if (!background_->done) {
+      background_->whenDone = std::move(call);
+      return;
+    }
+    background_->whenDone = nullptr;
+  }
+  if (call) call();
+}
 
 bool Preferences::FinishReading() {
   if (!background_) return quickLookHeld_;

@@ -54,6 +54,11 @@ public:
   void MakeFolder() const;
   // Whether the file is still being read on its worker.
   bool ReadingInBackground() const;
+  // Calls `call` once the worker has read the file: on the worker's thread
+  // when the read is still going on, at once otherwise. A later call (or
+  // nullptr) takes the place of one not yet made; after that returns, the
+  // earlier one is never made.
+  void WhenRead(std::function<void()> call);
   // Whether what the worker read is yet to be taken by FinishReading().
   bool BackgroundReadPending() const { return background_ != nullptr; }
   // Waits for the read, if one is going on, and takes what it read. False

@@ -16,16 +16,16 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
   InstallTranslations(*this, QLocale::system().uiLanguages());
 }
 
-void App::Open(std::unique_ptr<Preferences> settings) {
+void App::Open(std::unique_ptr<SavedWorkspace> saved) {
   separator = ToStdString(QLocale().decimalPoint());
-  prefs = std::move(settings);
-  prefs->MakeFolder();
+  workspace = std::move(saved);
+  workspace->settings().MakeFolder();
 }
 
 void App::Close() {
-  if (!prefs) return;
-  prefs->Close();
-  prefs.reset();
+  if (!workspace) return;
+  workspace->settings().Close();
+  workspace.reset();
 }
 
 }  // namespace orvanta

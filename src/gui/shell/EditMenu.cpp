@@ -47,6 +47,11 @@ EditMenu::EditMenu(QMenu& menu, QTableView& list, QUndoStack& steps, std::functi
       menu, tr("Select &All"), QKeySequence::SelectAll, [](QLineEdit& field) { field.selectAll(); },
       [this] { this->list.selectAll(); });
 
+  for (const auto& [item, name] :
+       {std::pair{undoItem, "undo"}, std::pair{redoItem, "redo"}, std::pair{cutItem, "cut"},
+        std::pair{copyItem, "copy"}, std::pair{pasteItem, "paste"}, std::pair{deleteItem, "delete"},
+        std::pair{selectAllItem, "selectAll"}})
+    item->setObjectName(QLatin1String(name));
   qApp->installEventFilter(this);
   connect(&menu, &QMenu::aboutToShow, this, &EditMenu::update);
   connect(qApp, &QApplication::focusChanged, this, &EditMenu::update);

@@ -30,12 +30,9 @@
 #include "core/Platform.h"
 #include "core/epochs/EpochPresets.h"
 #include "core/formats/FormatCatalogue.h"
-#include "core/settings/Preferences.h"
 #include "core/frames/LongitudeLayouts.h"
 #include "core/conversion/ResultHeadings.h"
-#include "core/workspace/RowKeyPlaces.h"
-#include "core/workspace/StoredRowReader.h"
-#include "core/workspace/WorkspaceState.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
 #include "gui/RowsPerStep.h"
@@ -50,7 +47,8 @@
 #include "gui/workspace/ListFileActions.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
-#include "gui/workspace/RowConversion.h"
+#include "core/workspace/ConvertedAgain.h"
+#include "gui/epochs/PanelStarMotion.h"
 #include "Version.h"
 
 namespace orvanta {
@@ -66,8 +64,6 @@ constexpr int kTitleBarGrip = 48;
 // The saved list begins to arrive this long after the window was made, once
 // it is shown.
 constexpr int kRestoreDelayMs = 500;
-// How often the window looks whether the settings file has been read.
-constexpr int kReadingCheckMs = 20;
 
 // A translated "Format:" may need a few pixels more, up to the chooser
 // 6 pixels to its right.
@@ -84,9 +80,9 @@ Popup* LayoutChooser(QGroupBox* group, const char* objectName) {
 
 }  // namespace
 
-MainWindow::MainWindow(Preferences& prefs, std::string decimalSeparator, QWidget* parent)
+MainWindow::MainWindow(SavedWorkspace& workspace, std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent),
-      prefs(prefs),
+      workspace(workspace),
       decimalSeparator(std::move(decimalSeparator)),
       dialogs(std::make_unique<Dialogs>()) {
   setWindowTitle(tr("Orvanta"));
@@ -105,8 +101,10 @@ MainWindow::MainWindow(Preferences& prefs, std::string decimalSeparator, QWidget
   setMaximumSize(QWIDGETSIZE_MAX, kMaximumHeight + chromeHeight());
   resize(kWidth, kHeight + chromeHeight());
   setAcceptDrops(true);
+  restore = new WorkspaceRestore(
+      workspace, *model, this->decimalSeparator, [this] { return restoreConverter(); }, this);
   connectHandlers();
-  QTimer::singleShot(kRestoreDelayMs, this, &MainWindow::beginRestoreInSteps);
+  restore->beginAfter(kRestoreDelayMs);
 }
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> replacement) { dialogs = std::move(replacement); }
@@ -121,6 +119,7 @@ void MainWindow::place(QWidget* widget, layout::Placement placement) {
 // the panels and list-file groups along the top, the list, then manual entry.
 void MainWindow::buildControls() {
   scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("scroller"));
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
   scroller->setFocusPolicy(Qt::NoFocus);
@@ -133,10 +132,12 @@ void MainWindow::buildControls() {
   buildListFileGroups();
   buildList();
   manualEntry = new ManualEntryGroup(decimalSeparator, content);
+  manualEntry->setObjectName(QStringLiteral("manualEntry"));
   layout::Placement entryPlace = layout::kManualEntry;
   entryPlace.width += manualEntry->widthGrowth();
   place(manualEntry, entryPlace);
   clearButton = new QPushButton(tr("C&lear"), content);
+  clearButton->setObjectName(QStringLiteral("clearButton"));
   place(clearButton, layout::kClearButton);
   clearButton->setEnabled(false);
 }
@@ -167,9 +168,11 @@ int MainWindow::chromeHeight() const {
 
 void MainWindow::buildEpochsAndFormats() {
   fromEpoch = new EpochSelector(decimalSeparator, content);
+  fromEpoch->setObjectName(QStringLiteral("fromEpoch"));
   fromEpoch->setTitle(tr("Input Epoch"));
   place(fromEpoch, layout::kFromEpoch);
   toEpoch = new EpochSelector(decimalSeparator, content);
+  toEpoch->setObjectName(QStringLiteral("toEpoch"));
   toEpoch->setTitle(tr("Output Epoch"));
   place(toEpoch, layout::kToEpoch);
   for (EpochSelector* selector : {fromEpoch, toEpoch}) {
@@ -177,9 +180,11 @@ void MainWindow::buildEpochsAndFormats() {
     selector->setEpochJulian(0);
   }
   inFormat = new FormatSelector(decimalSeparator, content);
+  inFormat->setObjectName(QStringLiteral("inFormat"));
   inFormat->setTitle(tr("Input Format"));
   place(inFormat, layout::kInFormat);
   outFormat = new FormatSelector(decimalSeparator, content);
+  outFormat->setObjectName(QStringLiteral("outFormat"));
   outFormat->setTitle(tr("Output Format"));
   place(outFormat, layout::kOutFormat);
   inFormat->fitLabels();
@@ -188,6 +193,7 @@ void MainWindow::buildEpochsAndFormats() {
 
 void MainWindow::buildList() {
   model = new ResultListModel(this);
+  model->setObjectName(QStringLiteral("model"));
   list = new QTableView(content);
   list->setObjectName(QStringLiteral("list"));
   list->setModel(model);
@@ -219,8 +225,10 @@ void MainWindow::buildList() {
 void MainWindow::buildListFileGroups() {
   importGroup = buildListFileGroup(tr("File Import"), layout::kImport, "fileFormat",
                                    tr("&Import...", "button"), importLayout, importButton);
+  importButton->setObjectName(QStringLiteral("importButton"));
   exportGroup = buildListFileGroup(tr("List Export"), layout::kExport, "ListFormat", tr("E&xport..."),
                                    exportLayout, exportButton);
+  exportButton->setObjectName(QStringLiteral("exportButton"));
 }
 
 QGroupBox* MainWindow::buildListFileGroup(const QString& title, const layout::ListFileGroup& places,
@@ -259,11 +267,7 @@ void MainWindow::buildFileMenu() {
 void MainWindow::buildEditMenu() {
   editMenu = new EditMenu(
       *menuBar()->addMenu(tr("&Edit")), *list, edits->undoStack(), [this] { return busy; }, this);
-  undoItem = editMenu->undoItem;
-  redoItem = editMenu->redoItem;
-  copyItem = editMenu->copyItem;
-  deleteItem = editMenu->deleteItem;
-  selectAllItem = editMenu->selectAllItem;
+  editMenu->setObjectName(QStringLiteral("editMenu"));
   connect(editMenu, &EditMenu::copyRows, this, &MainWindow::copySelectedRows);
   connect(editMenu, &EditMenu::deleteRows, this, &MainWindow::deleteSelectedRows);
   connect(editMenu, &EditMenu::stepTaken, this, [this](const QString& outcome) { showOutcome(outcome); });
@@ -342,24 +346,34 @@ void MainWindow::connectHandlers() {
   // Stored labels that could not be put back are kept only while the list
   // is as it was restored.
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(model, signal, this, [this] { keepStoredBlocks = false; });
-  connect(model, &QAbstractItemModel::modelReset, this, [this] { keepStoredBlocks = false; });
-  connect(model, &QAbstractItemModel::layoutChanged, this, [this] { keepStoredBlocks = false; });
-  connect(model, &QAbstractItemModel::dataChanged, this, [this] { keepStoredBlocks = false; });
+    connect(model, signal, this, [this] { workspace.listChanged(); });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] { workspace.listChanged(); });
+  connect(model, &QAbstractItemModel::layoutChanged, this, [this] { workspace.listChanged(); });
+  connect(model, &QAbstractItemModel::dataChanged, this, [this] { workspace.listChanged(); });
+  connectRestore();
+}
+
+void MainWindow::connectRestore() {
+  connect(restore, &WorkspaceRestore::settling, this, &MainWindow::settleSettings);
+  connect(restore, &WorkspaceRestore::waitingForRead, this,
+          [this] { statusBar()->showMessage(tr("Reading the saved workspace…")); });
+  connect(restore, &WorkspaceRestore::rowsArrived, this, [this](qint64 rowsRead, qint64 rowCount) {
+    statusBar()->showMessage(tr("Restoring the saved list: %1 of %2 rows")
+                                 .arg(QLocale().toString(rowsRead), QLocale().toString(rowCount)));
+  });
+  connect(restore, &WorkspaceRestore::restored, this, &MainWindow::listRestored);
+  connect(restore, &WorkspaceRestore::gaveUp, this, &MainWindow::restoreGivenUp);
 }
 
 void MainWindow::open() {
-  const WorkspaceState state = WorkspaceState::ReadWithoutRows(prefs);
+  const WorkspaceState state = workspace.controls();
   restoreControls(state);
   restorePlace(state);
   applied = currentConversion();
   showEpochRangeNotes();
   manualEntry->raManual->setFocus();
-  if (phase == RestorePhase::Unopened) phase = RestorePhase::Pending;
-  settingsPending = prefs.BackgroundReadPending();
-  std::vector<std::string> problems = state.problems;
-  if (!prefs.loadProblem().empty()) problems.insert(problems.begin(), prefs.loadProblem());
-  tellStoredProblems(problems);
+  restore->windowOpened();
+  tellStoredProblems(state.problems);
 }
 
 // Takes the whole settings file once it is read. The controls were opened
@@ -367,20 +381,14 @@ void MainWindow::open() {
 // whole read does (another program's layout, a file that could not be read),
 // they open again on what the file holds.
 void MainWindow::settleSettings() {
-  const bool lookHeld = prefs.FinishReading();
-  if (!settingsPending) return;
-  settingsPending = false;
   std::vector<std::string> problems;
-  if (!lookHeld) {
+  if (const auto state = workspace.settle(problems)) {
     // The controls' signals must not start the restore from within here.
     const QScopedValueRollback<bool> quiet(reverting, true);
-    const WorkspaceState state = WorkspaceState::ReadWithoutRows(prefs);
-    restoreControls(state);
-    restorePlace(state);
+    restoreControls(*state);
+    restorePlace(*state);
     applied = currentConversion();
-    problems = state.problems;
   }
-  if (!prefs.loadProblem().empty()) problems.insert(problems.begin(), prefs.loadProblem());
   tellStoredProblems(problems);
 }
 
@@ -568,7 +576,7 @@ MainWindow::Conversion MainWindow::currentConversion() const {
 void MainWindow::conversionChanged() {
   // While open() restores the panels one by one, the other panel may still
   // hold no epoch; open() takes the whole conversion once they are all set.
-  if (reverting || phase == RestorePhase::Unopened) return;
+  if (reverting || restore->phase() == RestorePhase::Unopened) return;
   if (const auto problem = longitudeLayoutProblem()) {
     dialogs->message(this, *problem);
     revertConversion();
@@ -872,37 +880,12 @@ void MainWindow::exportList() {
       tr("Exported %1 to %2").arg(RowCountText(model->table().rowCount()), QFileInfo(path).fileName()));
 }
 
-// The saved rows, converted as the list stood when they began to arrive.
-class MainWindow::RowRestore {
-public:
-  RowRestore(const Preferences& prefs, const std::string& decimalSeparator, CoordinateConverter converter,
-             Conversion conversion)
-      : reader(prefs, decimalSeparator), converter(std::move(converter)), conversion(std::move(conversion)) {}
-
-  // Appends the next rows to the model; false once they are all in.
-  bool step(ResultListModel& model) {
-    stored.clear();
-    const bool more = reader.step(kRowsPerStep, stored);
-    for (const StoredRow& row : stored) batch.append(ConvertedAgain(converter, row));
-    model.appendRows(batch);
-    return more;
-  }
-
-  StoredRowReader reader;
-  const CoordinateConverter converter;
-  const Conversion conversion;
-
-private:
-  std::vector<StoredRow> stored;
-  ResultTable batch;
-};
-
 // The Edit items follow the focus, the selection and the undo steps; they
 // go before the controls they look at.
 MainWindow::~MainWindow() {
   delete editMenu;
   // The rows go with the list: the settings must not be written without them.
-  if (rowKeyPlaces) prefs.LoseStreamedEntries();
+  workspace.listGone();
 }
 
 // Whatever changes the list waits for the saved rows, also before they
@@ -910,91 +893,37 @@ MainWindow::~MainWindow() {
 // and an undo step would point at rows it never made. Until the window is
 // open there is no list to change.
 void MainWindow::bringInSavedRows() {
-  if (phase == RestorePhase::Pending || phase == RestorePhase::Arriving) restoreRows();
+  if (restore->rowsToCome()) restore->finishNow();
 }
 
-// Unless the list was already brought in at once.
-void MainWindow::beginRestoreInSteps() {
-  if (phase != RestorePhase::Unopened && phase != RestorePhase::Pending) return;
-  if (prefs.ReadingInBackground()) {
-    statusBar()->showMessage(tr("Reading the saved workspace…"));
-    QTimer::singleShot(kReadingCheckMs, this, &MainWindow::beginRestoreInSteps);
-    return;
-  }
-  beginRestore();
-  restoreInSteps();
+void MainWindow::restoreRows() { restore->finishNow(); }
+
+// The saved rows are converted as the panels stand when they begin to arrive.
+CoordinateConverter MainWindow::restoreConverter() {
+  arriving = currentConversion();
+  return currentConverter();
 }
 
-void MainWindow::beginRestore() {
-  settleSettings();
-  if (phase != RestorePhase::Unopened && phase != RestorePhase::Pending) return;
-  phase = RestorePhase::Arriving;
-  model->clear();
-  try {
-    rowRestore =
-        std::make_unique<RowRestore>(prefs, decimalSeparator, currentConverter(), currentConversion());
-  } catch (const std::bad_alloc&) {
-    giveUpRestore();
-  }
-}
-
-void MainWindow::restoreStep() {
-  if (!rowRestore) return;
-  bool more = false;
-  try {
-    more = rowRestore->step(*model);
-  } catch (const std::bad_alloc&) {
-    giveUpRestore();
-    return;
-  }
-  if (!more) {
-    finishRestore();
-    return;
-  }
-  statusBar()->showMessage(tr("Restoring the saved list: %1 of %2 rows")
-                               .arg(QLocale().toString(static_cast<qint64>(rowRestore->reader.rowsRead())),
-                                    QLocale().toString(static_cast<qint64>(rowRestore->reader.rowCount()))));
+void MainWindow::listRestored(const QStringList& problems) {
+  statusBar()->clearMessage();
+  applied = arriving;
+  edits->forget();
+  selectNewestRow();
+  updateHeadings();
+  if (!problems.isEmpty()) dialogs->message(this, problems.join(QStringLiteral("\n\n")));
+  emit savedListRestored();
 }
 
 // Memory ran out while the saved list came back: it stays in the settings
 // file as it is, and this window saves no list over it.
-void MainWindow::giveUpRestore() {
-  rowRestore.reset();
-  model->clear();
+void MainWindow::restoreGivenUp() {
   statusBar()->clearMessage();
-  phase = RestorePhase::GaveUp;
   edits->forget();
   updateHeadings();
   dialogs->message(this,
                    tr("There is not enough memory to restore the saved list. It stays in the settings file "
                       "as it is; rows added in this window are not saved."));
   emit savedListRestored();
-}
-
-void MainWindow::restoreInSteps() {
-  restoreStep();
-  if (rowRestore) QTimer::singleShot(0, this, &MainWindow::restoreInSteps);
-}
-
-void MainWindow::finishRestore() {
-  statusBar()->clearMessage();
-  applied = rowRestore->conversion;
-  const std::vector<std::string> problems = rowRestore->reader.problems();
-  keepStoredBlocks = rowRestore->reader.labelsLeftOut();
-  rowRestore.reset();
-  rowKeyPlaces = RowKeyPlaces::TakeOut(prefs, model->table());
-  edits->forget();
-  selectNewestRow();
-  phase = RestorePhase::Restored;
-  updateHeadings();
-  tellStoredProblems(problems);
-  emit savedListRestored();
-}
-
-void MainWindow::restoreRows() {
-  if (phase == RestorePhase::Restored || phase == RestorePhase::GaveUp) return;
-  if (!rowRestore) beginRestore();
-  while (rowRestore) restoreStep();
 }
 
 WorkspaceState MainWindow::currentState() const {
@@ -1013,27 +942,7 @@ WorkspaceState MainWindow::currentState() const {
   state.windowLeft = pos().x();
   state.windowTop = pos().y();
   state.contentHeight = contentHeight();
-  if (phase == RestorePhase::Restored) state.listRows = &model->table();
-  state.rowKeyPlaces = rowKeyPlaces.get();
-  state.keepStoredBlocks = keepStoredBlocks;
   return state;
-}
-
-// Stores the workspace in the settings and writes their file; false with
-// the reason when it could not (a retry stores all of it again).
-bool MainWindow::storeWorkspace(std::string& error) {
-  // A window closed before the settings were all read stores what they
-  // hold, never what a quick look at them missed.
-  settleSettings();
-  try {
-    currentState().Write(prefs);
-  } catch (const std::bad_alloc&) {
-    error = ToStdString(tr("out of memory"));
-    return false;
-  }
-  if (prefs.Close()) return true;
-  error = prefs.lastError();
-  return false;
 }
 
 // The workspace is written as the window closes, so that a failure can
@@ -1041,9 +950,20 @@ bool MainWindow::storeWorkspace(std::string& error) {
 // the window open.
 bool MainWindow::saveWorkspace() {
   std::string error;
-  while (!storeWorkspace(error)) {
+  const auto saved = [this, &error] {
+    // A window closed before the settings were all read stores what they
+    // hold, never what a quick look at them missed.
+    settleSettings();
+    try {
+      return workspace.save(currentState(), model->table(), error);
+    } catch (const std::bad_alloc&) {
+      error = ToStdString(tr("out of memory"));
+      return false;
+    }
+  };
+  while (!saved()) {
     const QString text = tr("The workspace could not be saved to %1: %2.")
-                             .arg(ToQString(prefs.file().string()), ToQString(error));
+                             .arg(ToQString(workspace.settings().file().string()), ToQString(error));
     show();
     switch (dialogs->saveFailed(this, text)) {
       case SaveFailureChoice::Retry:
@@ -1078,12 +998,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   closed = true;
   // Rows still arriving stay as they are saved: the restore's phase kept them
   // out of what was written.
-  rowRestore.reset();
+  restore->stop();
   event->accept();
 }
 
 void MainWindow::checkSettingsLock(InstanceLock& lock) {
-  const QString folder = ToQString(prefs.file().parent_path().string());
+  const QString folder = ToQString(workspace.settings().file().parent_path().string());
   switch (lock.state()) {
     case InstanceLock::State::Held:
       return;
@@ -1111,7 +1031,8 @@ void MainWindow::offerLockTakeOver(InstanceLock& lock) {
       tr("The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window "
          "uses these settings, this window can take the lock over and save its workspace when it closes; "
          "otherwise it does not save it, so that the other window's list is kept.\n\nTake the lock over?")
-          .arg(ToQString(prefs.file().parent_path().string()), QuotedFileName(lock.file()), lock.problem());
+          .arg(ToQString(workspace.settings().file().parent_path().string()), QuotedFileName(lock.file()),
+               lock.problem());
   if (!dialogs->question(this, text, tr("Take Over"), tr("Do Not Save"))) {
     stopSaving(tr("Not saving: these settings are marked as in use"), text);
     return;
@@ -1132,7 +1053,8 @@ void MainWindow::settingsHeldElsewhere(const QString& holder, const QString& loc
       tr("Another Orvanta window is using the settings in %1%2. This window works as usual "
          "but does not save its workspace when it closes, so the other window's list is kept. (The "
          "settings are marked as in use by the lock file %3.)")
-          .arg(ToQString(prefs.file().parent_path().string()), holder, QuotedFileName(lockFile));
+          .arg(ToQString(workspace.settings().file().parent_path().string()), holder,
+               QuotedFileName(lockFile));
   stopSaving(tr("Not saving: another window uses these settings"), text);
   dialogs->message(this, text);
 }

@@ -10,7 +10,9 @@
 #include "core/epochs/EpochPresets.h"
 #include "core/lists/ListLayout.h"
 #include "core/conversion/CoordinateConverter.h"
+#include "core/workspace/WorkspaceState.h"
 #include "gui/widgets/WindowLayout.h"
+#include "gui/workspace/WorkspaceRestore.h"
 
 class QAction;
 class QGroupBox;
@@ -31,10 +33,8 @@ class ListEdits;
 struct ImportOutcome;
 class ManualEntryGroup;
 class Popup;
-class Preferences;
 class ResultListModel;
-class RowKeyPlaces;
-struct WorkspaceState;
+class SavedWorkspace;
 
 // The one window: both epochs, both formats, the result list, manual entry,
 // and the list-file choosers and buttons. It restores the whole workspace
@@ -48,8 +48,10 @@ public:
   static constexpr int kMaximumHeight = window_layout::kMaximumHeight;
 
   // decimalSeparator: the locale's, which localised formats, the entry
-  // masks and the epochs' texts use.
-  MainWindow(Preferences& prefs, std::string decimalSeparator, QWidget* parent = nullptr);
+  // masks and the epochs' texts use. The window's controls have object
+  // names ("fromEpoch", "inFormat", "list", "importButton" ...) by which
+  // tests and accessibility tools find them.
+  MainWindow(SavedWorkspace& workspace, std::string decimalSeparator, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The open step: every control restores its state, then the window its
@@ -58,11 +60,9 @@ public:
   // status bar.
   void open();
 
-  // Where the saved list stands: not begun (before and after the window
-  // opened), its rows arriving, all of them in, or given up for want of
-  // memory.
-  enum class RestorePhase { Unopened, Pending, Arriving, Restored, GaveUp };
-  RestorePhase restorePhase() const { return phase; }
+  // Where the saved list stands (see WorkspaceRestore::Phase).
+  using RestorePhase = WorkspaceRestore::Phase;
+  RestorePhase restorePhase() const { return restore->phase(); }
   void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
   // Converts a typed pair and adds it as the list's newest row.
@@ -97,31 +97,6 @@ public:
   // The content area's height, which the settings keep.
   int contentHeight() const;
   void setContentHeight(int height);
-
-  EpochSelector* fromEpoch = nullptr;
-  EpochSelector* toEpoch = nullptr;
-  FormatSelector* inFormat = nullptr;
-  FormatSelector* outFormat = nullptr;
-  QTableView* list = nullptr;
-  ResultListModel* model = nullptr;
-  Popup* importLayout = nullptr;
-  QPushButton* importButton = nullptr;
-  ManualEntryGroup* manualEntry = nullptr;
-  QPushButton* clearButton = nullptr;
-  Popup* exportLayout = nullptr;
-  QPushButton* exportButton = nullptr;
-  QLabel* rowCountLabel = nullptr;
-  QLabel* outcomeLabel = nullptr;      // the last action's outcome, in the status bar
-  QAction* exactEpochsItem = nullptr;  // Options > Exact Epochs
-  QAction* undoItem = nullptr;         // Edit
-  QAction* redoItem = nullptr;
-  QAction* copyItem = nullptr;
-  QAction* deleteItem = nullptr;
-  QAction* selectAllItem = nullptr;
-  QScrollArea* scroller = nullptr;  // holds the content when the window is smaller than it
-  ListEdits* edits = nullptr;
-  EditMenu* editMenu = nullptr;
-  QString lastFolder;  // where the last list file was chosen
 
 signals:
   // The saved list's restore is over, sent once: its rows are all in, or
@@ -159,6 +134,7 @@ private:
   void showRowCount();
   int chromeHeight() const;
   void connectHandlers();
+  void connectRestore();
   void place(QWidget* widget, window_layout::Placement placement);
   void layoutForHeight();
   // The conversion the panels and formats stand for, with "JNow" fixed at
@@ -172,7 +148,6 @@ private:
   bool onAScreen() const;
   void offerLockTakeOver(InstanceLock& lock);
   void stopSaving(const QString& note, const QString& why);
-  bool storeWorkspace(std::string& error);
 
   // What the rows were last converted with, so a cancelled conversion can
   // put it back.
@@ -197,48 +172,54 @@ private:
   bool reconvertList();
   void revertConversion();
 
-  class RowRestore;
   void bringInSavedRows();
-  void beginRestoreInSteps();
-  void beginRestore();
   void settleSettings();
-  void restoreStep();
-  void restoreInSteps();
-  void finishRestore();
-  void giveUpRestore();
+  void listRestored(const QStringList& problems);
+  void restoreGivenUp();
   void restoreControls(const WorkspaceState& state);
   void restorePlace(const WorkspaceState& state);
   WorkspaceState currentState() const;
   bool saveWorkspace();
+  CoordinateConverter restoreConverter();
 
-  Preferences& prefs;
+  SavedWorkspace& workspace;
   const std::string decimalSeparator;
   std::unique_ptr<Dialogs> dialogs;
+  EpochSelector* fromEpoch = nullptr;
+  EpochSelector* toEpoch = nullptr;
+  FormatSelector* inFormat = nullptr;
+  FormatSelector* outFormat = nullptr;
+  QTableView* list = nullptr;
+  ResultListModel* model = nullptr;
+  Popup* importLayout = nullptr;
+  QPushButton* importButton = nullptr;
+  ManualEntryGroup* manualEntry = nullptr;
+  QPushButton* clearButton = nullptr;
+  Popup* exportLayout = nullptr;
+  QPushButton* exportButton = nullptr;
+  QLabel* rowCountLabel = nullptr;
+  QLabel* outcomeLabel = nullptr;      // the last action's outcome, in the status bar
+  QAction* exactEpochsItem = nullptr;  // Options > Exact Epochs
+  QScrollArea* scroller = nullptr;     // holds the content when the window is smaller than it
+  ListEdits* edits = nullptr;
+  EditMenu* editMenu = nullptr;
+  QString lastFolder;  // where the last list file was chosen
   QWidget* content = nullptr;
   QGroupBox* importGroup = nullptr;
   QGroupBox* exportGroup = nullptr;
   std::vector<std::pair<QWidget*, window_layout::Placement>> placements;
-  // The saved list is only written back once it has been restored, so a
-  // window closed in its first half second keeps the list it was given.
-  RestorePhase phase = RestorePhase::Unopened;
-  // The window opened on the quick look at the settings while the file is
-  // still being read.
-  bool settingsPending = false;
-  // The saved rows still arriving; every change to the list first takes the
-  // rest of them in.
-  std::unique_ptr<RowRestore> rowRestore;
-  // Once restored, the rows live in the list alone: the settings keep only
-  // where their keys stand, and the save writes them from the list.
-  std::unique_ptr<RowKeyPlaces> rowKeyPlaces;
+  // Brings the saved list back; the list is only written back once it has
+  // been restored, so a window closed in its first half second keeps the
+  // list it was given.
+  WorkspaceRestore* restore = nullptr;
+  // What the arriving rows are converted with, and what the list's rows were.
+  Conversion arriving;
   Conversion applied;
   bool reverting = false;
   bool closed = false;
   bool busy = false;
   bool savesWorkspace = true;
   bool unsavedQuit = false;
-  // The list is as it was restored, and stored labels could not all be put
-  // back: the stored positions and labels are left as they are.
-  bool keepStoredBlocks = false;
   QString outcomeSummary;  // the status bar's outcome and what its "Details…" shows
   QString outcomeDetails;
 };

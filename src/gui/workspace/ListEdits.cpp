@@ -10,7 +10,7 @@
 #include "gui/QtText.h"
 #include "gui/DisplayText.h"
 #include "gui/workspace/ResultListModel.h"
-#include "gui/workspace/RowConversion.h"
+#include "core/workspace/ConvertedAgain.h"
 #include "gui/workspace/RowsCommand.h"
 
 namespace orvanta {

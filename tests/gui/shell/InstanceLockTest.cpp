@@ -11,6 +11,7 @@
 #include "gui/DisplayText.h"
 #include "gui/shell/InstanceLock.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(SecondWindowTest, SaysSoAndSavesNothing) {
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->text(), "Not saving: another window uses these settings");
   EXPECT_TRUE(note->isVisible());
-  window->exactEpochsItem->setChecked(true);
+  testing::Parts(window).exactEpochsItem->setChecked(true);
   quit();
   EXPECT_EQ(testing::ReadFile(settingsFile()), saved);
 }

@@ -9,6 +9,7 @@
 
 #include "gui/shell/EditMenu.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -20,11 +21,11 @@ protected:
     start();
     for (const auto& [raText, decText] : pairs) window->convertPair(raText, decText);
     activate();
-    window->list->setFocus();
+    testing::Parts(window).list->setFocus();
   }
   void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QRect cell = window->list->visualRect(window->model->index(row, 1));
-    QTest::mouseClick(window->list->viewport(), Qt::LeftButton, modifiers, cell.center());
+    const QRect cell = testing::Parts(window).list->visualRect(testing::Parts(window).model->index(row, 1));
+    QTest::mouseClick(testing::Parts(window).list->viewport(), Qt::LeftButton, modifiers, cell.center());
   }
   void press(QKeySequence::StandardKey key) {
     const QKeyCombination combination = QKeySequence(key)[0];
@@ -32,7 +33,7 @@ protected:
   }
   QStringList rowTexts() {
     QStringList rows;
-    for (int row = 0; row < window->model->rowCount(); ++row) {
+    for (int row = 0; row < testing::Parts(window).model->rowCount(); ++row) {
       QStringList cells;
       for (int column = 0; column < 4; ++column) cells << cell(row, column);
       rows << cells.join(QLatin1Char('|'));
@@ -61,15 +62,15 @@ TEST_F(ListEditTest, ShiftClickAndSelectAllChooseRangesOfRows) {
   startWithRows(kFourPairs);
   clickRow(1);
   clickRow(3, Qt::ShiftModifier);
-  EXPECT_EQ(window->list->selectionModel()->selectedRows().size(), 3);
+  EXPECT_EQ(testing::Parts(window).list->selectionModel()->selectedRows().size(), 3);
   press(QKeySequence::SelectAll);
-  EXPECT_EQ(window->list->selectionModel()->selectedRows().size(), 4);
+  EXPECT_EQ(testing::Parts(window).list->selectionModel()->selectedRows().size(), 4);
 }
 
 // In a text field the editing keys are the field's: Ctrl+C copies its text.
 TEST_F(ListEditTest, CopyInAFieldCopiesTheFieldsText) {
   startWithRows(kFourPairs);
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   clickRow(0);
   ra().setFocus();
@@ -87,14 +88,14 @@ TEST_F(ListEditTest, DeleteRemovesTheSelectedRowsAndUndoRedoTakeItBackAndAgain) 
   press(QKeySequence::Delete);
   EXPECT_EQ(rowTexts(), (QStringList{all[0], all[2]}));
   EXPECT_EQ(outcome(), "Deleted 2 rows - Ctrl+Z undoes it");
-  EXPECT_EQ(window->rowCountLabel->text(), "2 rows");
+  EXPECT_EQ(testing::Parts(window).rowCountLabel->text(), "2 rows");
 
   press(QKeySequence::Undo);
   EXPECT_EQ(rowTexts(), all);
   // The rows that came back are the selection, where they were.
-  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(1, {}));
-  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(3, {}));
-  EXPECT_FALSE(window->list->selectionModel()->isRowSelected(0, {}));
+  EXPECT_TRUE(testing::Parts(window).list->selectionModel()->isRowSelected(1, {}));
+  EXPECT_TRUE(testing::Parts(window).list->selectionModel()->isRowSelected(3, {}));
+  EXPECT_FALSE(testing::Parts(window).list->selectionModel()->isRowSelected(0, {}));
 
   press(QKeySequence::Redo);
   EXPECT_EQ(rowTexts(), (QStringList{all[0], all[2]}));
@@ -106,20 +107,21 @@ TEST_F(ListEditTest, ClearIsOneStepThatUndoBringsBackExactly) {
   const QStringList all = rowTexts();
   std::vector<std::pair<double, double>> positions;
   for (std::size_t row = 0; row < 4; ++row)
-    positions.emplace_back(window->model->table().raHours(row), window->model->table().decDegrees(row));
-  window->clearButton->click();
-  EXPECT_EQ(window->model->rowCount(), 0);
-  EXPECT_FALSE(window->clearButton->isEnabled());
-  EXPECT_TRUE(window->undoItem->isEnabled());
-  EXPECT_EQ(window->undoItem->text(), "&Undo Clear");
+    positions.emplace_back(testing::Parts(window).model->table().raHours(row),
+                           testing::Parts(window).model->table().decDegrees(row));
+  testing::Parts(window).clearButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
+  EXPECT_FALSE(testing::Parts(window).clearButton->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).undoItem->isEnabled());
+  EXPECT_EQ(testing::Parts(window).undoItem->text(), "&Undo Clear");
 
-  window->undoItem->trigger();
+  testing::Parts(window).undoItem->trigger();
   EXPECT_EQ(rowTexts(), all);
   for (std::size_t row = 0; row < 4; ++row) {
-    EXPECT_EQ(window->model->table().raHours(row), positions[row].first);
-    EXPECT_EQ(window->model->table().decDegrees(row), positions[row].second);
+    EXPECT_EQ(testing::Parts(window).model->table().raHours(row), positions[row].first);
+    EXPECT_EQ(testing::Parts(window).model->table().decDegrees(row), positions[row].second);
   }
-  EXPECT_TRUE(window->clearButton->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).clearButton->isEnabled());
   EXPECT_EQ(outcome(), "Undone: Clear");
   // What undo brought back is what the workspace keeps.
   quit();
@@ -133,12 +135,12 @@ TEST_F(ListEditTest, RowsComeBackConvertedAsTheListIsNow) {
   startWithRows(kFourPairs);
   clickRow(2);
   press(QKeySequence::Delete);
-  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t2\t1"));
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");
+  testing::Parts(window).outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t2\t1"));
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");
   const QStringList kept = rowTexts();
   ASSERT_EQ(kept.size(), 3);
   press(QKeySequence::Undo);
-  ASSERT_EQ(window->model->rowCount(), 4);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 4);
   // The same pair typed now gives the same row.
   window->convertPair("18 36", "+38 47");
   EXPECT_EQ(rowTexts()[2], rowTexts()[4]);
@@ -151,11 +153,11 @@ TEST_F(ListEditTest, AnImportIsOneStep) {
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "12 30\t+45 00\n01 02\t-03 04\n23 59\t+89 00\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
-  ASSERT_EQ(window->model->rowCount(), 4);
+  testing::Parts(window).importButton->click();
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 4);
   const QStringList imported = rowTexts();
   EXPECT_EQ(outcome(), "Imported 3 rows from in.txt");
-  window->list->setFocus();
+  testing::Parts(window).list->setFocus();
   press(QKeySequence::Undo);
   EXPECT_EQ(rowTexts(), QStringList{imported[0]});
   press(QKeySequence::Redo);
@@ -165,8 +167,8 @@ TEST_F(ListEditTest, AnImportIsOneStep) {
 TEST_F(ListEditTest, ACancelledOrFailedImportIsNoStep) {
   startWithRows({{"10 06", "+20 12"}});
   dialogs->openAnswer = ToQString((folder / "absent.txt").string());
-  window->importButton->click();
-  EXPECT_FALSE(window->undoItem->isEnabled());
+  testing::Parts(window).importButton->click();
+  EXPECT_FALSE(testing::Parts(window).undoItem->isEnabled());
   EXPECT_TRUE(outcome().startsWith(QString::fromUtf8("Cannot read \u201Cabsent.txt\u201D")));
 }
 
@@ -176,10 +178,10 @@ TEST_F(ListEditTest, NothingBeforeTheRestoredListCanBeUndone) {
   quit();
   start();
   activate();
-  window->list->setFocus();
-  EXPECT_FALSE(window->undoItem->isEnabled());
+  testing::Parts(window).list->setFocus();
+  EXPECT_FALSE(testing::Parts(window).undoItem->isEnabled());
   press(QKeySequence::Undo);
-  EXPECT_EQ(window->model->rowCount(), 4);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 4);
 }
 
 // The list's own menu offers what applies to the rows under it.
@@ -198,7 +200,7 @@ TEST_F(ListEditTest, TheListsMenuCopiesDeletesAndSelectsAll) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    window->list->clearSelection();
+    testing::Parts(window).list->clearSelection();
     if (c.selectFirst) clickRow(0);
     QStringList offered;
     QTimer::singleShot(0, window.get(), [&] {
@@ -212,11 +214,11 @@ TEST_F(ListEditTest, TheListsMenuCopiesDeletesAndSelectsAll) {
       }
       menu->close();
     });
-    emit window->list->customContextMenuRequested(QPoint(5, 5));
+    emit testing::Parts(window).list->customContextMenuRequested(QPoint(5, 5));
     const QString off = c.selectFirst ? "" : " (off)";
     EXPECT_EQ(offered, (QStringList{"&Copy" + off, "&Delete Rows" + off, "Select &All"}));
-    EXPECT_EQ(window->model->rowCount(), c.rowsLeft);
-    EXPECT_EQ(window->list->selectionModel()->selectedRows().size(), c.selectedAfter);
+    EXPECT_EQ(testing::Parts(window).model->rowCount(), c.rowsLeft);
+    EXPECT_EQ(testing::Parts(window).list->selectionModel()->selectedRows().size(), c.selectedAfter);
   }
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Input RA (2000.0)\t"));
 }
@@ -225,18 +227,18 @@ TEST_F(ListEditTest, TheListsMenuCopiesDeletesAndSelectsAll) {
 // delete without a selection, nothing to undo before a step.
 TEST_F(ListEditTest, TheEditItemsAreEnabledWhereTheyCanAct) {
   startWithRows(kFourPairs);
-  window->list->clearSelection();
-  EXPECT_FALSE(window->copyItem->isEnabled());
-  EXPECT_FALSE(window->deleteItem->isEnabled());
-  EXPECT_TRUE(window->selectAllItem->isEnabled());
-  EXPECT_FALSE(window->undoItem->isEnabled());
+  testing::Parts(window).list->clearSelection();
+  EXPECT_FALSE(testing::Parts(window).copyItem->isEnabled());
+  EXPECT_FALSE(testing::Parts(window).deleteItem->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).selectAllItem->isEnabled());
+  EXPECT_FALSE(testing::Parts(window).undoItem->isEnabled());
   clickRow(0);
-  EXPECT_TRUE(window->copyItem->isEnabled());
-  EXPECT_TRUE(window->deleteItem->isEnabled());
-  window->deleteItem->trigger();
-  EXPECT_EQ(window->model->rowCount(), 3);
-  EXPECT_TRUE(window->undoItem->isEnabled());
-  EXPECT_FALSE(window->redoItem->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).copyItem->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).deleteItem->isEnabled());
+  testing::Parts(window).deleteItem->trigger();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 3);
+  EXPECT_TRUE(testing::Parts(window).undoItem->isEnabled());
+  EXPECT_FALSE(testing::Parts(window).redoItem->isEnabled());
 }
 
 // Rows are copied, deleted and selected only from the list itself; undo
@@ -244,20 +246,20 @@ TEST_F(ListEditTest, TheEditItemsAreEnabledWhereTheyCanAct) {
 TEST_F(ListEditTest, RowKeysActOnlyInTheListAndUndoFromAnyButton) {
   startWithRows(kFourPairs);
   clickRow(0);
-  window->exportButton->setFocus();
+  testing::Parts(window).exportButton->setFocus();
   press(QKeySequence::Delete);
-  EXPECT_EQ(window->model->rowCount(), 4);
-  EXPECT_FALSE(window->copyItem->isEnabled());
-  window->list->setFocus();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 4);
+  EXPECT_FALSE(testing::Parts(window).copyItem->isEnabled());
+  testing::Parts(window).list->setFocus();
   press(QKeySequence::Delete);
-  EXPECT_EQ(window->model->rowCount(), 3);
-  window->exportButton->setFocus();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 3);
+  testing::Parts(window).exportButton->setFocus();
   press(QKeySequence::Undo);
-  EXPECT_EQ(window->model->rowCount(), 4);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 4);
   ra().setFocus();
   QTest::keyClicks(&ra(), "1");
   press(QKeySequence::Undo);  // the field's own typing first
-  EXPECT_EQ(window->model->rowCount(), 4);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 4);
   EXPECT_EQ(ManualEntryGroup::EnteredCharacters(ra()), "");
 }
 
@@ -265,14 +267,14 @@ TEST_F(ListEditTest, RowKeysActOnlyInTheListAndUndoFromAnyButton) {
 // with nothing of its own to undo: Undo there still takes the Clear back.
 TEST_F(ListEditTest, UndoInAFieldWithNothingToUndoTakesBackTheListsStep) {
   startWithRows(kFourPairs);
-  window->clearButton->click();
+  testing::Parts(window).clearButton->click();
   ra().setFocus();
   ASSERT_FALSE(ra().isUndoAvailable());
-  EXPECT_EQ(window->undoItem->text(), "&Undo Clear");
+  EXPECT_EQ(testing::Parts(window).undoItem->text(), "&Undo Clear");
   press(QKeySequence::Undo);
-  EXPECT_EQ(window->model->rowCount(), 4);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 4);
   press(QKeySequence::Redo);
-  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
 }
 
 // An open menu takes the keyboard; the items still follow the control
@@ -286,13 +288,13 @@ TEST_F(ListEditTest, TheOpenEditMenuActsOnTheListThatHadTheFocus) {
   // as a window system does: the popup has the keyboard focus
   edit->setFocusPolicy(Qt::StrongFocus);
   edit->setFocus(Qt::PopupFocusReason);
-  window->editMenu->update();
-  EXPECT_TRUE(window->copyItem->isEnabled());
-  EXPECT_TRUE(window->deleteItem->isEnabled());
-  EXPECT_TRUE(window->selectAllItem->isEnabled());
-  window->deleteItem->trigger();
+  testing::Parts(window).editMenu->update();
+  EXPECT_TRUE(testing::Parts(window).copyItem->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).deleteItem->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).selectAllItem->isEnabled());
+  testing::Parts(window).deleteItem->trigger();
   edit->close();
-  EXPECT_EQ(window->model->rowCount(), 3);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 3);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gui/workspace/ListEdits.h"
 #include "support/AllocationLimit.h"
 #include "support/PackTools.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -30,7 +31,8 @@ protected:
   // Sends a drag of mime over the window and drops it; false when the window
   // would not take it.
   bool drop(QMimeData& mime) {
-    const QPoint at = window->list->mapTo(window.get(), window->list->rect().center());
+    const QPoint at =
+        testing::Parts(window).list->mapTo(window.get(), testing::Parts(window).list->rect().center());
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &enter);
     if (!enter.isAccepted()) return false;
@@ -43,8 +45,8 @@ protected:
 TEST_F(ListFileDialogTest, TheDialogsAreTitledAndFilteredForTheChosenLayout) {
   start();
   // Layouts without blanks, so that every list layout can be used.
-  window->inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
-  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
+  testing::Parts(window).outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   window->convertPair("10:06", "+20:12");
   struct Case {
     const char* layout;
@@ -59,10 +61,10 @@ TEST_F(ListFileDialogTest, TheDialogsAreTitledAndFilteredForTheChosenLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
     dialogs->requests.clear();
-    window->importLayout->setValue(c.layout);
-    window->exportLayout->setValue(c.layout);
-    window->importButton->click();
-    window->exportButton->click();
+    testing::Parts(window).importLayout->setValue(c.layout);
+    testing::Parts(window).exportLayout->setValue(c.layout);
+    testing::Parts(window).importButton->click();
+    testing::Parts(window).exportButton->click();
     ASSERT_EQ(dialogs->requests.size(), 2);
     const FileRequest& open = dialogs->requests[0];
     const FileRequest& save = dialogs->requests[1];
@@ -83,44 +85,44 @@ TEST_F(ListFileDialogTest, TheDialogsAreTitledAndFilteredForTheChosenLayout) {
 TEST_F(ListFileDialogTest, TheLastFolderIsRememberedAcrossRuns) {
   start();
   EXPECT_EQ(dialogs->requests.size(), 0);
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   EXPECT_EQ(dialogs->requests.last().folder, "");  // the dialog's own default
   std::filesystem::create_directories(folder / "lists");
   const auto file = folder / "lists" / "in.txt";
   testing::WriteFile(file, "12 30\t+45 00\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
-  window->exportButton->click();
+  testing::Parts(window).importButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_EQ(dialogs->requests.last().folder, ToQString((folder / "lists").string()));
   quit();
   EXPECT_NE(testing::ReadFile(settingsFile()).find("<key>LastFolder</key>"), std::string::npos);
   start();
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_EQ(dialogs->requests.last().folder, ToQString((folder / "lists").string()));
 }
 
 TEST_F(ListFileDialogTest, ARunThatChoosesNoFileWritesNoFolderKey) {
   start();
   window->convertPair("10 06", "+20 12");
-  window->importButton->click();  // cancelled
+  testing::Parts(window).importButton->click();  // cancelled
   quit();
   EXPECT_EQ(testing::ReadFile(settingsFile()).find("LastFolder"), std::string::npos);
 }
 
 TEST_F(ListFileDialogTest, ADroppedFileIsImportedAsImportDoesIt) {
   start();
-  window->importLayout->setValue("Comma-separated");
+  testing::Parts(window).importLayout->setValue("Comma-separated");
   const auto file = folder / "dropped.csv";
   testing::WriteFile(file, "12 30,+45 00\n01 02,-03 04\n");
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(ToQString(file.string()))});
   EXPECT_TRUE(drop(mime));
-  ASSERT_TRUE(QTest::qWaitFor([this] { return window->model->rowCount() == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return testing::Parts(window).model->rowCount() == 2; }));
   EXPECT_EQ(cell(1, 0), "01 02.0");
   EXPECT_EQ(outcome(), "Imported 2 rows from dropped.csv");
-  window->list->setFocus();
-  window->undoItem->trigger();
-  EXPECT_EQ(window->model->rowCount(), 0);
+  testing::Parts(window).list->setFocus();
+  testing::Parts(window).undoItem->trigger();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
 }
 
 // A packed list imports as its text would, known by its content; one cut
@@ -131,8 +133,8 @@ TEST_F(ListFileDialogTest, PackedFilesImportUnpacked) {
   const auto packed = folder / "stars.txt.xz";
   testing::WriteFile(packed, testing::Pack(testing::kPackTools[1], text));
   dialogs->openAnswer = ToQString(packed.string());
-  window->importButton->click();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return window->model->rowCount() == 2; }));
+  testing::Parts(window).importButton->click();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return testing::Parts(window).model->rowCount() == 2; }));
   EXPECT_EQ(cell(1, 0), "01 02.0");
   EXPECT_EQ(outcome(), "Imported 2 rows from stars.txt.xz");
 
@@ -140,8 +142,8 @@ TEST_F(ListFileDialogTest, PackedFilesImportUnpacked) {
   const std::string gzip = testing::Pack(testing::kPackTools[0], text);
   testing::WriteFile(cut, gzip.substr(0, gzip.size() - 6));
   dialogs->openAnswer = ToQString(cut.string());
-  window->importButton->click();
-  EXPECT_EQ(window->model->rowCount(), 2);
+  testing::Parts(window).importButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 2);
   ASSERT_FALSE(dialogs->messages.isEmpty());
   EXPECT_TRUE(dialogs->messages.back().endsWith("the gzip data ends early: the file is cut short"))
       << ToStdString(dialogs->messages.back());
@@ -162,12 +164,12 @@ TEST_F(ListFileDialogTest, LinesThatCouldNotBeReadAreCountedInTheStatusBarWithTh
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\nnothing\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   EXPECT_TRUE(outcome().startsWith("Imported 1 row from in.txt; 2 lines could not be read"));
   EXPECT_TRUE(outcome().contains("Details"));
   dialogs->messages.clear();
   dialogs->reportDetails.clear();
-  emit window->outcomeLabel->linkActivated("details");
+  emit testing::Parts(window).outcomeLabel->linkActivated("details");
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0], "Imported 1 row from in.txt; 2 lines could not be read");
   EXPECT_TRUE(
@@ -184,9 +186,9 @@ TEST_F(ListFileDialogTest, TheReportIsSavedInTheLastFolder) {
   testing::WriteFile(file, "12 30\t+45 00\n25 00\t+45 00\n");
   dialogs->openAnswer = ToQString(file.string());
   dialogs->reportSaveAnswer = ToQString((folder / "reports" / "problems.txt").string());
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   EXPECT_EQ(dialogs->reportFolder, ToQString((folder / "lists").string()));
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_EQ(dialogs->requests.last().folder, ToQString((folder / "reports").string()));
 }
 
@@ -195,7 +197,7 @@ TEST_F(ListFileDialogTest, AnExportSaysWhereTheRowsWent) {
   window->convertPair("10 06", "+20 12");
   window->convertPair("05 35", "-05 23");
   dialogs->saveAnswer = ToQString((folder / "out.tsv").string());
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_EQ(outcome(), "Exported 2 rows to out.tsv");
 }
 
@@ -267,7 +269,7 @@ TEST_F(ListFileDialogTest, OnlyRegularFilesAreImported) {
     const FifoWriter writer(fifo);
     const Watchdog watchdog;
     window->importFile(ToQString(c.file.string()));
-    EXPECT_EQ(window->model->rowCount(), 0);
+    EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
     ASSERT_EQ(dialogs->messages.size(), 1);
     EXPECT_EQ(dialogs->messages[0],
               QString("Cannot read %1: %2").arg(QuotedFileName(ToQString(c.file.string())), c.reason));
@@ -276,7 +278,7 @@ TEST_F(ListFileDialogTest, OnlyRegularFilesAreImported) {
   // A regular file still imports.
   testing::WriteFile(folder / "in.txt", "12 30\t+45 00\n");
   window->importFile(ToQString((folder / "in.txt").string()));
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
 }
 
 std::string ManyPairs(int count) {
@@ -304,13 +306,15 @@ TEST_F(ListFileDialogTest, AnImportThatRunsOutOfMemoryLeavesTheListAsItWas) {
       {"joining the list", small, 2560 * 1024},
   };
   window->importFile(ToQString(large.string()));
-  ASSERT_EQ(window->model->rowCount(), 100'000);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 100'000);
   // An insertion the list announces to its view must also end, or the view
   // and the list part ways.
   int announced = 0;
   int inserted = 0;
-  QObject::connect(window->model, &QAbstractItemModel::rowsAboutToBeInserted, [&announced] { ++announced; });
-  QObject::connect(window->model, &QAbstractItemModel::rowsInserted, [&inserted] { ++inserted; });
+  QObject::connect(testing::Parts(window).model, &QAbstractItemModel::rowsAboutToBeInserted,
+                   [&announced] { ++announced; });
+  QObject::connect(testing::Parts(window).model, &QAbstractItemModel::rowsInserted,
+                   [&inserted] { ++inserted; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     dialogs->messages.clear();
@@ -319,7 +323,7 @@ TEST_F(ListFileDialogTest, AnImportThatRunsOutOfMemoryLeavesTheListAsItWas) {
       window->importFile(ToQString(c.file.string()));
       EXPECT_GT(testing::AllocationLimit::refused(), 0u);
     }
-    EXPECT_EQ(window->model->rowCount(), 100'000);
+    EXPECT_EQ(testing::Parts(window).model->rowCount(), 100'000);
     EXPECT_EQ(announced, inserted);
     EXPECT_EQ(cell(99'999, 0), "15 59.0");
     ASSERT_EQ(dialogs->messages.size(), 1);
@@ -327,7 +331,7 @@ TEST_F(ListFileDialogTest, AnImportThatRunsOutOfMemoryLeavesTheListAsItWas) {
                                         .arg(QuotedFileName(ToQString(c.file.string()))));
   }
   window->importFile(ToQString(small.string()));
-  EXPECT_EQ(window->model->rowCount(), 101'000);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 101'000);
 }
 
 // A label holding a TAB or a line break stays one cell when copied (quoted,
@@ -341,8 +345,9 @@ TEST_F(ListFileDialogTest, LabelsWithTabsOrLineBreaksNeverSplitARow) {
     row.label = label;
     rows.append(row);
   }
-  window->model->appendRows(rows);
-  const QStringList lines = ListEdits::RowsText(*window->model, {0, 1, 2, 3}).split(QLatin1Char('\n'));
+  testing::Parts(window).model->appendRows(rows);
+  const QStringList lines =
+      ListEdits::RowsText(*testing::Parts(window).model, {0, 1, 2, 3}).split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 7);  // the headings, four rows (two of them over two lines), the end
   EXPECT_TRUE(lines[1].startsWith("Alpha\t10 06.0\t"));
   EXPECT_TRUE(lines[2].startsWith("\"tab\there\"\t10 06.0\t"));
@@ -355,29 +360,29 @@ TEST_F(ListFileDialogTest, LabelsWithTabsOrLineBreaksNeverSplitARow) {
   for (const char* layout : {"Tab-separated", "Comma-separated", "Space-separated"}) {
     SCOPED_TRACE(layout);
     dialogs->messages.clear();
-    window->exportLayout->setValue(layout);
-    window->exportButton->click();
+    testing::Parts(window).exportLayout->setValue(layout);
+    testing::Parts(window).exportButton->click();
     EXPECT_FALSE(std::filesystem::exists(file));
     ASSERT_EQ(dialogs->messages.size(), 1);
   }
-  window->exportLayout->setValue("Tab-separated");
+  testing::Parts(window).exportLayout->setValue("Tab-separated");
   dialogs->messages.clear();
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_EQ(dialogs->messages[0],
             "The label of row 3 holds a line break, which would split its line in the list "
             "file. Delete that row to export the list.");
-  window->list->selectRow(2);
+  testing::Parts(window).list->selectRow(2);
   window->deleteSelectedRows();
-  window->list->selectRow(2);
+  testing::Parts(window).list->selectRow(2);
   window->deleteSelectedRows();
   dialogs->messages.clear();
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0],
             "The label of row 2 holds a TAB, which would read back as two fields of a "
             "tab-separated file. Choose the comma-separated format, which keeps it in one.");
-  window->exportLayout->setValue("Comma-separated");
-  window->exportButton->click();
+  testing::Parts(window).exportLayout->setValue("Comma-separated");
+  testing::Parts(window).exportButton->click();
   EXPECT_NE(testing::ReadFile(file).find("\ntab\there,10 06.0,"), std::string::npos)
       << testing::ReadFile(file);
 }
@@ -396,12 +401,12 @@ TEST_F(ListFileDialogTest, AReconversionReachesEveryRowOfEveryStep) {
   testing::WriteFile(folder / "many.txt", text);
   start();
   window->importFile(ToQString((folder / "many.txt").string()));
-  ASSERT_EQ(window->model->rowCount(), kRows);
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
-  ASSERT_EQ(window->model->rowCount(), kRows);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), kRows);
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), kRows);
   // The same epoch on both sides writes each position as it was read.
-  window->outFormat->setFormat(RADecFormat("HH MM\t+DD MM\tN\t1\t1"));
-  window->toEpoch->setSerialised(window->fromEpoch->serialised());
+  testing::Parts(window).outFormat->setFormat(RADecFormat("HH MM\t+DD MM\tN\t1\t1"));
+  testing::Parts(window).toEpoch->setSerialised(testing::Parts(window).fromEpoch->serialised());
   for (int row = 0; row < kRows; ++row) {
     SCOPED_TRACE(row);
     const QString ra = QString("%1 %2.0")

@@ -16,7 +16,7 @@
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
-#include "core/workspace/WorkspaceSettings.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "gui/QtText.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
@@ -26,6 +26,7 @@
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
 #include "support/TempFolder.h"
+#include "support/WindowParts.h"
 
 // The window as main() starts it, with its dialogs answered by the test.
 namespace orvanta {
@@ -123,9 +124,9 @@ protected:
 
   // The same up to the saved list, which is left for the test to restore.
   void startBeforeTheList() {
-    prefs = OpenWorkspaceSettings();
-    prefs->MakeFolder();
-    window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
+    workspace = SavedWorkspace::Open();
+    workspace->settings().MakeFolder();
+    window = std::make_unique<MainWindow>(*workspace, decimalSeparator);
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     window->setDialogs(std::move(fake));
@@ -135,7 +136,8 @@ protected:
 
   // The masks and cue texts follow the input format 10 ms after a change.
   void settle() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->manualEntry->maskTimer.isActive(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !testing::Parts(window).manualEntry->maskTimer.isActive(); }));
   }
 
   // Shortcuts reach only the active window.
@@ -151,22 +153,22 @@ protected:
     return nullptr;
   }
 
-  QString outcome() const { return window->outcomeLabel->text(); }
+  QString outcome() const { return testing::Parts(window).outcomeLabel->text(); }
 
   void quit() {
     window->close();
     window.reset();
-    prefs->Close();
-    prefs.reset();
+    workspace->settings().Close();
+    workspace.reset();
   }
 
   std::filesystem::path settingsFile() const { return folder / "Orvanta" / "Preferences.xml"; }
-  QLineEdit& ra() { return *window->manualEntry->raManual; }
-  QLineEdit& dec() { return *window->manualEntry->decManual; }
-  QPushButton& enter() { return *window->manualEntry->enterButton; }
-  QString cell(int row, int column) { return window->model->cellText(row, column); }
+  QLineEdit& ra() { return *testing::Parts(window).manualEntry->raManual; }
+  QLineEdit& dec() { return *testing::Parts(window).manualEntry->decManual; }
+  QPushButton& enter() { return *testing::Parts(window).manualEntry->enterButton; }
+  QString cell(int row, int column) { return testing::Parts(window).model->cellText(row, column); }
   QString heading(int column) {
-    return window->model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return testing::Parts(window).model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
   }
 
   void enterPair(const QString& raText, const QString& decText) {
@@ -176,7 +178,7 @@ protected:
   }
 
   testing::TempFolder folder;
-  std::unique_ptr<Preferences> prefs;
+  std::unique_ptr<SavedWorkspace> workspace;
   // The locale's decimal separator the window is made with.
   std::string decimalSeparator = ".";
   std::unique_ptr<MainWindow> window;

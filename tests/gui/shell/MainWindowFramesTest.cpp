@@ -6,6 +6,7 @@
 
 #include "core/conversion/CoordinateConverter.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "support/WindowParts.h"
 
 // Frames and epochs in the window: exact presets where a frame needs them,
 // headings that name what the numbers are, frames that keep their epochs,
@@ -19,10 +20,10 @@ protected:
     panel->findChild<Popup*>("framePopup")->setValue(frame);
   }
   QString headingTip(int column) {
-    return window->model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    return testing::Parts(window).model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
   }
   void setOutFormat(const char* descriptor) {
-    window->outFormat->setFormat(RADecFormat(std::string_view(descriptor)));
+    testing::Parts(window).outFormat->setFormat(RADecFormat(std::string_view(descriptor)));
   }
   static void type(QLineEdit* field, const QString& text) {
     field->selectAll();
@@ -37,18 +38,19 @@ protected:
 TEST_F(FramesTest, AnotherFrameMakesThePresetsExactAndTheHeadingsSaySo) {
   start();
   window->convertPair("10 06", "+20 12");
-  chooseFrame(window->toEpoch, "ICRS");
+  chooseFrame(testing::Parts(window).toEpoch, "ICRS");
   EXPECT_EQ(headingTip(0), "FK5, equinox JD 2451545.0");
   EXPECT_EQ(heading(0), "Input RA (FK5 J2000.0)");
   EXPECT_EQ(heading(3), "Output Dec (ICRS)");
   EXPECT_TRUE(outcome().contains("Besselian and Julian epochs"));
   EXPECT_TRUE(dialogs->messages.isEmpty());
   const ResultRow expected =
-      CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+      CoordinateConverter(testing::Parts(window).inFormat->format(),
+                          testing::Parts(window).outFormat->format(),
                           FramedEpoch{ReferenceFrame::FK5, 2451545.0}, FramedEpoch{ReferenceFrame::ICRS, 0})
           .Convert("10 06", "+20 12");
   EXPECT_EQ(cell(0, 2), ToQString(expected.outputRA));
-  chooseFrame(window->toEpoch, "FK5");
+  chooseFrame(testing::Parts(window).toEpoch, "FK5");
   EXPECT_EQ(headingTip(0), "FK5, equinox JD 2451544.5");
   EXPECT_EQ(heading(0), "Input RA (2000.0)");
 }
@@ -57,10 +59,10 @@ TEST_F(FramesTest, AnotherFrameMakesThePresetsExactAndTheHeadingsSaySo) {
 // and the export alike.
 TEST_F(FramesTest, HeadingsNameExactEpochsAndDates) {
   start();
-  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"2026-12-14"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"2026-12-14"})");
   EXPECT_EQ(heading(2), "Output RA (2026-12-14)");
-  window->exactEpochsItem->trigger();
-  window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).exactEpochsItem->trigger();
+  testing::Parts(window).fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   EXPECT_EQ(heading(0), "Input RA (B1950.0)");
   EXPECT_EQ(heading(3), "Output Dec (2026-12-14)");
   window->convertPair("10 06", "+20 12");
@@ -74,14 +76,14 @@ TEST_F(FramesTest, HeadingsNameExactEpochsAndDates) {
 // their FK5 values.
 TEST_F(FramesTest, AFrameGetsItsEpochBack) {
   start();
-  window->fromEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"1975-07-02"})");
+  testing::Parts(window).fromEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"1975-07-02"})");
   window->convertPair("10 06", "+20 12");
   const QString before = cell(0, 2);
-  chooseFrame(window->fromEpoch, "FK4");
+  chooseFrame(testing::Parts(window).fromEpoch, "FK4");
   EXPECT_EQ(heading(0), "Input RA (FK4 B1950.0)");
   EXPECT_NE(cell(0, 2), before);
-  chooseFrame(window->fromEpoch, "FK5");
-  EXPECT_EQ(window->fromEpoch->epoch()->isoDate(), "1975-07-02");
+  chooseFrame(testing::Parts(window).fromEpoch, "FK5");
+  EXPECT_EQ(testing::Parts(window).fromEpoch->epoch()->isoDate(), "1975-07-02");
   EXPECT_EQ(heading(0), "Input RA (1975-07-02)");
   EXPECT_EQ(cell(0, 2), before);
 }
@@ -91,25 +93,26 @@ TEST_F(FramesTest, AFrameGetsItsEpochBack) {
 TEST_F(FramesTest, TypedExactEpochsConvertAndComeBack) {
   platform::setUtcClock([] { return CalendarDateTime{2026, 12, 13, 9, 30, 0}; });
   start();
-  window->exactEpochsItem->trigger();
+  testing::Parts(window).exactEpochsItem->trigger();
   window->convertPair("10 06", "+20 12");
-  QLineEdit* box = window->toEpoch->findChild<Popup*>("epochPopup")->lineEdit();
+  QLineEdit* box = testing::Parts(window).toEpoch->findChild<Popup*>("epochPopup")->lineEdit();
   ASSERT_TRUE(box);
   type(box, "J2016.0");
   EXPECT_EQ(heading(2), "Output RA (J2016.0)");
   EXPECT_EQ(headingTip(2), "FK5, equinox JD 2457389.0");
   const ResultRow expected =
-      CoordinateConverter(window->inFormat->format(), window->outFormat->format(), 2451545.0, 2457389.0)
+      CoordinateConverter(testing::Parts(window).inFormat->format(),
+                          testing::Parts(window).outFormat->format(), 2451545.0, 2457389.0)
           .Convert("10 06", "+20 12");
   EXPECT_EQ(cell(0, 2), ToQString(expected.outputRA));
-  window->fromEpoch->findChild<Popup*>("epochPopup")->setValue("JNow");
+  testing::Parts(window).fromEpoch->findChild<Popup*>("epochPopup")->setValue("JNow");
   EXPECT_EQ(heading(0), "Input RA (2026-12-13 09:30 UTC)");
   EXPECT_EQ(headingTip(0), "FK5, equinox JD 2461387.89583");
   quit();
   platform::setUtcClock(nullptr);
   start();
   EXPECT_EQ(heading(2), "Output RA (J2016.0)");
-  EXPECT_EQ(window->toEpoch->epochJulian(), 2457389.0);
+  EXPECT_EQ(testing::Parts(window).toEpoch->epochJulian(), 2457389.0);
 }
 
 // FK4's epoch of observation: its field shows whole, and a new epoch
@@ -118,9 +121,9 @@ TEST_F(FramesTest, Fk4HasItsEpochOfObservation) {
   start();
   setOutFormat("HH MM SS\t+DD MM SS\tN\t4\t3");  // fine enough for a few mas
   window->convertPair("10 06", "+20 12");
-  chooseFrame(window->fromEpoch, "FK4");
-  auto* label = window->fromEpoch->findChild<QLabel*>("observedLabel");
-  auto* field = window->fromEpoch->findChild<QLineEdit*>("observedField");
+  chooseFrame(testing::Parts(window).fromEpoch, "FK4");
+  auto* label = testing::Parts(window).fromEpoch->findChild<QLabel*>("observedLabel");
+  auto* field = testing::Parts(window).fromEpoch->findChild<QLineEdit*>("observedField");
   ASSERT_TRUE(label && field);
   ASSERT_TRUE(label->isVisible() && field->isVisible());
   EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
@@ -133,14 +136,15 @@ TEST_F(FramesTest, Fk4HasItsEpochOfObservation) {
 // The same epoch and frame on both sides give every row back as it was read.
 TEST_F(FramesTest, TheSameEpochAndFrameAreTheIdentity) {
   start();
-  window->inFormat->setFormat(RADecFormat(std::string_view("DDD°MM'SS\"\t+DD°MM'SS\"\tN\t8\t8")));
+  testing::Parts(window).inFormat->setFormat(
+      RADecFormat(std::string_view("DDD°MM'SS\"\t+DD°MM'SS\"\tN\t8\t8")));
   setOutFormat("DDD°MM'SS\"\t+DD°MM'SS\"\tN\t8\t8");
   for (const char* frame : {"FK5", "Galactic", "Ecliptic"}) {
     SCOPED_TRACE(frame);
-    chooseFrame(window->fromEpoch, frame);
-    chooseFrame(window->toEpoch, frame);
+    chooseFrame(testing::Parts(window).fromEpoch, frame);
+    chooseFrame(testing::Parts(window).toEpoch, frame);
     window->convertPair("123°45'06.12345678\"", "+45°00'00.12345678\"");
-    const int row = window->model->rowCount() - 1;
+    const int row = testing::Parts(window).model->rowCount() - 1;
     EXPECT_EQ(cell(row, 2), "123°45'06.12345678\"");
     EXPECT_EQ(cell(row, 3), "+45°00'00.12345678\"");
   }
@@ -150,8 +154,8 @@ TEST_F(FramesTest, TheSameEpochAndFrameAreTheIdentity) {
 TEST_F(FramesTest, AFarEpochIsTakenWithANote) {
   start();
   window->convertPair("10 06", "+20 12");
-  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
-  EXPECT_EQ(window->model->rowCount(), 1);
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(heading(2), "Output RA (9999-12-31)");
   EXPECT_EQ(outcome(),
             "The output epoch 9999-12-31 is more than 2,000 years from J2000.0: the IAU 1976 precession is "
@@ -163,7 +167,7 @@ TEST_F(FramesTest, AFarEpochIsTakenWithANote) {
 TEST_F(FramesTest, TheStartNotesOnlyASavedFarEpoch) {
   start();
   EXPECT_EQ(outcome(), "");
-  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"9999-12-31"})");
   quit();
 
   start();
@@ -178,29 +182,29 @@ TEST_F(FramesTest, GalacticAndEclipticLongitudesAreDegrees) {
   start();
   window->convertPair("17 45.6", "-28 56.2");
   const QString fk5 = cell(0, 2);
-  chooseFrame(window->toEpoch, "Galactic");
+  chooseFrame(testing::Parts(window).toEpoch, "Galactic");
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(
       dialogs->messages[0].startsWith("Galactic longitudes (l) are angles in degrees: choose one of "
                                       "the RA degree layouts DDD, DDD MM, DDD MM SS"));
-  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::FK5);
+  EXPECT_EQ(testing::Parts(window).toEpoch->frame(), ReferenceFrame::FK5);
   EXPECT_EQ(cell(0, 2), fk5);
 
   setOutFormat("DDD\t+DD\tN\t3\t3");
-  chooseFrame(window->toEpoch, "Galactic");
-  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::Galactic);
+  chooseFrame(testing::Parts(window).toEpoch, "Galactic");
+  EXPECT_EQ(testing::Parts(window).toEpoch->frame(), ReferenceFrame::Galactic);
   EXPECT_EQ(heading(2), "Output l (Galactic)");
   EXPECT_EQ(heading(3), "Output b (Galactic)");
   // The Galactic centre, to the input's tenth of a minute.
   EXPECT_TRUE(cell(0, 2).startsWith("359.9") || cell(0, 2).startsWith("000.0")) << ToStdString(cell(0, 2));
 
-  auto* raLayout = window->outFormat->findChild<QComboBox*>("RAFormat");
+  auto* raLayout = testing::Parts(window).outFormat->findChild<QComboBox*>("RAFormat");
   ASSERT_NE(raLayout, nullptr);
   raLayout->setCurrentIndex(raLayout->findText("HH MM SS"));  // as a user's choice does
   EXPECT_EQ(dialogs->messages.size(), 2);
-  EXPECT_EQ(window->outFormat->format().raFormat, "DDD");
+  EXPECT_EQ(testing::Parts(window).outFormat->format().raFormat, "DDD");
 
-  chooseFrame(window->toEpoch, "Ecliptic");
+  chooseFrame(testing::Parts(window).toEpoch, "Ecliptic");
   EXPECT_EQ(heading(2), "Output \u03bb (Ecliptic J2000.0)");
   EXPECT_EQ(heading(1), "Input Dec (FK5 J2000.0)");
 }
@@ -210,7 +214,7 @@ TEST_F(FramesTest, GalacticAndEclipticLongitudesAreDegrees) {
 TEST_F(FramesTest, AStoredGalacticSideWithAnHourLayoutComesBackAsFk5) {
   start();
   setOutFormat("DDD\t+DD\tN\t3\t3");
-  chooseFrame(window->toEpoch, "Galactic");
+  chooseFrame(testing::Parts(window).toEpoch, "Galactic");
   quit();
   std::string bytes = testing::ReadFile(settingsFile());
   const std::string degrees = "<string>DDD\t+DD\tN\t3\t3</string>";
@@ -219,7 +223,7 @@ TEST_F(FramesTest, AStoredGalacticSideWithAnHourLayoutComesBackAsFk5) {
   bytes.replace(at, degrees.size(), "<string>HH\t+DD\tN\t3\t3</string>");
   testing::WriteFile(settingsFile(), bytes);
   start();
-  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::FK5);
+  EXPECT_EQ(testing::Parts(window).toEpoch->frame(), ReferenceFrame::FK5);
   EXPECT_EQ(heading(2), "Output RA (2000.0)");
   EXPECT_EQ(outcome(),
             "Galactic longitudes need an RA degree layout (DDD \u2026): the output frame is FK5 again");

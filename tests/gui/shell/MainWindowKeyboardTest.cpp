@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "gui/shell/MainWindowFixture.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -30,16 +31,16 @@ TEST_F(KeyboardTest, TheFocusStartsInTheRAField) {
 TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
   startActive();
   window->convertPair("10 06", "+20 12");  // Clear is enabled, Enter is not
-  window->importLayout->setFocus();
+  testing::Parts(window).importLayout->setFocus();
   const std::vector<std::pair<const char*, QWidget*>> order = {
-      {"Import...", window->importButton},
-      {"export layout", window->exportLayout},
-      {"Export...", window->exportButton},
-      {"list", window->list},
+      {"Import...", testing::Parts(window).importButton},
+      {"export layout", testing::Parts(window).exportLayout},
+      {"Export...", testing::Parts(window).exportButton},
+      {"list", testing::Parts(window).list},
       {"RA", &ra()},
       {"Dec", &dec()},
-      {"mask", window->manualEntry->maskBox},
-      {"Clear", window->clearButton},
+      {"mask", testing::Parts(window).manualEntry->maskBox},
+      {"Clear", testing::Parts(window).clearButton},
   };
   for (const auto& [name, widget] : order) {
     SCOPED_TRACE(name);
@@ -48,7 +49,7 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrder) {
   }
   // and round to the top: the input epoch panel's first control
   pressTab();
-  EXPECT_TRUE(window->fromEpoch->isAncestorOf(QApplication::focusWidget()))
+  EXPECT_TRUE(testing::Parts(window).fromEpoch->isAncestorOf(QApplication::focusWidget()))
       << QApplication::focusWidget()->metaObject()->className() << " "
       << ToStdString(QApplication::focusWidget()->objectName());
 }
@@ -75,12 +76,13 @@ TEST_F(KeyboardTest, AccessKeysAreUniqueAndReachTheirControls) {
     std::function<bool()> done;
   };
   window->convertPair("10 06", "+20 12");
-  const bool masked = window->manualEntry->maskBox->isChecked();
+  const bool masked = testing::Parts(window).manualEntry->maskBox->isChecked();
   const Case cases[] = {
       {"Dec:", Qt::Key_D, [&] { return QApplication::focusWidget() == &dec(); }},
       {"RA:", Qt::Key_R, [&] { return QApplication::focusWidget() == &ra(); }},
-      {"Use data entry mask", Qt::Key_M, [&] { return window->manualEntry->maskBox->isChecked() != masked; }},
-      {"Clear", Qt::Key_L, [&] { return window->model->rowCount() == 0; }},
+      {"Use data entry mask", Qt::Key_M,
+       [&] { return testing::Parts(window).manualEntry->maskBox->isChecked() != masked; }},
+      {"Clear", Qt::Key_L, [&] { return testing::Parts(window).model->rowCount() == 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,8 +108,8 @@ TEST_F(KeyboardTest, TheMenusCarryThePlatformsStandardKeys) {
   const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
   EXPECT_EQ(menuItem("E&xit")->shortcuts(),
             quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence("Ctrl+Q")} : quitKeys);
-  EXPECT_EQ(window->undoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
-  EXPECT_EQ(window->redoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+  EXPECT_EQ(testing::Parts(window).undoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+  EXPECT_EQ(testing::Parts(window).redoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
   for (const char* item : {"&Export...", "&Clear List"})
     EXPECT_NE(menuItem(QString::fromUtf8(item)), nullptr);
 }
@@ -120,24 +122,24 @@ TEST_F(KeyboardTest, QuitKeysCloseTheWindowAndKeepTheWorkspace) {
   EXPECT_FALSE(window->isVisible());
   quit();
   start();
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
 }
 
 TEST_F(KeyboardTest, ReturnOnAPairThatDoesNotReadSaysWhyInTheStatusBar) {
   startActive();
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   ra().setText("25 00");
   dec().setText("");
   QTest::keyClick(&ra(), Qt::Key_Return);
-  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
   EXPECT_EQ(outcome(), "Not entered. RA: Hours must be non-negative and less than 24; Dec: No data!");
   ra().setText("23 00");
   dec().setText("+45 00");
   QTest::keyClick(&ra(), Qt::Key_Return);
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(outcome(), "Added 23 00.0 +45 00.0");
-  EXPECT_EQ(window->rowCountLabel->text(), "1 row");
+  EXPECT_EQ(testing::Parts(window).rowCountLabel->text(), "1 row");
 }
 
 // The fields a pair was just entered from are empty, not wrong; what is
@@ -146,7 +148,7 @@ TEST_F(KeyboardTest, FieldsEmptiedByAnEntryAreNotShownAsErrors) {
   startActive();
   for (QLineEdit* field : {&ra(), &dec()})  // nor at start
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   ra().setText("12 30");
   dec().setText("+45 00");

@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 
 #include "gui/shell/MainWindowFixture.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -17,40 +18,41 @@ class WindowSizeTest : public MainWindowTest {
 protected:
   // Every control a user can reach, with a name for the trace.
   std::vector<std::pair<const char*, QWidget*>> controls() {
-    return {{"input epoch", window->fromEpoch},
-            {"output epoch", window->toEpoch},
-            {"input format", window->inFormat},
-            {"output format", window->outFormat},
-            {"import", window->importButton},
-            {"export", window->exportButton},
-            {"list", window->list},
+    return {{"input epoch", testing::Parts(window).fromEpoch},
+            {"output epoch", testing::Parts(window).toEpoch},
+            {"input format", testing::Parts(window).inFormat},
+            {"output format", testing::Parts(window).outFormat},
+            {"import", testing::Parts(window).importButton},
+            {"export", testing::Parts(window).exportButton},
+            {"list", testing::Parts(window).list},
             {"RA", &ra()},
-            {"mask", window->manualEntry->maskBox},
-            {"Clear", window->clearButton}};
+            {"mask", testing::Parts(window).manualEntry->maskBox},
+            {"Clear", testing::Parts(window).clearButton}};
   }
-  QWidget* content() { return window->scroller->widget(); }
+  QWidget* content() { return testing::Parts(window).scroller->widget(); }
   int rightGap(const QWidget* widget) { return content()->width() - widget->geometry().right() - 1; }
 };
 
 TEST_F(WindowSizeTest, TheListGrowsWithTheWindowAndThePanelsKeepTheirPlaces) {
   start();
   std::vector<QRect> panels;
-  for (QWidget* panel : {static_cast<QWidget*>(window->fromEpoch), static_cast<QWidget*>(window->inFormat),
-                         static_cast<QWidget*>(window->outFormat)})
+  for (QWidget* panel : {static_cast<QWidget*>(testing::Parts(window).fromEpoch),
+                         static_cast<QWidget*>(testing::Parts(window).inFormat),
+                         static_cast<QWidget*>(testing::Parts(window).outFormat)})
     panels.push_back(panel->geometry());
   const int grownWidth = MainWindow::kWidth + 300;
   window->resize(grownWidth, window->height() + 200);
   EXPECT_EQ(content()->width(), grownWidth);
   EXPECT_EQ(window->contentHeight(), MainWindow::kHeight + 200);
-  EXPECT_EQ(window->list->width(), 853 + 300);
-  EXPECT_EQ(rightGap(window->list), 20);
-  EXPECT_EQ(window->list->height(), 222 + 200);
-  EXPECT_EQ(window->fromEpoch->geometry(), panels[0]);
-  EXPECT_EQ(window->inFormat->geometry(), panels[1]);
-  EXPECT_EQ(window->outFormat->geometry(), panels[2]);
+  EXPECT_EQ(testing::Parts(window).list->width(), 853 + 300);
+  EXPECT_EQ(rightGap(testing::Parts(window).list), 20);
+  EXPECT_EQ(testing::Parts(window).list->height(), 222 + 200);
+  EXPECT_EQ(testing::Parts(window).fromEpoch->geometry(), panels[0]);
+  EXPECT_EQ(testing::Parts(window).inFormat->geometry(), panels[1]);
+  EXPECT_EQ(testing::Parts(window).outFormat->geometry(), panels[2]);
   // Clear stays under the list's right end.
-  EXPECT_EQ(window->clearButton->pos(), QPoint(802 + 300, MainWindow::kHeight + 200 - 72));
-  EXPECT_EQ(window->manualEntry->pos(), QPoint(20, MainWindow::kHeight + 200 - 79));
+  EXPECT_EQ(testing::Parts(window).clearButton->pos(), QPoint(802 + 300, MainWindow::kHeight + 200 - 72));
+  EXPECT_EQ(testing::Parts(window).manualEntry->pos(), QPoint(20, MainWindow::kHeight + 200 - 79));
 }
 
 // At QT_SCALE_FACTOR=2 a 1400 x 1000 screen is 700 x 500 of the window's
@@ -67,9 +69,10 @@ TEST_F(WindowSizeTest, TheSmallestWindowFitsAScaledScreenAndReachesEveryControl)
   EXPECT_EQ(window->size(), window->minimumSize());
   for (const auto& [name, widget] : controls()) {
     SCOPED_TRACE(name);
-    window->scroller->ensureWidgetVisible(widget);
-    const QRect viewport = window->scroller->viewport()->rect();
-    const QRect shown(widget->mapTo(window->scroller->viewport(), QPoint(0, 0)), widget->size());
+    testing::Parts(window).scroller->ensureWidgetVisible(widget);
+    const QRect viewport = testing::Parts(window).scroller->viewport()->rect();
+    const QRect shown(widget->mapTo(testing::Parts(window).scroller->viewport(), QPoint(0, 0)),
+                      widget->size());
     // a control larger than the view shows as much of itself as fits
     if (widget->width() <= viewport.width() && widget->height() <= viewport.height())
       EXPECT_TRUE(viewport.contains(shown));
@@ -100,8 +103,8 @@ TEST_F(WindowSizeTest, NoLabelIsNarrowerThanItsText) {
 // The fields show a position typed with eight decimals whole.
 TEST_F(WindowSizeTest, TheFieldsHoldEightDecimals) {
   start();
-  window->manualEntry->maskBox->click();
-  window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t8\t8"));
+  testing::Parts(window).manualEntry->maskBox->click();
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t8\t8"));
   settle();
   const std::vector<std::pair<QLineEdit*, QString>> fields = {{&ra(), "23 59 59.99999999"},
                                                               {&dec(), "-89 59 59.99999999"}};

@@ -27,21 +27,23 @@
 #include "gui/shell/MainWindowFixture.h"
 #include "support/AllocationLimit.h"
 #include "support/TempFolder.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
 
 TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
   start();
-  EXPECT_EQ(window->inFormat->format().AsString(), "HH MM\t+DD MM\tN\t1\t1");  // "." locale: not localised
-  EXPECT_EQ(window->outFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
-  EXPECT_TRUE(window->manualEntry->maskBox->isChecked());
-  EXPECT_EQ(window->importLayout->Value(), "Tab-separated");
-  EXPECT_EQ(window->exportLayout->Value(), "Tab-separated");
+  EXPECT_EQ(testing::Parts(window).inFormat->format().AsString(),
+            "HH MM\t+DD MM\tN\t1\t1");  // "." locale: not localised
+  EXPECT_EQ(testing::Parts(window).outFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
+  EXPECT_TRUE(testing::Parts(window).manualEntry->maskBox->isChecked());
+  EXPECT_EQ(testing::Parts(window).importLayout->Value(), "Tab-separated");
+  EXPECT_EQ(testing::Parts(window).exportLayout->Value(), "Tab-separated");
   EXPECT_EQ(heading(0), "Input RA (2000.0)");
   EXPECT_EQ(heading(3), "Output Dec (2000.0)");
-  EXPECT_EQ(window->model->rowCount(), 0);
-  EXPECT_FALSE(window->clearButton->isEnabled());
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
+  EXPECT_FALSE(testing::Parts(window).clearButton->isEnabled());
   EXPECT_FALSE(enter().isEnabled());
   EXPECT_EQ(ra().placeholderText(), "HH MM");
   EXPECT_EQ(dec().placeholderText(), "+DD MM");
@@ -53,8 +55,8 @@ TEST_F(MainWindowTest, FirstRunShowsTheDefaults) {
 
 TEST_F(MainWindowTest, TheListStripesItsEvenRows) {
   start();
-  const QPalette palette = window->list->palette();
-  EXPECT_TRUE(window->list->alternatingRowColors());
+  const QPalette palette = testing::Parts(window).list->palette();
+  EXPECT_TRUE(testing::Parts(window).list->alternatingRowColors());
   // The view paints AlternateBase on odd rows, so Base is the even rows' colour.
   EXPECT_EQ(palette.color(QPalette::Base), QColor(239, 239, 239));
   EXPECT_NE(palette.color(QPalette::AlternateBase), QColor(239, 239, 239));
@@ -62,14 +64,14 @@ TEST_F(MainWindowTest, TheListStripesItsEvenRows) {
 
 TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
   start();
-  window->manualEntry->maskBox->click();  // masks off: type free text
+  testing::Parts(window).manualEntry->maskBox->click();  // masks off: type free text
   settle();
   window->activateWindow();
   ra().setText("12 30.0");
   dec().setText("+45 00.0");
   EXPECT_TRUE(enter().isEnabled());
   QTest::mouseClick(&enter(), Qt::LeftButton);
-  ASSERT_EQ(window->model->rowCount(), 1);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(cell(0, 0), "12 30.0");
   EXPECT_EQ(cell(0, 1), "+45 00.0");
   EXPECT_EQ(cell(0, 2), "12 30 00.0");  // same epochs: the input, in the output format
@@ -77,8 +79,8 @@ TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
   EXPECT_EQ(dec().text(), "");
   EXPECT_FALSE(enter().isEnabled());
   EXPECT_EQ(ra().toolTip(), "No data!");
-  EXPECT_TRUE(window->clearButton->isEnabled());
-  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(0, {}));
+  EXPECT_TRUE(testing::Parts(window).clearButton->isEnabled());
+  EXPECT_TRUE(testing::Parts(window).list->selectionModel()->isRowSelected(0, {}));
   if (QApplication::focusWidget()) {
     EXPECT_EQ(QApplication::focusWidget(), &ra());
   }
@@ -86,7 +88,7 @@ TEST_F(MainWindowTest, TypingAPairAndPressingEnterAddsOneRow) {
 
 TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
   start();
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   ra().setText("25 00");
   EXPECT_EQ(ra().toolTip(), "Hours must be non-negative and less than 24");
@@ -101,7 +103,7 @@ TEST_F(MainWindowTest, ABadFieldTurnsRedWithTheReadersMessage) {
 
 TEST_F(MainWindowTest, TypographicCharactersTypedReadAsTheUserMeans) {
   start();
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   ra().setText(QString::fromUtf8("12\u200930.0"));
   dec().setText(QString::fromUtf8("\u221245\u00A000.0"));
@@ -109,7 +111,7 @@ TEST_F(MainWindowTest, TypographicCharactersTypedReadAsTheUserMeans) {
   EXPECT_EQ(dec().toolTip(), "");
   ASSERT_TRUE(enter().isEnabled());
   QTest::mouseClick(&enter(), Qt::LeftButton);
-  ASSERT_EQ(window->model->rowCount(), 1);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(cell(0, 0), "12 30.0");
   EXPECT_EQ(cell(0, 1), "-45 00.0");
   dec().setText(QString::fromUtf8("+45 0\u2032"));
@@ -120,8 +122,8 @@ TEST_F(MainWindowTest, TypographicCharactersTypedReadAsTheUserMeans) {
 // layout that reads it; nothing is left over after the last field.
 TEST_F(MainWindowTest, ARefusedTextSaysWhichLayoutReadsIt) {
   start();
-  window->manualEntry->maskBox->click();  // no mask, so the text stands as typed
-  window->manualEntry->setInputFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  testing::Parts(window).manualEntry->maskBox->click();  // no mask, so the text stands as typed
+  testing::Parts(window).manualEntry->setInputFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   settle();
   ra().setText("12 30 45");
   EXPECT_EQ(ToStdString(ra().toolTip()), "Expected \":\" after the hours; reads as HH MM SS");
@@ -134,7 +136,7 @@ TEST_F(MainWindowTest, ARefusedTextSaysWhichLayoutReadsIt) {
 
 TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   start();
-  ASSERT_TRUE(window->manualEntry->maskBox->isChecked());
+  ASSERT_TRUE(testing::Parts(window).manualEntry->maskBox->isChecked());
   QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(&dec(), &focusIn);
   EXPECT_NE(dec().inputMask(), "");
@@ -147,7 +149,7 @@ TEST_F(MainWindowTest, DeclinationSignRuleWithTheMask) {
   QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(&dec(), &focusOut);
   EXPECT_NE(dec().inputMask(), "");  // a field with text keeps its mask
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   dec().setText("4");
   EXPECT_EQ(dec().text(), "4");
@@ -165,21 +167,22 @@ TEST_F(MainWindowTest, TypingIntoAnEmptyMaskedFieldFillsItFromTheStart) {
     QTest::keyClicks(&dec(), "4500");
     EXPECT_EQ(ManualEntryGroup::FieldText(dec()), "+45 00.") << click.x();
     std::string error;
-    EXPECT_DOUBLE_EQ(
-        window->inFormat->format().ImportDec(ToStdString(ManualEntryGroup::FieldText(dec())), error), 45.0);
+    EXPECT_DOUBLE_EQ(testing::Parts(window).inFormat->format().ImportDec(
+                         ToStdString(ManualEntryGroup::FieldText(dec())), error),
+                     45.0);
   }
 }
 
 TEST_F(MainWindowTest, ReturnInAFieldEntersThePairOnlyWhenEnterIsEnabled) {
   start();
-  window->manualEntry->maskBox->click();
+  testing::Parts(window).manualEntry->maskBox->click();
   settle();
   ra().setText("12 30.0");
   QTest::keyClick(&ra(), Qt::Key_Return);
-  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
   dec().setText("+45 00.0");
   QTest::keyClick(&dec(), Qt::Key_Return);
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(ra().text(), "");
 }
 
@@ -208,9 +211,9 @@ TEST_F(MainWindowTest, ClosingHidesTheWindowBeforeTheWorkspaceIsWritten) {
   EXPECT_FALSE(*watch.fileAtHide);
   window->removeEventFilter(&watch);
   window.reset();
-  prefs.reset();
+  workspace.reset();
   start();
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   EXPECT_TRUE(cell(1, 0).startsWith("11 30"));
 }
 
@@ -225,10 +228,10 @@ TEST_F(MainWindowTest, FileExitStoresTheWorkspace) {
   exit->trigger();
   EXPECT_FALSE(window->isVisible());
   window.reset();
-  prefs->Close();
-  prefs.reset();
+  workspace->settings().Close();
+  workspace.reset();
   start();
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
 }
 
 // The rows always show what their headings say.
@@ -236,24 +239,26 @@ TEST_F(MainWindowTest, EpochAndFormatChangesConvertTheRowsAgain) {
   start();
   window->convertPair("10 06", "+20 12");
   const QString atJ2000 = cell(0, 2);
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   EXPECT_EQ(heading(2), "Output RA (1950.0)");
   EXPECT_NE(cell(0, 2), atJ2000);
-  const QString expected =
-      ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
-                                    window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
-                    .Convert("10 06", "+20 12")
-                    .outputRA);
+  const QString expected = ToQString(CoordinateConverter(testing::Parts(window).inFormat->format(),
+                                                         testing::Parts(window).outFormat->format(),
+                                                         testing::Parts(window).fromEpoch->epochJulian(),
+                                                         testing::Parts(window).toEpoch->epochJulian())
+                                         .Convert("10 06", "+20 12")
+                                         .outputRA);
   EXPECT_EQ(cell(0, 2), expected);
 
-  auto* raLayout = window->outFormat->findChild<QComboBox*>("RAFormat");
+  auto* raLayout = testing::Parts(window).outFormat->findChild<QComboBox*>("RAFormat");
   ASSERT_NE(raLayout, nullptr);
   raLayout->setCurrentIndex(raLayout->currentIndex() + 1);  // as a user's choice does
-  const QString newLayout =
-      ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
-                                    window->fromEpoch->epochJulian(), window->toEpoch->epochJulian())
-                    .Convert("10 06", "+20 12")
-                    .outputRA);
+  const QString newLayout = ToQString(CoordinateConverter(testing::Parts(window).inFormat->format(),
+                                                          testing::Parts(window).outFormat->format(),
+                                                          testing::Parts(window).fromEpoch->epochJulian(),
+                                                          testing::Parts(window).toEpoch->epochJulian())
+                                          .Convert("10 06", "+20 12")
+                                          .outputRA);
   EXPECT_NE(newLayout, expected);
   EXPECT_EQ(cell(0, 2), newLayout);
 }
@@ -261,15 +266,16 @@ TEST_F(MainWindowTest, EpochAndFormatChangesConvertTheRowsAgain) {
 TEST_F(MainWindowTest, ACancelledConversionPutsThePreviousEpochsBack) {
   start();
   ResultTable rows;
-  const CoordinateConverter converter(window->inFormat->format(), window->outFormat->format(),
-                                      window->fromEpoch->epochJulian(), window->toEpoch->epochJulian());
+  const CoordinateConverter converter(
+      testing::Parts(window).inFormat->format(), testing::Parts(window).outFormat->format(),
+      testing::Parts(window).fromEpoch->epochJulian(), testing::Parts(window).toEpoch->epochJulian());
   for (int i = 0; i < 50000; ++i) rows.append(converter.Convert("10 06", "+20 12"));
-  window->model->appendRows(rows);
+  testing::Parts(window).model->appendRows(rows);
   const QString before = cell(49999, 2);
-  const QString epochBefore = window->toEpoch->serialised();
+  const QString epochBefore = testing::Parts(window).toEpoch->serialised();
   dialogs->cancelAfterUpdates = 0;
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
-  EXPECT_EQ(window->toEpoch->serialised(), epochBefore);
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  EXPECT_EQ(testing::Parts(window).toEpoch->serialised(), epochBefore);
   EXPECT_EQ(heading(2), "Output RA (2000.0)");
   EXPECT_EQ(cell(49999, 2), before);
 }
@@ -278,13 +284,13 @@ TEST_F(MainWindowTest, ACancelledConversionPutsThePreviousEpochsBack) {
 // the list shows at the next start.
 TEST_F(MainWindowTest, ARestartAfterAnInputFormatChangeKeepsTheRows) {
   start();
-  window->inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t2\t1"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t2\t1"));
   window->convertPair("12:30:00", "+45:00:00");
   window->convertPair("01:07:18.78", "-04:05:06.1");
-  window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1"));
   quit();
   start();
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   EXPECT_EQ(cell(0, 0), "12 30 00.00");
   EXPECT_EQ(cell(1, 0), "01 07 18.78");
   EXPECT_EQ(cell(1, 1), "-04 05 06.1");
@@ -311,7 +317,7 @@ TEST_F(MainWindowTest, SavedTextsComeBackUnderAnotherLocalesDecimalPoint) {
 
   decimalSeparator = ".";
   start();
-  ASSERT_EQ(window->model->rowCount(), 1);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(cell(0, 0), "10 06.0");
   EXPECT_EQ(cell(0, 1), "+20 12.5");
   EXPECT_EQ(cell(0, 2) + cell(0, 3), output);
@@ -324,13 +330,13 @@ TEST_F(MainWindowTest, SavedTextsComeBackUnderAnotherLocalesDecimalPoint) {
 
 TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
   start();
-  window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
-  window->toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"1987-04-12"})");
-  window->inFormat->setFormat(RADecFormat(std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t2\t1")));
-  window->outFormat->setFormat(RADecFormat(std::string_view("DDD\tDD\tN\t4\t4")));
-  window->manualEntry->maskBox->setChecked(false);
-  window->importLayout->setValue("Comma-separated");
-  window->exportLayout->setValue("Space-separated");
+  testing::Parts(window).fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":5,"epochDate":"1987-04-12"})");
+  testing::Parts(window).inFormat->setFormat(RADecFormat(std::string_view("HH:MM:SS\t+DD:MM:SS\tN\t2\t1")));
+  testing::Parts(window).outFormat->setFormat(RADecFormat(std::string_view("DDD\tDD\tN\t4\t4")));
+  testing::Parts(window).manualEntry->maskBox->setChecked(false);
+  testing::Parts(window).importLayout->setValue("Comma-separated");
+  testing::Parts(window).exportLayout->setValue("Space-separated");
   window->convertPair("10:06:00.123", "+20:12:00.05");
   window->convertPair("01:02:03", "-04:05:06");
   window->move(40, 60);
@@ -340,16 +346,16 @@ TEST_F(MainWindowTest, RestartFindsTheWorkspaceAsItWasLeft) {
   ASSERT_TRUE(std::filesystem::exists(settingsFile()));
 
   start();
-  EXPECT_EQ(window->fromEpoch->serialised(), R"({"epochDate":"2010-03-05","epochPopup":1})");
-  EXPECT_NEAR(window->toEpoch->epochYear(), 1987.0 + 101.0 / 365.25, 1e-9);
-  EXPECT_EQ(window->inFormat->format().AsString(), "HH:MM:SS\t+DD:MM:SS\tN\t2\t1");
-  EXPECT_EQ(window->outFormat->format().AsString(), "DDD\tDD\tN\t4\t4");
-  EXPECT_FALSE(window->manualEntry->maskBox->isChecked());
-  EXPECT_EQ(window->importLayout->Value(), "Comma-separated");
-  EXPECT_EQ(window->exportLayout->Value(), "Space-separated");
+  EXPECT_EQ(testing::Parts(window).fromEpoch->serialised(), R"({"epochDate":"2010-03-05","epochPopup":1})");
+  EXPECT_NEAR(testing::Parts(window).toEpoch->epochYear(), 1987.0 + 101.0 / 365.25, 1e-9);
+  EXPECT_EQ(testing::Parts(window).inFormat->format().AsString(), "HH:MM:SS\t+DD:MM:SS\tN\t2\t1");
+  EXPECT_EQ(testing::Parts(window).outFormat->format().AsString(), "DDD\tDD\tN\t4\t4");
+  EXPECT_FALSE(testing::Parts(window).manualEntry->maskBox->isChecked());
+  EXPECT_EQ(testing::Parts(window).importLayout->Value(), "Comma-separated");
+  EXPECT_EQ(testing::Parts(window).exportLayout->Value(), "Space-separated");
   EXPECT_EQ(window->pos(), QPoint(40, 60));
   EXPECT_EQ(window->contentHeight(), 640);
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   EXPECT_EQ(cell(0, 0), "10:06:00.12");
   EXPECT_EQ(cell(0, 2), firstOutput);
   EXPECT_EQ(cell(1, 1), "-04:05:06.0");
@@ -374,14 +380,14 @@ TEST_F(MainWindowTest, ClosingBeforeTheListIsRestoredKeepsTheSavedList) {
   window->convertPair("11 06", "+21 12");
   quit();
 
-  prefs = OpenWorkspaceSettings();
-  prefs->MakeFolder();
-  window = std::make_unique<MainWindow>(*prefs, decimalSeparator);
+  workspace = SavedWorkspace::Open();
+  workspace->settings().MakeFolder();
+  window = std::make_unique<MainWindow>(*workspace, decimalSeparator);
   window->open();
   quit();  // before the saved list began to arrive
 
   start();
-  EXPECT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 2);
 }
 
 // A count that does not match the stored rows makes up no "00 00.0" rows
@@ -399,7 +405,7 @@ TEST_F(MainWindowTest, ASavedCountThatDoesNotMatchTheStoredRowsIsNotFollowed) {
       damaged.Close();
     }
     start();
-    ASSERT_EQ(window->model->rowCount(), 2);
+    ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
     EXPECT_EQ(cell(0, 0), "10 06.0");
     EXPECT_EQ(cell(1, 0), "11 00.0");
     ASSERT_EQ(dialogs->messages.size(), 1);
@@ -417,12 +423,12 @@ TEST_F(MainWindowTest, ASavedCountThatDoesNotMatchTheStoredRowsIsNotFollowed) {
 TEST_F(MainWindowTest, ClearEmptiesTheListAndIsSaved) {
   start();
   window->convertPair("10 06", "+20 12");
-  window->clearButton->click();
-  EXPECT_EQ(window->model->rowCount(), 0);
-  EXPECT_FALSE(window->clearButton->isEnabled());
+  testing::Parts(window).clearButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
+  EXPECT_FALSE(testing::Parts(window).clearButton->isEnabled());
   quit();
   start();
-  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
 }
 
 // Rows the list no longer has must not stay in the file: they cost space
@@ -432,7 +438,7 @@ TEST_F(MainWindowTest, ShrinkingTheListShrinksTheSettingsFile) {
   for (int i = 0; i < 3; ++i) window->convertPair("10 06", "+20 12");
   quit();
   start();
-  window->clearButton->click();
+  testing::Parts(window).clearButton->click();
   window->convertPair("11 00", "+21 00");
   quit();
   const std::string text = testing::ReadFile(settingsFile());
@@ -485,7 +491,7 @@ TEST_F(MainWindowTest, MemoryRunningOutAtExitIsAFailedSave) {
   ResultTable rows;
   for (int i = 0; i < 60'000; ++i)
     rows.append(ResultRow{"10 06." + std::to_string(i % 10), "+20 12.0", "x", "y", 10.1, 20.2});
-  window->model->appendRows(rows);
+  testing::Parts(window).model->appendRows(rows);
   dialogs->messages.clear();
   {
     const testing::AllocationLimit limit(512 * 1024);
@@ -498,7 +504,7 @@ TEST_F(MainWindowTest, MemoryRunningOutAtExitIsAFailedSave) {
   EXPECT_TRUE(window->quitUnsaved());
   // As the program ends then: the store is not closed, so nothing is written.
   window.reset();
-  prefs.reset();
+  workspace.reset();
   EXPECT_EQ(testing::ReadFile(settingsFile()), saved);
 }
 
@@ -509,9 +515,9 @@ TEST_F(MainWindowTest, BelowTheLayoutsHeightTheContentKeepsItsPlaces) {
   window->resize(1200, 300);
   EXPECT_EQ(window->width(), 1200);
   EXPECT_EQ(window->contentHeight(), MainWindow::kMinimumHeight);
-  EXPECT_EQ(window->list->height(), 172);
-  EXPECT_EQ(window->manualEntry->y(), MainWindow::kMinimumHeight - 79);
-  EXPECT_EQ(window->clearButton->y(), MainWindow::kMinimumHeight - 72);
+  EXPECT_EQ(testing::Parts(window).list->height(), 172);
+  EXPECT_EQ(testing::Parts(window).manualEntry->y(), MainWindow::kMinimumHeight - 79);
+  EXPECT_EQ(testing::Parts(window).clearButton->y(), MainWindow::kMinimumHeight - 72);
 }
 
 // An FK4 B1950.0 list to ICRS in the window: the headings name the frames,
@@ -520,15 +526,16 @@ TEST_F(MainWindowTest, AFrameChangeConvertsTheRowsAgainAndHeadsThem) {
   start();
   window->convertPair("10 06", "+20 12");
   const QString fk5 = cell(0, 2);
-  window->fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
-  window->toEpoch->findChild<Popup*>("framePopup")->setValue("ICRS");
+  testing::Parts(window).fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
+  testing::Parts(window).toEpoch->findChild<Popup*>("framePopup")->setValue("ICRS");
   EXPECT_EQ(heading(0), "Input RA (FK4 B1950.0)");
   EXPECT_EQ(heading(3), "Output Dec (ICRS)");
-  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+  EXPECT_EQ(testing::Parts(window).model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK4, equinox B1950.0 (JD 2433282.42346)");
-  EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "ICRS");
+  EXPECT_EQ(testing::Parts(window).model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "ICRS");
   const QString expected =
-      ToQString(CoordinateConverter(window->inFormat->format(), window->outFormat->format(),
+      ToQString(CoordinateConverter(testing::Parts(window).inFormat->format(),
+                                    testing::Parts(window).outFormat->format(),
                                     FramedEpoch{ReferenceFrame::FK4, 0}, FramedEpoch{ReferenceFrame::ICRS, 0})
                     .Convert("10 06", "+20 12")
                     .outputRA);
@@ -538,18 +545,18 @@ TEST_F(MainWindowTest, AFrameChangeConvertsTheRowsAgainAndHeadsThem) {
 
 TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
   start();
-  window->fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).fromEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   // Fine enough to show the 0.077 days between B1950.0's two readings.
-  window->outFormat->setFormat(RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t4\t3")));
+  testing::Parts(window).outFormat->setFormat(RADecFormat(std::string_view("HH MM SS\t+DD MM SS\tN\t4\t3")));
   window->convertPair("10 06", "+20 12");
-  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+  EXPECT_EQ(testing::Parts(window).model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK5, equinox JD 2433282.5");
   const QString calendar = cell(0, 2);
-  window->exactEpochsItem->trigger();
-  EXPECT_TRUE(window->exactEpochsItem->isChecked());
-  EXPECT_EQ(window->model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+  testing::Parts(window).exactEpochsItem->trigger();
+  EXPECT_TRUE(testing::Parts(window).exactEpochsItem->isChecked());
+  EXPECT_EQ(testing::Parts(window).model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK5, equinox JD 2433282.42346");
-  EXPECT_EQ(window->model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
+  EXPECT_EQ(testing::Parts(window).model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
             "FK5, equinox JD 2451545.0");
   EXPECT_EQ(heading(0), "Input RA (B1950.0)");  // named as the exact epoch it now is
   EXPECT_NE(cell(0, 2), calendar);
@@ -557,16 +564,16 @@ TEST_F(MainWindowTest, ExactEpochsMoveThePresetsToTheirEpochs) {
 
 TEST_F(MainWindowTest, FramesAndTheSwitchComeBackAfterARestart) {
   start();
-  window->fromEpoch->setFrame(ReferenceFrame::FK4);
-  window->toEpoch->setFrame(ReferenceFrame::ICRS);
-  window->exactEpochsItem->setChecked(true);
+  testing::Parts(window).fromEpoch->setFrame(ReferenceFrame::FK4);
+  testing::Parts(window).toEpoch->setFrame(ReferenceFrame::ICRS);
+  testing::Parts(window).exactEpochsItem->setChecked(true);
   quit();
   const std::string bytes = testing::ReadFile(settingsFile());
   EXPECT_NE(bytes.find("<key>fromFrame</key>"), std::string::npos);
   start();
-  EXPECT_EQ(window->fromEpoch->frame(), ReferenceFrame::FK4);
-  EXPECT_EQ(window->toEpoch->frame(), ReferenceFrame::ICRS);
-  EXPECT_TRUE(window->exactEpochsItem->isChecked());
+  EXPECT_EQ(testing::Parts(window).fromEpoch->frame(), ReferenceFrame::FK4);
+  EXPECT_EQ(testing::Parts(window).toEpoch->frame(), ReferenceFrame::ICRS);
+  EXPECT_TRUE(testing::Parts(window).exactEpochsItem->isChecked());
   EXPECT_EQ(heading(1), "Input Dec (FK4 B1950.0)");
 }
 
@@ -576,8 +583,8 @@ TEST_F(MainWindowTest, FramesAndTheSwitchComeBackAfterARestart) {
 TEST_F(MainWindowTest, ControlsOpenAgainWhenTheQuickLookMissedAnEntry) {
   start();
   window->convertPair("10 06", "+20 12");
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
-  window->exactEpochsItem->setChecked(true);
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).exactEpochsItem->setChecked(true);
   const QString converted = cell(0, 2);
   quit();
   std::string text = testing::ReadFile(settingsFile());
@@ -593,9 +600,9 @@ TEST_F(MainWindowTest, ControlsOpenAgainWhenTheQuickLookMissedAnEntry) {
   startBeforeTheList();
   window->restoreRows();
   settle();
-  EXPECT_TRUE(window->exactEpochsItem->isChecked());
+  EXPECT_TRUE(testing::Parts(window).exactEpochsItem->isChecked());
   EXPECT_EQ(heading(2), "Output RA (B1950.0)");
-  ASSERT_EQ(window->model->rowCount(), 1);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(cell(0, 2), converted);
   // The list came back once, and is saved with its row.
   quit();
@@ -609,7 +616,7 @@ TEST_F(MainWindowTest, ControlsOpenAgainWhenTheQuickLookMissedAnEntry) {
 TEST_F(MainWindowTest, ClosingBeforeTheSettingsAreReadKeepsWhatTheLookMissed) {
   start();
   window->convertPair("10 06", "+20 12");
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
   quit();
   std::string text = testing::ReadFile(settingsFile());
   const std::size_t entry = text.find("\t<key>toEpochA</key>\n\t");
@@ -624,7 +631,7 @@ TEST_F(MainWindowTest, ClosingBeforeTheSettingsAreReadKeepsWhatTheLookMissed) {
   window->restoreRows();
   settle();
   EXPECT_EQ(heading(2), "Output RA (1950.0)");
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
 }
 
 // Files of earlier versions have no frame keys; a run that leaves the frames
@@ -638,8 +645,8 @@ TEST_F(MainWindowTest, DefaultFramesWriteNoNewKeys) {
     EXPECT_EQ(bytes.find(key), std::string::npos);
   }
   start();
-  EXPECT_EQ(window->fromEpoch->frame(), ReferenceFrame::FK5);
-  EXPECT_FALSE(window->exactEpochsItem->isChecked());
+  EXPECT_EQ(testing::Parts(window).fromEpoch->frame(), ReferenceFrame::FK5);
+  EXPECT_FALSE(testing::Parts(window).exactEpochsItem->isChecked());
 }
 
 class ListFileTest : public MainWindowTest {};
@@ -651,8 +658,8 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
   for (int i = 0; i < 10; ++i) lines += "Input RA (2000.0)\tInput Dec (2000.0)\n";
   testing::WriteFile(file, lines);
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
-  EXPECT_EQ(window->model->rowCount(), 1);  // only the line that reads cleanly
+  testing::Parts(window).importButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);  // only the line that reads cleanly
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(dialogs->messages[0].contains("Line 2: RA: Hours must be non-negative and less than 24"));
   EXPECT_TRUE(dialogs->messages[0].contains("Line 3: fewer than two fields"));
@@ -662,7 +669,7 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
       "Line 14: RA: Expected the hours, found \"Input\"; Dec: Expected the degrees, found \"Input\"\n"
       "    Input RA (2000.0)\tInput Dec (2000.0)\n"));
   EXPECT_EQ(dialogs->reportDetails.count("\n"), 2 * 13);  // each line's reason and text
-  EXPECT_TRUE(window->list->selectionModel()->isRowSelected(0, {}));
+  EXPECT_TRUE(testing::Parts(window).list->selectionModel()->isRowSelected(0, {}));
 }
 
 // The most common plain text of all: RA and Dec with blanks inside, one
@@ -670,44 +677,44 @@ TEST_F(ListFileTest, ImportReportsLinesThatCouldNotBeRead) {
 // +35:00:00, and shown in the layouts they were written in.
 TEST_F(ListFileTest, SixBlankSeparatedFieldsReadAsRAAndDec) {
   start();
-  window->inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
-  window->importLayout->setValue("Space-separated");
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  testing::Parts(window).importLayout->setValue("Space-separated");
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "05 35 17.3 -05 23 28\n05 35 15.8  -05 23 14\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   EXPECT_EQ(dialogs->previewsShown, 1);
   EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{0, 3, std::nullopt, 3, 3}));
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
-  ASSERT_EQ(window->model->rowCount(), 2);
-  EXPECT_EQ(window->model->index(0, 0).data().toString(), "05 35 17.3");
-  EXPECT_EQ(window->model->index(0, 1).data().toString(), "-05 23 28");
-  EXPECT_EQ(window->inFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
+  EXPECT_EQ(testing::Parts(window).model->index(0, 0).data().toString(), "05 35 17.3");
+  EXPECT_EQ(testing::Parts(window).model->index(0, 1).data().toString(), "-05 23 28");
+  EXPECT_EQ(testing::Parts(window).inFormat->format().AsString(), "HH MM SS\t+DD MM SS\tN\t1\t0");
   // Chosen in the preview, the window's own layouts read the same fields.
-  window->clearButton->click();
+  testing::Parts(window).clearButton->click();
   ImportChoice colons = dialogs->previewProposal;
   colons.format = RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t1\t0");
   dialogs->previewChoice = colons;
-  window->importButton->click();
-  ASSERT_EQ(window->model->rowCount(), 2);
-  EXPECT_EQ(window->model->index(1, 0).data().toString(), "05:35:15.8");
+  testing::Parts(window).importButton->click();
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
+  EXPECT_EQ(testing::Parts(window).model->index(1, 0).data().toString(), "05:35:15.8");
 }
 
 // Where the window's format does not read a file, the layouts it is found
 // in become the input format's, so the rows show their input as written.
 TEST_F(ListFileTest, AFileInAnotherNotationTakesItsLayouts) {
   start();
-  window->inFormat->setFormat(RADecFormat("HHMMSS\t+DDMMSS\tN\t0\t0"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HHMMSS\t+DDMMSS\tN\t0\t0"));
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "05h35m17.3s\t-05d23m28s\n05h35m15.8s\t-05d23m14s\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   EXPECT_EQ(dialogs->previewsShown, 1);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
-  EXPECT_EQ(window->inFormat->format().AsString(), "HHhMMmSSs\t+DD°MM'SS\"\tN\t1\t0");
-  ASSERT_EQ(window->model->rowCount(), 2);
-  EXPECT_EQ(window->model->index(0, 0).data().toString(), "05h35m17.3s");
-  EXPECT_EQ(window->model->index(0, 1).data().toString(), QString::fromUtf8("-05°23'28\""));
+  EXPECT_EQ(testing::Parts(window).inFormat->format().AsString(), "HHhMMmSSs\t+DD°MM'SS\"\tN\t1\t0");
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
+  EXPECT_EQ(testing::Parts(window).model->index(0, 0).data().toString(), "05h35m17.3s");
+  EXPECT_EQ(testing::Parts(window).model->index(0, 1).data().toString(), QString::fromUtf8("-05°23'28\""));
 }
 
 // Blank and comment lines are passed over without a word.
@@ -716,22 +723,22 @@ TEST_F(ListFileTest, BlankAndCommentLinesAreNoProblem) {
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "# from the catalogue\n\n12 30\t+45 00\n  \n01 00\t-01 00\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   EXPECT_EQ(dialogs->previewsShown, 0);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
-  EXPECT_EQ(window->model->rowCount(), 2);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 2);
 }
 
 // The input columns are written too, so blanks in the input format alone
 // would make a file that cannot be read back.
 TEST_F(ListFileTest, SpaceExportIsRefusedWhenEitherFormatHasBlanks) {
   start();
-  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  testing::Parts(window).outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   window->convertPair("10 06", "+20 12");
-  window->exportLayout->setValue("Space-separated");
+  testing::Parts(window).exportLayout->setValue("Space-separated");
   const auto file = folder / "out.txt";
   dialogs->saveAnswer = ToQString(file.string());
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_TRUE(dialogs->messages[0].contains("Tab-separated or Comma-separated"));
   EXPECT_FALSE(std::filesystem::exists(file));
@@ -739,13 +746,13 @@ TEST_F(ListFileTest, SpaceExportIsRefusedWhenEitherFormatHasBlanks) {
 
 TEST_F(ListFileTest, ASpaceSeparatedExportReadsBackAsFourFieldsALine) {
   start();
-  window->inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
-  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
+  testing::Parts(window).outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   window->convertPair("10:06.5", "+20:12.5");
-  window->exportLayout->setValue("Space-separated");
+  testing::Parts(window).exportLayout->setValue("Space-separated");
   const auto file = folder / "out.txt";
   dialogs->saveAnswer = ToQString(file.string());
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   ASSERT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
   const std::string text = testing::ReadFile(file);
   const std::string headings = text.substr(0, text.find('\n'));
@@ -760,12 +767,12 @@ TEST_F(ListFileTest, AStoredLayoutNamingNoLayoutFallsBackToTheDefault) {
     stored.Close();
   }
   start();
-  EXPECT_EQ(window->exportLayout->Value(), "Tab-separated");
-  window->exportLayout->setCurrentIndex(-1);  // nothing chosen: no export at all
+  EXPECT_EQ(testing::Parts(window).exportLayout->Value(), "Tab-separated");
+  testing::Parts(window).exportLayout->setCurrentIndex(-1);  // nothing chosen: no export at all
   const auto file = folder / "out.txt";
   testing::WriteFile(file, "kept");
   dialogs->saveAnswer = ToQString(file.string());
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_EQ(dialogs->messages, QStringList{"Choose a list format first."});
   EXPECT_EQ(testing::ReadFile(file), "kept");
 }
@@ -774,8 +781,8 @@ TEST_F(ListFileTest, AFileThatCannotBeReadIsNamedAndTheListKept) {
   start();
   window->convertPair("10 06", "+20 12");
   dialogs->openAnswer = ToQString((folder / "absent.txt").string());
-  window->importButton->click();
-  EXPECT_EQ(window->model->rowCount(), 1);
+  testing::Parts(window).importButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0],
             QString::fromUtf8("Cannot read \u201Cabsent.txt\u201D: No such file or directory"));
@@ -785,18 +792,18 @@ TEST_F(ListFileTest, ExportThenImportGivesTheSameInputColumns) {
   start();
   window->convertPair("10 06.5", "+20 12.5");
   window->convertPair("23 59.9", "-89 59.9");
-  window->exportLayout->setValue("Comma-separated");
-  window->importLayout->setValue("Comma-separated");
+  testing::Parts(window).exportLayout->setValue("Comma-separated");
+  testing::Parts(window).importLayout->setValue("Comma-separated");
   const auto file = folder / "list.txt";
   dialogs->saveAnswer = ToQString(file.string());
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
   EXPECT_EQ(testing::ReadFile(file).substr(0, 20), "Input RA (2000.0),In");
 
-  window->clearButton->click();
+  testing::Parts(window).clearButton->click();
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
-  ASSERT_EQ(window->model->rowCount(), 2);  // the headings line is reported, not added
+  testing::Parts(window).importButton->click();
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);  // the headings line is reported, not added
   EXPECT_EQ(cell(0, 0), "10 06.5");
   EXPECT_EQ(cell(1, 1), "-89 59.9");
 }
@@ -810,26 +817,26 @@ TEST_F(ListFileTest, CancelledImportAddsNothing) {
   testing::WriteFile(file, lines);
   dialogs->openAnswer = ToQString(file.string());
   dialogs->cancelAfterUpdates = 1;
-  window->importButton->click();
-  EXPECT_EQ(window->model->rowCount(), 1);
-  EXPECT_EQ(window->rowCountLabel->text(), "1 row");
+  testing::Parts(window).importButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).rowCountLabel->text(), "1 row");
 
   dialogs->cancelAfterUpdates = -1;
-  window->importButton->click();
-  EXPECT_EQ(window->model->rowCount(), 50001);
-  EXPECT_EQ(window->rowCountLabel->text(), QLocale().toString(50001) + " rows");
+  testing::Parts(window).importButton->click();
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 50001);
+  EXPECT_EQ(testing::Parts(window).rowCountLabel->text(), QLocale().toString(50001) + " rows");
 }
 
 // Import reads numbers exactly as typed entry does with the same format.
 TEST_F(ListFileTest, ImportReadsTheLocaleSeparatorAsTypedEntryDoes) {
   decimalSeparator = ",";
   start();
-  window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tY\t2\t1"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tY\t2\t1"));
   const auto file = folder / "in.txt";
   testing::WriteFile(file, "10 09 23,69\t+20 00 00,5\n12 30.5\t+20 00\n");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
-  ASSERT_EQ(window->model->rowCount(), 1);
+  testing::Parts(window).importButton->click();
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(cell(0, 0), "10 09 23,69");
   EXPECT_EQ(cell(0, 1), "+20 00 00,5");
   ASSERT_EQ(dialogs->messages.size(), 1);
@@ -840,11 +847,11 @@ TEST_F(ListFileTest, CancelledExportLeavesNoFile) {
   start();
   ResultTable rows;
   for (int i = 0; i < 50000; ++i) rows.append("a", "b", "c", "d");
-  window->model->appendRows(rows);
+  testing::Parts(window).model->appendRows(rows);
   const auto file = folder / "out.txt";
   dialogs->saveAnswer = ToQString(file.string());
   dialogs->cancelAfterUpdates = 0;
-  window->exportButton->click();
+  testing::Parts(window).exportButton->click();
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // only Orvanta/
 }
@@ -862,18 +869,20 @@ protected:
   void importText(const std::string& text, const char* layout = "Comma-separated") {
     const auto file = folder / "in.txt";
     testing::WriteFile(file, text);
-    window->importLayout->setValue(layout);
+    testing::Parts(window).importLayout->setValue(layout);
     dialogs->openAnswer = ToQString(file.string());
-    window->importButton->click();
+    testing::Parts(window).importButton->click();
   }
   std::string exportText(const char* layout = "Comma-separated") {
     const auto file = folder / "out.txt";
-    window->exportLayout->setValue(layout);
+    testing::Parts(window).exportLayout->setValue(layout);
     dialogs->saveAnswer = ToQString(file.string());
-    window->exportButton->click();
+    testing::Parts(window).exportButton->click();
     return testing::ReadFile(file);
   }
-  QString shown(int row, int column) { return window->model->index(row, column).data().toString(); }
+  QString shown(int row, int column) {
+    return testing::Parts(window).model->index(row, column).data().toString();
+  }
   inline static const ImportChoice kLabelled{{2, 3, 0}, true};
 };
 
@@ -894,7 +903,7 @@ TEST_F(ImportPreviewTest, OnlyFilesThatAreNotPlainPairsOpenThePreview) {
   start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    window->clearButton->click();
+    testing::Parts(window).clearButton->click();
     dialogs->previewsShown = 0;
     importText(c.text, c.layout);
     EXPECT_EQ(dialogs->previewsShown, c.previewed ? 1 : 0);
@@ -908,8 +917,8 @@ TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
   EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{2, 3, std::nullopt}));
   EXPECT_TRUE(dialogs->previewProposal.headingLine);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
-  ASSERT_EQ(window->model->rowCount(), 3);
-  ASSERT_EQ(window->model->columnCount(), 5);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 3);
+  ASSERT_EQ(testing::Parts(window).model->columnCount(), 5);
   EXPECT_EQ(heading(0), "Label");
   EXPECT_EQ(heading(1), "Input RA (2000.0)");
   const char* names[] = {"Alpha, Cen", "Say \"hi\"", "Vega b"};
@@ -924,8 +933,8 @@ TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
 
   // The export reads back as proposed: its own headings choose the input
   // pair and the label.
-  window->clearButton->click();
-  EXPECT_EQ(window->model->columnCount(), 4);
+  testing::Parts(window).clearButton->click();
+  EXPECT_EQ(testing::Parts(window).model->columnCount(), 4);
   dialogs->previewChoice.reset();
   importText(exported);
   EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{1, 2, 0}));
@@ -935,7 +944,7 @@ TEST_F(ImportPreviewTest, ACatalogueImportsWithItsNamesThroughThePreview) {
           dialogs->previewFound.begin(), dialogs->previewFound.end(),
           "RA and Dec under the headings \"Input RA (2000.0)\" and \"Input Dec (2000.0)\" (the input pair)"),
       dialogs->previewFound.end());
-  ASSERT_EQ(window->model->rowCount(), 3);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 3);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(shown(row, 0), names[row]);
   EXPECT_EQ(exportText(), exported);
 }
@@ -949,9 +958,9 @@ TEST_F(ImportPreviewTest, ACatalogueInAnotherLayoutIsReadInItsOwn) {
   EXPECT_EQ(dialogs->previewProposal.columns, (ListColumns{2, 3, std::nullopt}));
   EXPECT_EQ(dialogs->previewProposal.layout, ListLayout::Comma);
   EXPECT_TRUE(dialogs->messages.isEmpty()) << ToStdString(dialogs->messages.join("\n"));
-  ASSERT_EQ(window->model->rowCount(), 3);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 3);
   EXPECT_EQ(shown(0, 0), "14 39.6");
-  EXPECT_EQ(window->importLayout->Value(), "Tab-separated");
+  EXPECT_EQ(testing::Parts(window).importLayout->Value(), "Tab-separated");
 }
 
 TEST_F(ImportPreviewTest, CancelImportsNothing) {
@@ -960,8 +969,8 @@ TEST_F(ImportPreviewTest, CancelImportsNothing) {
   dialogs->cancelPreview = true;
   importText(kCatalogue);
   EXPECT_EQ(dialogs->previewsShown, 1);
-  EXPECT_EQ(window->model->rowCount(), 1);
-  EXPECT_EQ(window->model->columnCount(), 4);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->columnCount(), 4);
   EXPECT_TRUE(dialogs->messages.isEmpty());
 }
 
@@ -971,22 +980,22 @@ TEST_F(ImportPreviewTest, LabelsStayThroughAReconversionAndTheNextStart) {
   importText(kCatalogue);
   window->convertPair("10 06", "+20 12");  // a typed row has no label
   const QString outputRA = shown(1, 3);
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
-  ASSERT_EQ(window->model->columnCount(), 5);
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  ASSERT_EQ(testing::Parts(window).model->columnCount(), 5);
   EXPECT_NE(shown(1, 3), outputRA);
   EXPECT_EQ(shown(1, 0), "Say \"hi\"");
   quit();
 
   start();
-  ASSERT_EQ(window->model->rowCount(), 4);
-  ASSERT_EQ(window->model->columnCount(), 5);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 4);
+  ASSERT_EQ(testing::Parts(window).model->columnCount(), 5);
   const char* names[] = {"Alpha, Cen", "Say \"hi\"", "Vega b", ""};
   for (int row = 0; row < 4; ++row) EXPECT_EQ(shown(row, 0), names[row]);
   EXPECT_EQ(shown(3, 1), "10 06.0");
 
   // Cleared, the list is four columns again and the file holds no labels.
-  window->clearButton->click();
-  EXPECT_EQ(window->model->columnCount(), 4);
+  testing::Parts(window).clearButton->click();
+  EXPECT_EQ(testing::Parts(window).model->columnCount(), 4);
   quit();
   EXPECT_EQ(testing::ReadFile(settingsFile()).find("Contents.Labels"), std::string::npos);
 }
@@ -997,15 +1006,15 @@ TEST_F(ImportPreviewTest, UndoAndCopyKeepTheLabels) {
   dialogs->previewChoice = kLabelled;
   importText(kCatalogue);
   window->convertPair("10 06", "+20 12");
-  window->clearButton->click();
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
-  window->undoItem->trigger();  // comes back converted anew
-  ASSERT_EQ(window->model->rowCount(), 4);
-  ASSERT_EQ(window->model->columnCount(), 5);
+  testing::Parts(window).clearButton->click();
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"2010-03-05"})");
+  testing::Parts(window).undoItem->trigger();  // comes back converted anew
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 4);
+  ASSERT_EQ(testing::Parts(window).model->columnCount(), 5);
   const char* names[] = {"Alpha, Cen", "Say \"hi\"", "Vega b", ""};
   for (int row = 0; row < 4; ++row) EXPECT_EQ(shown(row, 0), names[row]);
 
-  const QString copied = ListEdits::RowsText(*window->model, {0, 3});
+  const QString copied = ListEdits::RowsText(*testing::Parts(window).model, {0, 3});
   const QStringList lines = copied.split(QLatin1Char('\n'));
   ASSERT_GE(lines.size(), 3);
   EXPECT_TRUE(lines[0].startsWith("Label\tInput RA")) << lines[0].toStdString();
@@ -1018,7 +1027,7 @@ TEST_F(ImportPreviewTest, UndoAndCopyKeepTheLabels) {
 TEST_F(ImportPreviewTest, WithoutALabelEverythingIsAsBefore) {
   auto session = [this](bool imported) {
     start();
-    window->importLayout->setValue("Comma-separated");
+    testing::Parts(window).importLayout->setValue("Comma-separated");
     if (imported) {
       importText(kCatalogue);
     } else {
@@ -1026,7 +1035,7 @@ TEST_F(ImportPreviewTest, WithoutALabelEverythingIsAsBefore) {
                                     std::pair{"18 36.9", "+38 47.0"}})
         window->convertPair(ra, dec);
     }
-    EXPECT_EQ(window->model->columnCount(), 4);
+    EXPECT_EQ(testing::Parts(window).model->columnCount(), 4);
     const std::string exported = exportText();
     quit();
     const std::string settings = testing::ReadFile(settingsFile());
@@ -1044,18 +1053,18 @@ TEST_F(ImportPreviewTest, WithoutALabelEverythingIsAsBefore) {
 // could not be read back.
 TEST_F(ImportPreviewTest, SpaceExportRefusesLabelsWithBlanks) {
   start();
-  window->inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
-  window->outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
+  testing::Parts(window).inFormat->setFormat(RADecFormat("HH:MM\t+DD:MM\tN\t1\t1"));
+  testing::Parts(window).outFormat->setFormat(RADecFormat("HH:MM:SS\t+DD:MM:SS\tN\t0\t0"));
   dialogs->previewChoice = ImportChoice{{1, 2, 0}, false};
   importText("Vega 18:36.9 +38:47.0 x\n", "Space-separated");
-  ASSERT_EQ(window->model->rowCount(), 1);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   const std::string exported = exportText("Space-separated");
   EXPECT_EQ(exported.substr(0, 6), "Label ");
   EXPECT_NE(exported.find("\nVega 18:36.9 +38:47.0 "), std::string::npos) << exported;
 
   dialogs->previewChoice = ImportChoice{{1, 2, 0}, false};
   importText("\"Vega b\",18:36.9,+38:47.0,x\n");
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   std::filesystem::remove(folder / "out.txt");
   exportText("Space-separated");
   ASSERT_EQ(dialogs->messages.size(), 1);

@@ -10,6 +10,7 @@
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
 #include "gui/shell/MainWindowFixture.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -35,8 +36,8 @@ const std::vector<std::string> kMotionOptions{"--in-format",
 class MotionRowsTest : public MainWindowTest {
 protected:
   void importStars() {
-    window->inFormat->setFormat(RADecFormat("DDD\t+DD\tN\t7\t7"));
-    window->outFormat->setFormat(RADecFormat("DDD\t+DD\tN\t7\t7"));
+    testing::Parts(window).inFormat->setFormat(RADecFormat("DDD\t+DD\tN\t7\t7"));
+    testing::Parts(window).outFormat->setFormat(RADecFormat("DDD\t+DD\tN\t7\t7"));
     ImportChoice choice;
     choice.layout = ListLayout::Tab;
     choice.motion = {2, 3, 4, 5};
@@ -44,7 +45,7 @@ protected:
     const auto file = folder / "stars.txt";
     testing::WriteFile(file, kStars);
     dialogs->openAnswer = ToQString(file.string());
-    window->importButton->click();
+    testing::Parts(window).importButton->click();
   }
   // What orvanta-convert writes for the same stars, a row a line.
   static std::vector<std::string> converted(const std::vector<std::string>& epochs) {
@@ -65,23 +66,23 @@ protected:
 
 TEST_F(MotionRowsTest, RowsMoveAsTheCommandLineMovesThem) {
   start();
-  window->toEpoch->setSerialised(R"({"epochPopup":3,"epochDate":"2050-01-01"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":3,"epochDate":"2050-01-01"})");
   importStars();
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   const auto toJ2050 = converted({"--from", "J2000.0", "--to", "J2050.0"});
   ASSERT_EQ(toJ2050.size(), 2u);
   EXPECT_EQ(shownOutput(0), toJ2050[0]);
   EXPECT_EQ(shownOutput(1), toJ2050[1]);
-  EXPECT_EQ(window->model->table().motion(0).pmDecMasPerYear, 10362.394);
-  EXPECT_FALSE(window->model->table().motion(1).any());
+  EXPECT_EQ(testing::Parts(window).model->table().motion(0).pmDecMasPerYear, 10362.394);
+  EXPECT_FALSE(testing::Parts(window).model->table().motion(1).any());
   // The moved row says so; the other has no tooltip.
-  const QString tip = window->model->index(0, 2).data(Qt::ToolTipRole).toString();
+  const QString tip = testing::Parts(window).model->index(0, 2).data(Qt::ToolTipRole).toString();
   EXPECT_TRUE(tip.startsWith("Star motion applied")) << ToStdString(tip);
   EXPECT_TRUE(tip.contains("10362.394")) << ToStdString(tip);
-  EXPECT_FALSE(window->model->index(1, 2).data(Qt::ToolTipRole).isValid());
+  EXPECT_FALSE(testing::Parts(window).model->index(1, 2).data(Qt::ToolTipRole).isValid());
 
   // Another epoch converts the rows again, the star moved the other way.
-  window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");
   const auto toB1950 = converted({"--from", "J2000.0", "--to", "B1950.0"});
   EXPECT_EQ(shownOutput(0), toB1950[0]);
   EXPECT_EQ(shownOutput(1), toB1950[1]);
@@ -92,17 +93,17 @@ TEST_F(MotionRowsTest, RowsMoveAsTheCommandLineMovesThem) {
 TEST_F(MotionRowsTest, ShowMotionsAddsTheirColumns) {
   start();
   importStars();
-  ASSERT_EQ(window->model->columnCount(), 4);
+  ASSERT_EQ(testing::Parts(window).model->columnCount(), 4);
   QAction* item = menuItem("Show &Motions");
   ASSERT_NE(item, nullptr);
   item->trigger();
-  ASSERT_EQ(window->model->columnCount(), 8);
+  ASSERT_EQ(testing::Parts(window).model->columnCount(), 8);
   EXPECT_EQ(heading(5), "pmDec (mas/yr)");
-  EXPECT_EQ(window->model->index(0, 4).data().toString(), "-801.551");
-  EXPECT_EQ(window->model->index(0, 7).data().toString(), "-110.353");
-  EXPECT_EQ(window->model->index(1, 6).data().toString(), "");
+  EXPECT_EQ(testing::Parts(window).model->index(0, 4).data().toString(), "-801.551");
+  EXPECT_EQ(testing::Parts(window).model->index(0, 7).data().toString(), "-110.353");
+  EXPECT_EQ(testing::Parts(window).model->index(1, 6).data().toString(), "");
   item->trigger();
-  EXPECT_EQ(window->model->columnCount(), 4);
+  EXPECT_EQ(testing::Parts(window).model->columnCount(), 4);
 }
 
 // The preview proposes the motion columns a heading line names, as the
@@ -113,29 +114,29 @@ TEST_F(MotionRowsTest, ThePreviewProposesTheMotionColumnsOfTheHeading) {
   testing::WriteFile(file,
                      "name,ra,dec,pmra,pmdec,plx,rv\nBarnard,17 57 48.5,+04 41 36,-801.551,10362.394,546.976,"
                      "-110.353\n");
-  window->importLayout->setValue("Comma-separated");
+  testing::Parts(window).importLayout->setValue("Comma-separated");
   dialogs->openAnswer = ToQString(file.string());
-  window->importButton->click();
+  testing::Parts(window).importButton->click();
   ASSERT_EQ(dialogs->previewsShown, 1);
   EXPECT_EQ(dialogs->previewProposal.motion, (MotionColumns{3, 4, 5, 6}));
-  ASSERT_EQ(window->model->rowCount(), 1);
-  EXPECT_EQ(window->model->table().motion(0).radialVelocityKmPerSecond, -110.353);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->table().motion(0).radialVelocityKmPerSecond, -110.353);
 }
 
 // The motions are saved with the list and move the rows again at start-up.
 TEST_F(MotionRowsTest, MotionsComeBackWithTheSavedList) {
   start();
-  window->toEpoch->setSerialised(R"({"epochPopup":3,"epochDate":"2050-01-01"})");
+  testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":3,"epochDate":"2050-01-01"})");
   importStars();
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   const std::string moved = shownOutput(0);
   quit();
   EXPECT_NE(testing::ReadFile(settingsFile()).find("Contents.Motions"), std::string::npos);
   start();
-  ASSERT_EQ(window->model->rowCount(), 2);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 2);
   EXPECT_EQ(shownOutput(0), moved);
-  EXPECT_EQ(window->model->table().motion(0).parallaxMas, 546.976);
-  EXPECT_FALSE(window->model->table().motion(1).any());
+  EXPECT_EQ(testing::Parts(window).model->table().motion(0).parallaxMas, 546.976);
+  EXPECT_FALSE(testing::Parts(window).model->table().motion(1).any());
   EXPECT_TRUE(dialogs->messages.empty()) << ToStdString(dialogs->messages.join("\n"));
 }
 

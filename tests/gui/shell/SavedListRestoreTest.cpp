@@ -9,11 +9,12 @@
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
-#include "core/workspace/WorkspaceSettings.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "core/workspace/WorkspaceState.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/workspace/ResultListModel.h"
 #include "support/TempFolder.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -39,8 +40,8 @@ protected:
   void TearDown() override { platform::setApplicationDataFolder({}); }
 
   struct Window {
-    std::unique_ptr<Preferences> prefs = OpenWorkspaceSettings();
-    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(*prefs, ".");
+    std::unique_ptr<SavedWorkspace> workspace = SavedWorkspace::Open();
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(*workspace, ".");
     Window() {
       window->open();
       window->show();
@@ -48,7 +49,7 @@ protected:
     void quit() {
       window->close();
       window.reset();
-      prefs->Close();
+      workspace->settings().Close();
     }
   };
 
@@ -57,9 +58,9 @@ protected:
     Window reference;
     reference.window->restoreRows();
     std::vector<QString> cells;
-    for (int row = 0; row < reference.window->model->rowCount(); ++row)
+    for (int row = 0; row < testing::Parts(reference.window).model->rowCount(); ++row)
       for (int column = 0; column < ResultTable::kColumns; ++column)
-        cells.push_back(reference.window->model->cellText(row, column));
+        cells.push_back(testing::Parts(reference.window).model->cellText(row, column));
     reference.quit();
     return cells;
   }
@@ -71,7 +72,7 @@ TEST_F(SavedListRestoreTest, RowsArriveInBatchesCompleteAndInOrder) {
   const std::vector<QString> expected = RestoredAtOnce();
   ASSERT_EQ(expected.size(), std::size_t{kSavedRows} * ResultTable::kColumns);
   Window opened;
-  ResultListModel& model = *opened.window->model;
+  ResultListModel& model = *testing::Parts(opened.window).model;
   std::vector<int> batchEnds;
   bool progressShown = false;
   QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
@@ -98,16 +99,16 @@ TEST_F(SavedListRestoreTest, AClosePartWayKeepsTheWholeSavedList) {
   const std::vector<QString> expected = RestoredAtOnce();
   Window opened;
   int rowsAtClose = -1;
-  QObject::connect(opened.window->model, &QAbstractItemModel::rowsInserted, [&] {
+  QObject::connect(testing::Parts(opened.window).model, &QAbstractItemModel::rowsInserted, [&] {
     if (rowsAtClose >= 0) return;
-    rowsAtClose = opened.window->model->rowCount();
+    rowsAtClose = testing::Parts(opened.window).model->rowCount();
     QMetaObject::invokeMethod(opened.window.get(), "close", Qt::QueuedConnection);
   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.window->isVisible(); }, 20000));
   EXPECT_GT(rowsAtClose, 0);
   EXPECT_LT(rowsAtClose, kSavedRows);
   QTest::qWait(10);
-  EXPECT_EQ(opened.window->model->rowCount(), rowsAtClose) << "no rows arrive after the close";
+  EXPECT_EQ(testing::Parts(opened.window).model->rowCount(), rowsAtClose) << "no rows arrive after the close";
   opened.quit();
   EXPECT_EQ(RestoredAtOnce(), expected);
 }
@@ -117,19 +118,19 @@ TEST_F(SavedListRestoreTest, AClosePartWayKeepsTheWholeSavedList) {
 TEST_F(SavedListRestoreTest, ARowAddedPartWayComesAfterEverySavedRow) {
   const std::vector<QString> expected = RestoredAtOnce();
   Window opened;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened.window->model->rowCount() > 0; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return testing::Parts(opened.window).model->rowCount() > 0; }, 20000));
   opened.window->convertPair("10 06", "+20 12");
-  ASSERT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
-  EXPECT_EQ(opened.window->model->cellText(0, 0), expected.front());
-  EXPECT_EQ(opened.window->model->cellText(kSavedRows - 1, 3), expected.back());
-  EXPECT_EQ(opened.window->model->cellText(kSavedRows, 0), "10 06.0");
+  ASSERT_EQ(testing::Parts(opened.window).model->rowCount(), kSavedRows + 1);
+  EXPECT_EQ(testing::Parts(opened.window).model->cellText(0, 0), expected.front());
+  EXPECT_EQ(testing::Parts(opened.window).model->cellText(kSavedRows - 1, 3), expected.back());
+  EXPECT_EQ(testing::Parts(opened.window).model->cellText(kSavedRows, 0), "10 06.0");
   opened.quit();
 
   Window again;
   again.window->restoreRows();
-  ASSERT_EQ(again.window->model->rowCount(), kSavedRows + 1);
-  EXPECT_EQ(again.window->model->cellText(kSavedRows - 1, 3), expected.back());
-  EXPECT_EQ(again.window->model->cellText(kSavedRows, 0), "10 06.0");
+  ASSERT_EQ(testing::Parts(again.window).model->rowCount(), kSavedRows + 1);
+  EXPECT_EQ(testing::Parts(again.window).model->cellText(kSavedRows - 1, 3), expected.back());
+  EXPECT_EQ(testing::Parts(again.window).model->cellText(kSavedRows, 0), "10 06.0");
   again.quit();
 }
 
@@ -139,10 +140,10 @@ TEST_F(SavedListRestoreTest, ARowAddedBeforeTheRestoreBeganIsKept) {
   Window opened;
   ASSERT_EQ(opened.window->restorePhase(), MainWindow::RestorePhase::Pending);
   opened.window->convertPair("10 06", "+20 12");
-  EXPECT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
+  EXPECT_EQ(testing::Parts(opened.window).model->rowCount(), kSavedRows + 1);
   QTest::qWait(50);
-  EXPECT_EQ(opened.window->model->rowCount(), kSavedRows + 1);
-  EXPECT_EQ(opened.window->model->cellText(kSavedRows, 0), "10 06.0");
+  EXPECT_EQ(testing::Parts(opened.window).model->rowCount(), kSavedRows + 1);
+  EXPECT_EQ(testing::Parts(opened.window).model->cellText(kSavedRows, 0), "10 06.0");
   opened.quit();
 }
 
@@ -152,18 +153,18 @@ TEST_F(SavedListRestoreTest, ADeletionPartWayIsKeptAndSaved) {
   const std::vector<QString> expected = RestoredAtOnce();
   Window opened;
   MainWindow& window = *opened.window;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.model->rowCount() > 0; }, 20000));
-  ASSERT_LT(window.model->rowCount(), kSavedRows);
-  window.list->selectRow(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return testing::Parts(window).model->rowCount() > 0; }, 20000));
+  ASSERT_LT(testing::Parts(window).model->rowCount(), kSavedRows);
+  testing::Parts(window).list->selectRow(0);
   window.deleteSelectedRows();
-  ASSERT_EQ(window.model->rowCount(), kSavedRows - 1);
-  EXPECT_EQ(window.model->cellText(0, 0), expected[ResultTable::kColumns]);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), kSavedRows - 1);
+  EXPECT_EQ(testing::Parts(window).model->cellText(0, 0), expected[ResultTable::kColumns]);
   opened.quit();
 
   Window again;
   again.window->restoreRows();
-  ASSERT_EQ(again.window->model->rowCount(), kSavedRows - 1);
-  EXPECT_EQ(again.window->model->cellText(0, 0), expected[ResultTable::kColumns]);
+  ASSERT_EQ(testing::Parts(again.window).model->rowCount(), kSavedRows - 1);
+  EXPECT_EQ(testing::Parts(again.window).model->cellText(0, 0), expected[ResultTable::kColumns]);
   again.quit();
 }
 

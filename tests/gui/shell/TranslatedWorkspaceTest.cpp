@@ -9,6 +9,7 @@
 
 #include "MainWindowFixture.h"
 #include "support/TempFolder.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -32,14 +33,14 @@ protected:
   std::string savedWorkspace() {
     std::filesystem::remove_all(folder / "Orvanta");
     start();
-    window->exactEpochsItem->setChecked(true);
-    window->fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
-    window->toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");
-    window->inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1"));
-    window->outFormat->setFormat(RADecFormat("DDD:MM:SS\t+DD:MM:SS\tN\t4\t3"));
-    window->manualEntry->maskBox->setChecked(false);
-    window->exportLayout->setValue("Comma-separated");
-    window->importLayout->setValue("Tab-separated");
+    testing::Parts(window).exactEpochsItem->setChecked(true);
+    testing::Parts(window).fromEpoch->findChild<Popup*>("framePopup")->setValue("FK4");
+    testing::Parts(window).toEpoch->setSerialised(R"({"epochPopup":1,"epochDate":"1950-01-01"})");
+    testing::Parts(window).inFormat->setFormat(RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1"));
+    testing::Parts(window).outFormat->setFormat(RADecFormat("DDD:MM:SS\t+DD:MM:SS\tN\t4\t3"));
+    testing::Parts(window).manualEntry->maskBox->setChecked(false);
+    testing::Parts(window).exportLayout->setValue("Comma-separated");
+    testing::Parts(window).importLayout->setValue("Tab-separated");
     const auto file = folder / "stars.txt";
     testing::WriteFile(file, "Vega\t18 36 56.34\t+38 47 01.3\nDeneb\t20 41 25.92\t+45 16 49.2\n");
     dialogs->openAnswer = ToQString(file.string());
@@ -57,8 +58,10 @@ protected:
 
   std::vector<QString> listCells() {
     std::vector<QString> cells;
-    for (int row = 0; row < window->model->rowCount(); ++row) {
-      cells.push_back(window->model->data(window->model->index(row, 0), Qt::DisplayRole).toString());
+    for (int row = 0; row < testing::Parts(window).model->rowCount(); ++row) {
+      cells.push_back(testing::Parts(window)
+                          .model->data(testing::Parts(window).model->index(row, 0), Qt::DisplayRole)
+                          .toString());
       for (int column = 0; column < ResultTable::kColumns; ++column) cells.push_back(cell(row, column));
     }
     return cells;
@@ -89,14 +92,17 @@ TEST_F(TranslatedWorkspaceTest, AGermanWindowSavesWhatAnEnglishOneSavesAndLoads)
   translator.reset();
   start();
   EXPECT_EQ(window->menuBar()->actions().first()->text(), "&File");
-  EXPECT_TRUE(window->exactEpochsItem->isChecked());
-  EXPECT_EQ(window->fromEpoch->frame(), ReferenceFrame::FK4);
-  EXPECT_EQ(window->toEpoch->serialised(), QStringLiteral(R"({"epochDate":"1950-01-01","epochPopup":1})"));
-  EXPECT_EQ(window->inFormat->format().AsString(), RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1").AsString());
-  EXPECT_EQ(window->outFormat->format().AsString(), RADecFormat("DDD:MM:SS\t+DD:MM:SS\tN\t4\t3").AsString());
-  EXPECT_FALSE(window->manualEntry->maskBox->isChecked());
-  EXPECT_EQ(window->importLayout->Value(), "Tab-separated");
-  EXPECT_EQ(window->exportLayout->Value(), "Comma-separated");
+  EXPECT_TRUE(testing::Parts(window).exactEpochsItem->isChecked());
+  EXPECT_EQ(testing::Parts(window).fromEpoch->frame(), ReferenceFrame::FK4);
+  EXPECT_EQ(testing::Parts(window).toEpoch->serialised(),
+            QStringLiteral(R"({"epochDate":"1950-01-01","epochPopup":1})"));
+  EXPECT_EQ(testing::Parts(window).inFormat->format().AsString(),
+            RADecFormat("HH MM SS\t+DD MM SS\tN\t2\t1").AsString());
+  EXPECT_EQ(testing::Parts(window).outFormat->format().AsString(),
+            RADecFormat("DDD:MM:SS\t+DD:MM:SS\tN\t4\t3").AsString());
+  EXPECT_FALSE(testing::Parts(window).manualEntry->maskBox->isChecked());
+  EXPECT_EQ(testing::Parts(window).importLayout->Value(), "Tab-separated");
+  EXPECT_EQ(testing::Parts(window).exportLayout->Value(), "Comma-separated");
   EXPECT_EQ(listCells(), englishCells);
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/Platform.h"
 #include "core/settings/Preferences.h"
+#include "core/workspace/SavedWorkspace.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/Translations.h"
 #include "support/TempFolder.h"
@@ -73,8 +74,8 @@ TEST_P(TranslationsTest, AcceleratorsAreUniqueInEachMenu) {
                               QStringLiteral(ORVANTA_BINARY_DIR "/translations")));
   QCoreApplication::installTranslator(&translator);
   {
-    Preferences prefs("Orvanta", "Preferences.xml");
-    MainWindow window(prefs, ".");
+    SavedWorkspace workspace(std::make_unique<Preferences>("Orvanta", "Preferences.xml"));
+    MainWindow window(workspace, ".");
     std::vector<QMenu*> menus;
     QString barKeys;
     for (QAction* item : window.menuBar()->actions()) {

@@ -9,6 +9,7 @@
 #include "core/workspace/WorkspaceState.h"
 #include "gui/shell/MainWindowFixture.h"
 #include "support/AllocationLimit.h"
+#include "support/WindowParts.h"
 
 namespace orvanta {
 namespace {
@@ -31,7 +32,9 @@ protected:
     prefs.SetValue("Contents.RA.1", std::string("01 03.0"));
     ASSERT_TRUE(prefs.Close());
   }
-  QString shown(int row, int column) { return window->model->index(row, column).data().toString(); }
+  QString shown(int row, int column) {
+    return testing::Parts(window).model->index(row, column).data().toString();
+  }
   // The stored blocks of the list, as bytes.
   std::vector<std::uint8_t> storedBlock(const char* key) {
     const Preferences prefs("Orvanta", "Preferences.xml");
@@ -49,7 +52,7 @@ TEST_F(UntrustedSettingsTest, LabelsThatNoLongerMatchAreToldAndKeptUntilTheListC
   const std::vector<std::uint8_t> positions = storedBlock("Contents.Positions");
   ASSERT_FALSE(labels.empty());
   start();
-  ASSERT_EQ(window->model->rowCount(), 3);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 3);
   EXPECT_EQ(shown(0, 0), "Alpha");
   EXPECT_EQ(shown(1, 0), "");
   EXPECT_EQ(shown(1, 1), "01 03.0");
@@ -73,7 +76,7 @@ TEST_F(UntrustedSettingsTest, LabelsThatNoLongerMatchAreToldAndKeptUntilTheListC
   quit();
   start();
   EXPECT_TRUE(dialogs->messages.isEmpty()) << dialogs->messages.join("\n").toStdString();
-  ASSERT_EQ(window->model->rowCount(), 4);
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 4);
   EXPECT_EQ(shown(0, 0), "Alpha");
   EXPECT_EQ(shown(1, 0), "");
   EXPECT_EQ(shown(2, 0), "Gamma");
@@ -92,19 +95,19 @@ TEST_F(UntrustedSettingsTest, ASavedListTooLargeForTheMemoryStaysInTheFile) {
     ASSERT_TRUE(prefs.Close());
   }
   startBeforeTheList();
-  prefs->FinishReading();  // memory runs short for the list, not for reading the file
+  workspace->settings().FinishReading();  // memory runs short for the list, not for reading the file
   {
     const testing::AllocationLimit limit(512 * 1024);
     window->restoreRows();
     EXPECT_GT(testing::AllocationLimit::refused(), 0u);
   }
-  EXPECT_EQ(window->model->rowCount(), 0);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 0);
   ASSERT_EQ(dialogs->messages.size(), 1);
   EXPECT_EQ(dialogs->messages[0],
             "There is not enough memory to restore the saved list. It stays in the settings "
             "file as it is; rows added in this window are not saved.");
   window->convertPair("05 35", "-05 23");
-  EXPECT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).model->rowCount(), 1);
   quit();
   Preferences saved("Orvanta", "Preferences.xml");
   EXPECT_EQ(saved.IntegerValue("nContents", 0), 60'000);
@@ -129,9 +132,9 @@ TEST_F(UntrustedSettingsTest, AnUnknownInputLayoutFallsBackBeforeTheRowsAreRead)
   EXPECT_EQ(dialogs->messages[0],
             "The saved input format names a layout this version does not know (\u201CHH MM MS\u201D); the "
             "default input format is used instead.");
-  EXPECT_EQ(window->inFormat->format().raFormat, "HH MM");
-  EXPECT_EQ(window->inFormat->format().decFormat, "+DD MM");
-  ASSERT_EQ(window->model->rowCount(), 1);
+  EXPECT_EQ(testing::Parts(window).inFormat->format().raFormat, "HH MM");
+  EXPECT_EQ(testing::Parts(window).inFormat->format().decFormat, "+DD MM");
+  ASSERT_EQ(testing::Parts(window).model->rowCount(), 1);
   EXPECT_EQ(cell(0, 0), "12 30.0");
   EXPECT_EQ(cell(0, 1), "+45 00.0");
   quit();

@@ -1,17 +1,6 @@
-#include "gui/workspace/RowConversion.h"
-
-#include <string>
-
-#include "core/frames/MotionEpochs.h"
-#include "gui/epochs/EpochSelector.h"
+#include "core/workspace/ConvertedAgain.h"
 
 namespace orvanta {
-
-void MoveStarsAsPanelsSay(CoordinateConverter& converter, const EpochSelector& from,
-                          const EpochSelector& to) {
-  const double observed = EquinoxEpochJulianDate(from.frame(), from.epochJulian(), from.presetRow());
-  converter.MoveStars(observed, DefaultAtJulianDate(to.frame(), to.epochJulian(), to.presetRow(), observed));
-}
 
 ResultRow ConvertedAgain(const CoordinateConverter& converter, const StoredRow& row) {
   Pair position;

@@ -8,12 +8,6 @@
 
 namespace orvanta {
 
-class EpochSelector;
-
-// Has `converter` move stars with motion from the input panel's epoch to the
-// output panel's, as the command line does unless told otherwise.
-void MoveStarsAsPanelsSay(CoordinateConverter& converter, const EpochSelector& from, const EpochSelector& to);
-
 // A saved row converted again with `converter`, its label and motion kept
 // (a star with motion is moved when the converter moves stars). A row is
 // converted from its position when known, so that it comes back exactly

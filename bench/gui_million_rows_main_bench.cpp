@@ -5,12 +5,18 @@
 //                                           for every row, then closes
 //   gui_million_rows_main_bench change      the same, with one row added
 //                                           before the close, which saves
+//   gui_million_rows_main_bench delete|clear|format   the same, with the first
+//                                           row deleted, the list cleared or
+//                                           the output format changed
 // The settings folder is $XDG_CONFIG_HOME (set it to a scratch folder).
 // Times are printed in seconds from the start of main().
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QComboBox>
 #include <QTableView>
+#include <string>
+#include "gui/formats/FormatSelector.h"
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -103,8 +109,24 @@ int SaveAfterImport(const QString& listFile) {
   return 0;
 }
 
+// What the user does before closing: "change" adds a row, "delete" deletes
+// the first, "clear" clears the list, "format" gives the output RA three
+// decimals (the list is converted again); "start" nothing.
+void Change(MainWindow& window, const std::string& change) {
+  if (change == "change") window.convertPair("12 30.0", "+45 00.0");
+  if (change == "delete") {
+    window.findChild<QTableView*>(QStringLiteral("list"))->selectRow(0);
+    window.deleteSelectedRows();
+  }
+  if (change == "clear") window.clearList();
+  if (change == "format")
+    window.findChildren<FormatSelector*>()[1]
+        ->findChild<QComboBox*>(QStringLiteral("raDecimals"))
+        ->setCurrentIndex(3);
+}
+
 // As the program starts: the settings are opened while Qt starts.
-int StartAndClose(std::future<std::unique_ptr<SavedWorkspace>> saved, bool addRow) {
+int StartAndClose(std::future<std::unique_ptr<SavedWorkspace>> saved, const char* change) {
   auto workspace = saved.get();
   workspace->settings().MakeFolder();
   const std::int64_t expected = workspace->settings().IntegerValue("nContents", 0);
@@ -119,7 +141,7 @@ int StartAndClose(std::future<std::unique_ptr<SavedWorkspace>> saved, bool addRo
   QApplication::processEvents();
   const double allRows = Seconds();
   const double peak = PeakMegabytes();
-  if (addRow) window.convertPair("12 30.0", "+45 00.0");
+  Change(window, change);
   const double closing = Seconds();
   HideTime hidden;
   window.installEventFilter(&hidden);
@@ -142,13 +164,15 @@ int main(int argc, char** argv) {
   orvanta::sinceStart.start();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const bool starts =
-      argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "change") == 0);
+      argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "change") == 0 ||
+                    std::strcmp(argv[1], "delete") == 0 || std::strcmp(argv[1], "clear") == 0 ||
+                    std::strcmp(argv[1], "format") == 0);
   std::future<std::unique_ptr<orvanta::SavedWorkspace>> settings;
   if (starts) settings = std::async(std::launch::async, orvanta::SavedWorkspace::Open);
   QApplication application(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "save") == 0)
     return orvanta::SaveAfterImport(QString::fromLocal8Bit(argv[2]));
-  if (starts) return orvanta::StartAndClose(std::move(settings), std::strcmp(argv[1], "change") == 0);
-  std::fprintf(stderr, "usage: %s save LIST | start | change\n", argv[0]);
+  if (starts) return orvanta::StartAndClose(std::move(settings), argv[1]);
+  std::fprintf(stderr, "usage: %s save LIST | start | change | delete | clear | format\n", argv[0]);
   return 2;
 }

@@ -533,18 +533,6 @@
         <translation>Details …</translation>
     </message>
     <message>
-        <source>Choose a list format first.</source>
-        <translation>Wählen Sie zuerst ein Listenformat.</translation>
-    </message>
-    <message>
-        <source>The label of row %1 holds a line break, which would split its line in the list file. Delete that row to export the list.</source>
-        <translation>Die Bezeichnung in Zeile %1 enthält einen Zeilenumbruch, der ihre Zeile in der Listendatei teilen würde. Löschen Sie diese Zeile, um die Liste zu exportieren.</translation>
-    </message>
-    <message>
-        <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
-        <translation>Die Bezeichnung in Zeile %1 enthält einen Tabulator und würde aus einer tabulatorgetrennten Datei als zwei Felder zurückgelesen. Wählen Sie „Comma-separated“, das sie in einem Feld hält.</translation>
-    </message>
-    <message>
         <source>Import list</source>
         <translation>Liste importieren</translation>
     </message>
@@ -559,12 +547,6 @@
     <message>
         <source>%1; %2 could not be read</source>
         <translation>%1; %2 nicht lesbar</translation>
-    </message>
-    <message>
-        <source>Some rows have no label, and a space-separated list cannot hold an empty field.
-Choose Tab-separated or Comma-separated.</source>
-        <translation>Einige Zeilen haben keine Bezeichnung, und eine leerzeichengetrennte Liste kann kein leeres Feld enthalten.
-Wählen Sie „Tab-separated“ oder „Comma-separated“.</translation>
     </message>
     <message>
         <source>Export list</source>
@@ -589,46 +571,6 @@ Wählen Sie „Tab-separated“ oder „Comma-separated“.</translation>
     <message>
         <source>The workspace could not be saved to %1: %2.</source>
         <translation>Der Arbeitsbereich konnte nicht in %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>The settings in %1 cannot be marked as in use: the lock file %2 cannot be made (%3). This window works as usual and saves its workspace when it closes, if the folder can be written by then.</source>
-        <translation>Die Einstellungen in %1 können nicht als belegt markiert werden: Die Sperrdatei %2 lässt sich nicht anlegen (%3). Dieses Fenster arbeitet normal und speichert seinen Arbeitsbereich beim Schließen, sofern der Ordner bis dahin beschreibbar ist.</translation>
-    </message>
-    <message>
-        <source>The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window uses these settings, this window can take the lock over and save its workspace when it closes; otherwise it does not save it, so that the other window&apos;s list is kept.
-
-Take the lock over?</source>
-        <translation>Die Einstellungen in %1 sind durch die Sperrdatei %2 als belegt markiert, aber %3. Wenn kein anderes Orvanta-Fenster diese Einstellungen verwendet, kann dieses Fenster die Sperre übernehmen und seinen Arbeitsbereich beim Schließen speichern; andernfalls speichert es ihn nicht, damit die Liste des anderen Fensters erhalten bleibt.
-
-Sperre übernehmen?</translation>
-    </message>
-    <message>
-        <source>Take Over</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Do Not Save</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
-        <source>Not saving: these settings are marked as in use</source>
-        <translation>Speichert nicht: Diese Einstellungen sind als belegt markiert</translation>
-    </message>
-    <message>
-        <source>Took over the lock file %1</source>
-        <translation>Sperrdatei %1 übernommen</translation>
-    </message>
-    <message>
-        <source>The lock file %1 could not be taken over (%2). This window does not save its workspace when it closes.</source>
-        <translation>Die Sperrdatei %1 konnte nicht übernommen werden (%2). Dieses Fenster speichert seinen Arbeitsbereich beim Schließen nicht.</translation>
-    </message>
-    <message>
-        <source>Another Orvanta window is using the settings in %1%2. This window works as usual but does not save its workspace when it closes, so the other window&apos;s list is kept. (The settings are marked as in use by the lock file %3.)</source>
-        <translation>Ein anderes Orvanta-Fenster verwendet die Einstellungen in %1%2. Dieses Fenster arbeitet normal, speichert seinen Arbeitsbereich beim Schließen aber nicht, damit die Liste des anderen Fensters erhalten bleibt. (Die Einstellungen sind durch die Sperrdatei %3 als belegt markiert.)</translation>
-    </message>
-    <message>
-        <source>Not saving: another window uses these settings</source>
-        <translation>Speichert nicht: Ein anderes Fenster verwendet diese Einstellungen</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
@@ -658,16 +600,6 @@ Sperre übernehmen?</translation>
     <message>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
-    </message>
-    <message>
-        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
-Choose Tab-separated or Comma-separated, or formats without blanks.</source>
-        <translation>Das Listenformat passt nicht zum Datenformat (die Daten enthalten Leerzeichen).
-Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Leerzeichen.</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Rechnet äquatoriale Koordinaten (Rektaszension und Deklination) vom mittleren Äquator und Äquinoktium einer Epoche auf die einer anderen um.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Präzession:&lt;/b&gt; das IAU-Modell von 1976 (Lieske et al. 1977); von FK5 nach FK5 mit den eigenen Konstanten des Programms, zwischen Bezugssystemen mit denen von ERFA. Weder dieses Modell noch die Ekliptik nach IAU 2006 ist für Epochen gedacht, die mehr als 2000 Jahre von J2000.0 entfernt liegen.&lt;br&gt;&lt;b&gt;Bezugssysteme:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic und Apparent, mit ERFA über ICRS umgerechnet. Apparent ist der geozentrische scheinbare Ort zu seinem Datum (JNow, sofern nichts anderes gewählt ist): wahrer Äquator und wahres Äquinoktium, IAU 2006/2000A, mit Aberration und Lichtablenkung. Galactic ist das galaktische System IAU 1958 (l, b), an ICRS gebunden, wie es eraIcrs2g von ERFA festlegt (Hipparcos, ESA 1997); astropy bindet es stattdessen an FK4/FK5, was um etwa 20 mas abweicht. Ecliptic ist die mittlere Ekliptik mit dem mittleren Äquinoktium der Epoche, IAU 2006 (λ, β). Galaktische und ekliptikale Längen werden in den RA-Schreibweisen in Grad (DDD …) gelesen und geschrieben.&lt;br&gt;&lt;b&gt;Sternbewegung:&lt;/b&gt; wird auf Zeilen angewandt, die mit Bewegungsspalten importiert wurden (in der Importvorschau gewählt): ein solcher Stern wird mit seiner Eigenbewegung, Parallaxe und Radialgeschwindigkeit von der Eingabeepoche zur Ausgabeepoche bewegt, und der Tooltip seiner Zeile sagt es; alle anderen Positionen werden umgerechnet, wie sie sind. orvanta-convert bewegt Sterne mit Bewegungsspalten (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) von --observed nach --at.&lt;br&gt;&lt;b&gt;Epochen:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, das heutige Datum (JNow) oder ein beliebiges Datum. Die Vorgaben stehen von FK5 nach FK5 für den 1. Januar, 0 h ihres Jahres, und für die exakten besselschen und julianischen Epochen mit Optionen &amp;gt; Exakte Epochen oder wenn ein anderes Bezugssystem beteiligt ist; Exakte Epochen nimmt außerdem jede B- oder J-Epoche und jedes Julianische Datum an (J2016.0, JD2460000.5) und macht JNow zum aktuellen Zeitpunkt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Show &amp;Motions</source>
@@ -762,6 +694,83 @@ Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Lee
     <message>
         <source>RV (km/s)</source>
         <translation>RV (km/s)</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsLockNotice</name>
+    <message>
+        <source>The settings in %1 cannot be marked as in use: the lock file %2 cannot be made (%3). This window works as usual and saves its workspace when it closes, if the folder can be written by then.</source>
+        <translation>Die Einstellungen in %1 können nicht als belegt markiert werden: Die Sperrdatei %2 lässt sich nicht anlegen (%3). Dieses Fenster arbeitet normal und speichert seinen Arbeitsbereich beim Schließen, sofern der Ordner bis dahin beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window uses these settings, this window can take the lock over and save its workspace when it closes; otherwise it does not save it, so that the other window&apos;s list is kept.
+
+Take the lock over?</source>
+        <translation>Die Einstellungen in %1 sind durch die Sperrdatei %2 als belegt markiert, aber %3. Wenn kein anderes Orvanta-Fenster diese Einstellungen verwendet, kann dieses Fenster die Sperre übernehmen und seinen Arbeitsbereich beim Schließen speichern; andernfalls speichert es ihn nicht, damit die Liste des anderen Fensters erhalten bleibt.
+
+Sperre übernehmen?</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Do Not Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Not saving: these settings are marked as in use</source>
+        <translation>Speichert nicht: Diese Einstellungen sind als belegt markiert</translation>
+    </message>
+    <message>
+        <source>Took over the lock file %1</source>
+        <translation>Sperrdatei %1 übernommen</translation>
+    </message>
+    <message>
+        <source>The lock file %1 could not be taken over (%2). This window does not save its workspace when it closes.</source>
+        <translation>Die Sperrdatei %1 konnte nicht übernommen werden (%2). Dieses Fenster speichert seinen Arbeitsbereich beim Schließen nicht.</translation>
+    </message>
+    <message>
+        <source>Another Orvanta window is using the settings in %1%2. This window works as usual but does not save its workspace when it closes, so the other window&apos;s list is kept. (The settings are marked as in use by the lock file %3.)</source>
+        <translation>Ein anderes Orvanta-Fenster verwendet die Einstellungen in %1%2. Dieses Fenster arbeitet normal, speichert seinen Arbeitsbereich beim Schließen aber nicht, damit die Liste des anderen Fensters erhalten bleibt. (Die Einstellungen sind durch die Sperrdatei %3 als belegt markiert.)</translation>
+    </message>
+    <message>
+        <source>Not saving: another window uses these settings</source>
+        <translation>Speichert nicht: Ein anderes Fenster verwendet diese Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Rechnet äquatoriale Koordinaten (Rektaszension und Deklination) vom mittleren Äquator und Äquinoktium einer Epoche auf die einer anderen um.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Präzession:&lt;/b&gt; das IAU-Modell von 1976 (Lieske et al. 1977); von FK5 nach FK5 mit den eigenen Konstanten des Programms, zwischen Bezugssystemen mit denen von ERFA. Weder dieses Modell noch die Ekliptik nach IAU 2006 ist für Epochen gedacht, die mehr als 2000 Jahre von J2000.0 entfernt liegen.&lt;br&gt;&lt;b&gt;Bezugssysteme:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic und Apparent, mit ERFA über ICRS umgerechnet. Apparent ist der geozentrische scheinbare Ort zu seinem Datum (JNow, sofern nichts anderes gewählt ist): wahrer Äquator und wahres Äquinoktium, IAU 2006/2000A, mit Aberration und Lichtablenkung. Galactic ist das galaktische System IAU 1958 (l, b), an ICRS gebunden, wie es eraIcrs2g von ERFA festlegt (Hipparcos, ESA 1997); astropy bindet es stattdessen an FK4/FK5, was um etwa 20 mas abweicht. Ecliptic ist die mittlere Ekliptik mit dem mittleren Äquinoktium der Epoche, IAU 2006 (λ, β). Galaktische und ekliptikale Längen werden in den RA-Schreibweisen in Grad (DDD …) gelesen und geschrieben.&lt;br&gt;&lt;b&gt;Sternbewegung:&lt;/b&gt; wird auf Zeilen angewandt, die mit Bewegungsspalten importiert wurden (in der Importvorschau gewählt): ein solcher Stern wird mit seiner Eigenbewegung, Parallaxe und Radialgeschwindigkeit von der Eingabeepoche zur Ausgabeepoche bewegt, und der Tooltip seiner Zeile sagt es; alle anderen Positionen werden umgerechnet, wie sie sind. orvanta-convert bewegt Sterne mit Bewegungsspalten (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) von --observed nach --at.&lt;br&gt;&lt;b&gt;Epochen:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, das heutige Datum (JNow) oder ein beliebiges Datum. Die Vorgaben stehen von FK5 nach FK5 für den 1. Januar, 0 h ihres Jahres, und für die exakten besselschen und julianischen Epochen mit Optionen &amp;gt; Exakte Epochen oder wenn ein anderes Bezugssystem beteiligt ist; Exakte Epochen nimmt außerdem jede B- oder J-Epoche und jedes Julianische Datum an (J2016.0, JD2460000.5) und macht JNow zum aktuellen Zeitpunkt.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ListFileChecks</name>
+    <message>
+        <source>Choose a list format first.</source>
+        <translation>Wählen Sie zuerst ein Listenformat.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 holds a line break, which would split its line in the list file. Delete that row to export the list.</source>
+        <translation>Die Bezeichnung in Zeile %1 enthält einen Zeilenumbruch, der ihre Zeile in der Listendatei teilen würde. Löschen Sie diese Zeile, um die Liste zu exportieren.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
+        <translation>Die Bezeichnung in Zeile %1 enthält einen Tabulator und würde aus einer tabulatorgetrennten Datei als zwei Felder zurückgelesen. Wählen Sie „Comma-separated“, das sie in einem Feld hält.</translation>
+    </message>
+    <message>
+        <source>Some rows have no label, and a space-separated list cannot hold an empty field.
+Choose Tab-separated or Comma-separated.</source>
+        <translation>Einige Zeilen haben keine Bezeichnung, und eine leerzeichengetrennte Liste kann kein leeres Feld enthalten.
+Wählen Sie „Tab-separated“ oder „Comma-separated“.</translation>
+    </message>
+    <message>
+        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
+Choose Tab-separated or Comma-separated, or formats without blanks.</source>
+        <translation>Das Listenformat passt nicht zum Datenformat (die Daten enthalten Leerzeichen).
+Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Leerzeichen.</translation>
     </message>
 </context>
 </TS>

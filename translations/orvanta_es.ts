@@ -533,18 +533,6 @@
         <translation>Detalles…</translation>
     </message>
     <message>
-        <source>Choose a list format first.</source>
-        <translation>Elija primero un formato de lista.</translation>
-    </message>
-    <message>
-        <source>The label of row %1 holds a line break, which would split its line in the list file. Delete that row to export the list.</source>
-        <translation>La etiqueta de la fila %1 contiene un salto de línea, que partiría su línea en el archivo de lista. Elimine esa fila para exportar la lista.</translation>
-    </message>
-    <message>
-        <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
-        <translation>La etiqueta de la fila %1 contiene un tabulador, que al volver a leerse daría dos campos en un archivo separado por tabuladores. Elija «Comma-separated», que la mantiene en un solo campo.</translation>
-    </message>
-    <message>
         <source>Import list</source>
         <translation>Importar lista</translation>
     </message>
@@ -559,12 +547,6 @@
     <message>
         <source>%1; %2 could not be read</source>
         <translation>%1; no se pudo leer: %2</translation>
-    </message>
-    <message>
-        <source>Some rows have no label, and a space-separated list cannot hold an empty field.
-Choose Tab-separated or Comma-separated.</source>
-        <translation>Algunas filas no tienen etiqueta, y una lista separada por espacios no admite campos vacíos.
-Elija «Tab-separated» o «Comma-separated».</translation>
     </message>
     <message>
         <source>Export list</source>
@@ -589,46 +571,6 @@ Elija «Tab-separated» o «Comma-separated».</translation>
     <message>
         <source>The workspace could not be saved to %1: %2.</source>
         <translation>No se pudo guardar el espacio de trabajo en %1: %2.</translation>
-    </message>
-    <message>
-        <source>The settings in %1 cannot be marked as in use: the lock file %2 cannot be made (%3). This window works as usual and saves its workspace when it closes, if the folder can be written by then.</source>
-        <translation>La configuración de %1 no se puede marcar como en uso: no se puede crear el archivo de bloqueo %2 (%3). Esta ventana funciona con normalidad y guarda su espacio de trabajo al cerrarse, si para entonces se puede escribir en la carpeta.</translation>
-    </message>
-    <message>
-        <source>The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window uses these settings, this window can take the lock over and save its workspace when it closes; otherwise it does not save it, so that the other window&apos;s list is kept.
-
-Take the lock over?</source>
-        <translation>La configuración de %1 está marcada como en uso por el archivo de bloqueo %2, pero %3. Si ninguna otra ventana de Orvanta usa esta configuración, esta ventana puede tomar el bloqueo y guardar su espacio de trabajo al cerrarse; si no, no lo guarda, para conservar la lista de la otra ventana.
-
-¿Tomar el bloqueo?</translation>
-    </message>
-    <message>
-        <source>Take Over</source>
-        <translation>Tomar el bloqueo</translation>
-    </message>
-    <message>
-        <source>Do Not Save</source>
-        <translation>No guardar</translation>
-    </message>
-    <message>
-        <source>Not saving: these settings are marked as in use</source>
-        <translation>Sin guardar: esta configuración está marcada como en uso</translation>
-    </message>
-    <message>
-        <source>Took over the lock file %1</source>
-        <translation>Se tomó el archivo de bloqueo %1</translation>
-    </message>
-    <message>
-        <source>The lock file %1 could not be taken over (%2). This window does not save its workspace when it closes.</source>
-        <translation>No se pudo tomar el archivo de bloqueo %1 (%2). Esta ventana no guarda su espacio de trabajo al cerrarse.</translation>
-    </message>
-    <message>
-        <source>Another Orvanta window is using the settings in %1%2. This window works as usual but does not save its workspace when it closes, so the other window&apos;s list is kept. (The settings are marked as in use by the lock file %3.)</source>
-        <translation>Otra ventana de Orvanta está usando la configuración de %1%2. Esta ventana funciona con normalidad, pero no guarda su espacio de trabajo al cerrarse, para conservar la lista de la otra ventana. (La configuración está marcada como en uso por el archivo de bloqueo %3.)</translation>
-    </message>
-    <message>
-        <source>Not saving: another window uses these settings</source>
-        <translation>Sin guardar: otra ventana usa esta configuración</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
@@ -658,16 +600,6 @@ Take the lock over?</source>
     <message>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
-    </message>
-    <message>
-        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
-Choose Tab-separated or Comma-separated, or formats without blanks.</source>
-        <translation>El formato de archivo no es compatible con el formato de los datos (contienen espacios).
-Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convierte coordenadas ecuatoriales (ascensión recta y declinación) referidas al ecuador y el equinoccio medios de una época a los de otra.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precesión:&lt;/b&gt; el modelo UAI 1976 (Lieske et al. 1977); de FK5 a FK5 con las constantes propias del programa, entre sistemas de referencia con las de ERFA. Ni este modelo ni la eclíptica UAI 2006 están pensados para épocas a más de 2000 años de J2000.0.&lt;br&gt;&lt;b&gt;Sistemas de referencia:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic y Apparent, convertidos a través del ICRS con ERFA. Apparent es la posición aparente geocéntrica de su fecha (JNow salvo que se elija otra): ecuador y equinoccio verdaderos, UAI 2006/2000A, con aberración y deflexión de la luz. Galactic es el sistema galáctico UAI 1958 (l, b) ligado al ICRS tal como lo define eraIcrs2g de ERFA (Hipparcos, ESA 1997); astropy lo liga en cambio a FK4/FK5, lo que supone una diferencia de unos 20 mas. Ecliptic es la eclíptica y el equinoccio medios de la época, UAI 2006 (λ, β). Las longitudes galácticas y eclípticas se leen y escriben en las notaciones AR en grados (DDD …).&lt;br&gt;&lt;b&gt;Movimiento de las estrellas:&lt;/b&gt; se aplica a las filas importadas con columnas de movimiento (elegidas en la vista previa de importación): una estrella así se mueve con su movimiento propio, paralaje y velocidad radial de la época de entrada a la de salida, y la información emergente de su fila lo indica; las demás posiciones se convierten tal como están. orvanta-convert mueve las estrellas que tienen columnas de movimiento (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) entre --observed y --at.&lt;br&gt;&lt;b&gt;Épocas:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la fecha de hoy (JNow) o cualquier fecha. Los valores predefinidos corresponden al 1 de enero, 0 h, de su año de FK5 a FK5, y a las épocas besselianas y julianas exactas con Opciones &amp;gt; Épocas exactas o cuando interviene otro sistema de referencia; Épocas exactas admite además cualquier época B o J o fecha juliana (J2016.0, JD2460000.5) y hace de JNow el instante actual.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Show &amp;Motions</source>
@@ -762,6 +694,83 @@ Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</transla
     <message>
         <source>RV (km/s)</source>
         <translation>VR (km/s)</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsLockNotice</name>
+    <message>
+        <source>The settings in %1 cannot be marked as in use: the lock file %2 cannot be made (%3). This window works as usual and saves its workspace when it closes, if the folder can be written by then.</source>
+        <translation>La configuración de %1 no se puede marcar como en uso: no se puede crear el archivo de bloqueo %2 (%3). Esta ventana funciona con normalidad y guarda su espacio de trabajo al cerrarse, si para entonces se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window uses these settings, this window can take the lock over and save its workspace when it closes; otherwise it does not save it, so that the other window&apos;s list is kept.
+
+Take the lock over?</source>
+        <translation>La configuración de %1 está marcada como en uso por el archivo de bloqueo %2, pero %3. Si ninguna otra ventana de Orvanta usa esta configuración, esta ventana puede tomar el bloqueo y guardar su espacio de trabajo al cerrarse; si no, no lo guarda, para conservar la lista de la otra ventana.
+
+¿Tomar el bloqueo?</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Tomar el bloqueo</translation>
+    </message>
+    <message>
+        <source>Do Not Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Not saving: these settings are marked as in use</source>
+        <translation>Sin guardar: esta configuración está marcada como en uso</translation>
+    </message>
+    <message>
+        <source>Took over the lock file %1</source>
+        <translation>Se tomó el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>The lock file %1 could not be taken over (%2). This window does not save its workspace when it closes.</source>
+        <translation>No se pudo tomar el archivo de bloqueo %1 (%2). Esta ventana no guarda su espacio de trabajo al cerrarse.</translation>
+    </message>
+    <message>
+        <source>Another Orvanta window is using the settings in %1%2. This window works as usual but does not save its workspace when it closes, so the other window&apos;s list is kept. (The settings are marked as in use by the lock file %3.)</source>
+        <translation>Otra ventana de Orvanta está usando la configuración de %1%2. Esta ventana funciona con normalidad, pero no guarda su espacio de trabajo al cerrarse, para conservar la lista de la otra ventana. (La configuración está marcada como en uso por el archivo de bloqueo %3.)</translation>
+    </message>
+    <message>
+        <source>Not saving: another window uses these settings</source>
+        <translation>Sin guardar: otra ventana usa esta configuración</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convierte coordenadas ecuatoriales (ascensión recta y declinación) referidas al ecuador y el equinoccio medios de una época a los de otra.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precesión:&lt;/b&gt; el modelo UAI 1976 (Lieske et al. 1977); de FK5 a FK5 con las constantes propias del programa, entre sistemas de referencia con las de ERFA. Ni este modelo ni la eclíptica UAI 2006 están pensados para épocas a más de 2000 años de J2000.0.&lt;br&gt;&lt;b&gt;Sistemas de referencia:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic y Apparent, convertidos a través del ICRS con ERFA. Apparent es la posición aparente geocéntrica de su fecha (JNow salvo que se elija otra): ecuador y equinoccio verdaderos, UAI 2006/2000A, con aberración y deflexión de la luz. Galactic es el sistema galáctico UAI 1958 (l, b) ligado al ICRS tal como lo define eraIcrs2g de ERFA (Hipparcos, ESA 1997); astropy lo liga en cambio a FK4/FK5, lo que supone una diferencia de unos 20 mas. Ecliptic es la eclíptica y el equinoccio medios de la época, UAI 2006 (λ, β). Las longitudes galácticas y eclípticas se leen y escriben en las notaciones AR en grados (DDD …).&lt;br&gt;&lt;b&gt;Movimiento de las estrellas:&lt;/b&gt; se aplica a las filas importadas con columnas de movimiento (elegidas en la vista previa de importación): una estrella así se mueve con su movimiento propio, paralaje y velocidad radial de la época de entrada a la de salida, y la información emergente de su fila lo indica; las demás posiciones se convierten tal como están. orvanta-convert mueve las estrellas que tienen columnas de movimiento (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) entre --observed y --at.&lt;br&gt;&lt;b&gt;Épocas:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la fecha de hoy (JNow) o cualquier fecha. Los valores predefinidos corresponden al 1 de enero, 0 h, de su año de FK5 a FK5, y a las épocas besselianas y julianas exactas con Opciones &amp;gt; Épocas exactas o cuando interviene otro sistema de referencia; Épocas exactas admite además cualquier época B o J o fecha juliana (J2016.0, JD2460000.5) y hace de JNow el instante actual.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ListFileChecks</name>
+    <message>
+        <source>Choose a list format first.</source>
+        <translation>Elija primero un formato de lista.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 holds a line break, which would split its line in the list file. Delete that row to export the list.</source>
+        <translation>La etiqueta de la fila %1 contiene un salto de línea, que partiría su línea en el archivo de lista. Elimine esa fila para exportar la lista.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
+        <translation>La etiqueta de la fila %1 contiene un tabulador, que al volver a leerse daría dos campos en un archivo separado por tabuladores. Elija «Comma-separated», que la mantiene en un solo campo.</translation>
+    </message>
+    <message>
+        <source>Some rows have no label, and a space-separated list cannot hold an empty field.
+Choose Tab-separated or Comma-separated.</source>
+        <translation>Algunas filas no tienen etiqueta, y una lista separada por espacios no admite campos vacíos.
+Elija «Tab-separated» o «Comma-separated».</translation>
+    </message>
+    <message>
+        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
+Choose Tab-separated or Comma-separated, or formats without blanks.</source>
+        <translation>El formato de archivo no es compatible con el formato de los datos (contienen espacios).
+Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</translation>
     </message>
 </context>
 </TS>

@@ -533,18 +533,6 @@
         <translation>Détails…</translation>
     </message>
     <message>
-        <source>Choose a list format first.</source>
-        <translation>Choisissez d’abord un format de liste.</translation>
-    </message>
-    <message>
-        <source>The label of row %1 holds a line break, which would split its line in the list file. Delete that row to export the list.</source>
-        <translation>L’étiquette de la ligne %1 contient un saut de ligne, qui couperait sa ligne en deux dans le fichier de liste. Supprimez cette ligne pour exporter la liste.</translation>
-    </message>
-    <message>
-        <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
-        <translation>L’étiquette de la ligne %1 contient une tabulation, qui serait relue comme deux champs d’un fichier séparé par des tabulations. Choisissez «&#xa0;Comma-separated&#xa0;», qui la garde en un seul champ.</translation>
-    </message>
-    <message>
         <source>Import list</source>
         <translation>Importer une liste</translation>
     </message>
@@ -559,12 +547,6 @@
     <message>
         <source>%1; %2 could not be read</source>
         <translation>%1&#xa0;; lecture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Some rows have no label, and a space-separated list cannot hold an empty field.
-Choose Tab-separated or Comma-separated.</source>
-        <translation>Certaines lignes n’ont pas d’étiquette, et une liste séparée par des espaces ne peut pas contenir de champ vide.
-Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;».</translation>
     </message>
     <message>
         <source>Export list</source>
@@ -589,46 +571,6 @@ Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;».</tr
     <message>
         <source>The workspace could not be saved to %1: %2.</source>
         <translation>Impossible d’enregistrer l’espace de travail dans %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The settings in %1 cannot be marked as in use: the lock file %2 cannot be made (%3). This window works as usual and saves its workspace when it closes, if the folder can be written by then.</source>
-        <translation>Les paramètres de %1 ne peuvent pas être marqués comme utilisés&#xa0;: impossible de créer le fichier de verrou %2 (%3). Cette fenêtre fonctionne normalement et enregistre son espace de travail à la fermeture, si le dossier est alors accessible en écriture.</translation>
-    </message>
-    <message>
-        <source>The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window uses these settings, this window can take the lock over and save its workspace when it closes; otherwise it does not save it, so that the other window&apos;s list is kept.
-
-Take the lock over?</source>
-        <translation>Les paramètres de %1 sont marqués comme utilisés par le fichier de verrou %2, mais %3. Si aucune autre fenêtre d’Orvanta n’utilise ces paramètres, cette fenêtre peut reprendre le verrou et enregistrer son espace de travail à la fermeture&#xa0;; sinon, elle ne l’enregistre pas, afin de conserver la liste de l’autre fenêtre.
-
-Reprendre le verrou&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Take Over</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
-        <source>Do Not Save</source>
-        <translation>Ne pas enregistrer</translation>
-    </message>
-    <message>
-        <source>Not saving: these settings are marked as in use</source>
-        <translation>Pas d’enregistrement&#xa0;: ces paramètres sont marqués comme utilisés</translation>
-    </message>
-    <message>
-        <source>Took over the lock file %1</source>
-        <translation>Fichier de verrou %1 repris</translation>
-    </message>
-    <message>
-        <source>The lock file %1 could not be taken over (%2). This window does not save its workspace when it closes.</source>
-        <translation>Impossible de reprendre le fichier de verrou %1 (%2). Cette fenêtre n’enregistre pas son espace de travail à la fermeture.</translation>
-    </message>
-    <message>
-        <source>Another Orvanta window is using the settings in %1%2. This window works as usual but does not save its workspace when it closes, so the other window&apos;s list is kept. (The settings are marked as in use by the lock file %3.)</source>
-        <translation>Une autre fenêtre d’Orvanta utilise les paramètres de %1%2. Cette fenêtre fonctionne normalement mais n’enregistre pas son espace de travail à la fermeture, afin de conserver la liste de l’autre fenêtre. (Les paramètres sont marqués comme utilisés par le fichier de verrou %3.)</translation>
-    </message>
-    <message>
-        <source>Not saving: another window uses these settings</source>
-        <translation>Pas d’enregistrement&#xa0;: une autre fenêtre utilise ces paramètres</translation>
     </message>
     <message>
         <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
@@ -658,16 +600,6 @@ Reprendre le verrou&#xa0;?</translation>
     <message>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
-    </message>
-    <message>
-        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
-Choose Tab-separated or Comma-separated, or formats without blanks.</source>
-        <translation>Le format de fichier est incompatible avec le format des données (elles contiennent des espaces).
-Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou des formats sans espaces.</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convertit des coordonnées équatoriales (ascension droite et déclinaison) rapportées à l’équateur et à l’équinoxe moyens d’une époque en celles d’une autre époque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Précession&#xa0;:&lt;/b&gt; le modèle UAI 1976 (Lieske et al. 1977)&#xa0;; de FK5 à FK5 avec les constantes propres au programme, entre repères avec celles d’ERFA. Ni ce modèle ni l’écliptique UAI 2006 ne sont prévus pour des époques éloignées de plus de 2&#xa0;000 ans de J2000.0.&lt;br&gt;&lt;b&gt;Repères&#xa0;:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic et Apparent, convertis en passant par l’ICRS avec ERFA. Apparent est la position apparente géocentrique à sa date (JNow sauf autre choix)&#xa0;: équateur et équinoxe vrais, UAI 2006/2000A, avec aberration et déviation de la lumière. Galactic est le système galactique UAI 1958 (l, b) rattaché à l’ICRS tel que le définit eraIcrs2g d’ERFA (Hipparcos, ESA 1997)&#xa0;; astropy le rattache plutôt à FK4/FK5, ce qui donne un écart d’environ 20 mas. Ecliptic désigne l’écliptique et l’équinoxe moyens de l’époque, UAI 2006 (λ, β). Les longitudes galactiques et écliptiques sont lues et écrites dans les notations AD en degrés (DDD …).&lt;br&gt;&lt;b&gt;Mouvement des étoiles&#xa0;:&lt;/b&gt; appliqué aux lignes importées avec des colonnes de mouvement (choisies dans l’aperçu d’importation)&#xa0;: une telle étoile est déplacée de l’époque d’entrée à l’époque de sortie selon son mouvement propre, sa parallaxe et sa vitesse radiale, et l’infobulle de sa ligne l’indique&#xa0;; les autres positions sont converties telles quelles. orvanta-convert déplace les étoiles qui ont des colonnes de mouvement (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) de --observed à --at.&lt;br&gt;&lt;b&gt;Époques&#xa0;:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la date du jour (JNow) ou une date quelconque. Les préréglages désignent le 1er janvier à 0 h de leur année de FK5 à FK5, et les époques besseliennes et juliennes exactes avec Options &amp;gt; Époques exactes ou lorsqu’un autre repère intervient&#xa0;; Époques exactes accepte aussi toute époque B ou J ou date julienne (J2016.0, JD2460000.5) et fait de JNow l’instant présent.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Show &amp;Motions</source>
@@ -762,6 +694,83 @@ Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou 
     <message>
         <source>RV (km/s)</source>
         <translation>VR (km/s)</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::SettingsLockNotice</name>
+    <message>
+        <source>The settings in %1 cannot be marked as in use: the lock file %2 cannot be made (%3). This window works as usual and saves its workspace when it closes, if the folder can be written by then.</source>
+        <translation>Les paramètres de %1 ne peuvent pas être marqués comme utilisés&#xa0;: impossible de créer le fichier de verrou %2 (%3). Cette fenêtre fonctionne normalement et enregistre son espace de travail à la fermeture, si le dossier est alors accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window uses these settings, this window can take the lock over and save its workspace when it closes; otherwise it does not save it, so that the other window&apos;s list is kept.
+
+Take the lock over?</source>
+        <translation>Les paramètres de %1 sont marqués comme utilisés par le fichier de verrou %2, mais %3. Si aucune autre fenêtre d’Orvanta n’utilise ces paramètres, cette fenêtre peut reprendre le verrou et enregistrer son espace de travail à la fermeture&#xa0;; sinon, elle ne l’enregistre pas, afin de conserver la liste de l’autre fenêtre.
+
+Reprendre le verrou&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Do Not Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Not saving: these settings are marked as in use</source>
+        <translation>Pas d’enregistrement&#xa0;: ces paramètres sont marqués comme utilisés</translation>
+    </message>
+    <message>
+        <source>Took over the lock file %1</source>
+        <translation>Fichier de verrou %1 repris</translation>
+    </message>
+    <message>
+        <source>The lock file %1 could not be taken over (%2). This window does not save its workspace when it closes.</source>
+        <translation>Impossible de reprendre le fichier de verrou %1 (%2). Cette fenêtre n’enregistre pas son espace de travail à la fermeture.</translation>
+    </message>
+    <message>
+        <source>Another Orvanta window is using the settings in %1%2. This window works as usual but does not save its workspace when it closes, so the other window&apos;s list is kept. (The settings are marked as in use by the lock file %3.)</source>
+        <translation>Une autre fenêtre d’Orvanta utilise les paramètres de %1%2. Cette fenêtre fonctionne normalement mais n’enregistre pas son espace de travail à la fermeture, afin de conserver la liste de l’autre fenêtre. (Les paramètres sont marqués comme utilisés par le fichier de verrou %3.)</translation>
+    </message>
+    <message>
+        <source>Not saving: another window uses these settings</source>
+        <translation>Pas d’enregistrement&#xa0;: une autre fenêtre utilise ces paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::AboutText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Converts equatorial coordinates (right ascension and declination) from the mean equator and equinox of one epoch to those of another.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Precession:&lt;/b&gt; the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the program&apos;s own constants, between frames with ERFA&apos;s. Neither it nor the IAU 2006 ecliptic is meant for epochs more than 2,000 years from J2000.0.&lt;br&gt;&lt;b&gt;Frames:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true equator and equinox, IAU 2006/2000A, with aberration and light deflection. Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA&apos;s eraIcrs2g defines it (Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about 20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).&lt;br&gt;&lt;b&gt;Star motion:&lt;/b&gt; applied to rows imported with motion columns (chosen in the import preview): such a star is moved with its proper motion, parallax and radial velocity from the input epoch to the output epoch, and its row&apos;s tooltip says so; other positions are converted as they stand. orvanta-convert moves stars that have motion columns (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and --at.&lt;br&gt;&lt;b&gt;Epochs:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, today&apos;s date (JNow) or any date. The presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact Besselian and Julian epochs with Options &amp;gt; Exact Epochs or when another frame is in play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and makes JNow the current instant.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Orvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Convertit des coordonnées équatoriales (ascension droite et déclinaison) rapportées à l’équateur et à l’équinoxe moyens d’une époque en celles d’une autre époque.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Précession&#xa0;:&lt;/b&gt; le modèle UAI 1976 (Lieske et al. 1977)&#xa0;; de FK5 à FK5 avec les constantes propres au programme, entre repères avec celles d’ERFA. Ni ce modèle ni l’écliptique UAI 2006 ne sont prévus pour des époques éloignées de plus de 2&#xa0;000 ans de J2000.0.&lt;br&gt;&lt;b&gt;Repères&#xa0;:&lt;/b&gt; FK5, FK4, ICRS, Galactic, Ecliptic et Apparent, convertis en passant par l’ICRS avec ERFA. Apparent est la position apparente géocentrique à sa date (JNow sauf autre choix)&#xa0;: équateur et équinoxe vrais, UAI 2006/2000A, avec aberration et déviation de la lumière. Galactic est le système galactique UAI 1958 (l, b) rattaché à l’ICRS tel que le définit eraIcrs2g d’ERFA (Hipparcos, ESA 1997)&#xa0;; astropy le rattache plutôt à FK4/FK5, ce qui donne un écart d’environ 20 mas. Ecliptic désigne l’écliptique et l’équinoxe moyens de l’époque, UAI 2006 (λ, β). Les longitudes galactiques et écliptiques sont lues et écrites dans les notations AD en degrés (DDD …).&lt;br&gt;&lt;b&gt;Mouvement des étoiles&#xa0;:&lt;/b&gt; appliqué aux lignes importées avec des colonnes de mouvement (choisies dans l’aperçu d’importation)&#xa0;: une telle étoile est déplacée de l’époque d’entrée à l’époque de sortie selon son mouvement propre, sa parallaxe et sa vitesse radiale, et l’infobulle de sa ligne l’indique&#xa0;; les autres positions sont converties telles quelles. orvanta-convert déplace les étoiles qui ont des colonnes de mouvement (--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) de --observed à --at.&lt;br&gt;&lt;b&gt;Époques&#xa0;:&lt;/b&gt; B1900.0, B1950.0, J2000.0, J2050.0, la date du jour (JNow) ou une date quelconque. Les préréglages désignent le 1er janvier à 0 h de leur année de FK5 à FK5, et les époques besseliennes et juliennes exactes avec Options &amp;gt; Époques exactes ou lorsqu’un autre repère intervient&#xa0;; Époques exactes accepte aussi toute époque B ou J ou date julienne (J2016.0, JD2460000.5) et fait de JNow l’instant présent.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ListFileChecks</name>
+    <message>
+        <source>Choose a list format first.</source>
+        <translation>Choisissez d’abord un format de liste.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 holds a line break, which would split its line in the list file. Delete that row to export the list.</source>
+        <translation>L’étiquette de la ligne %1 contient un saut de ligne, qui couperait sa ligne en deux dans le fichier de liste. Supprimez cette ligne pour exporter la liste.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 holds a TAB, which would read back as two fields of a tab-separated file. Choose the comma-separated format, which keeps it in one.</source>
+        <translation>L’étiquette de la ligne %1 contient une tabulation, qui serait relue comme deux champs d’un fichier séparé par des tabulations. Choisissez «&#xa0;Comma-separated&#xa0;», qui la garde en un seul champ.</translation>
+    </message>
+    <message>
+        <source>Some rows have no label, and a space-separated list cannot hold an empty field.
+Choose Tab-separated or Comma-separated.</source>
+        <translation>Certaines lignes n’ont pas d’étiquette, et une liste séparée par des espaces ne peut pas contenir de champ vide.
+Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file format is incompatible with the data format (i.e. the data contain spaces)!
+Choose Tab-separated or Comma-separated, or formats without blanks.</source>
+        <translation>Le format de fichier est incompatible avec le format des données (elles contiennent des espaces).
+Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou des formats sans espaces.</translation>
     </message>
 </context>
 </TS>

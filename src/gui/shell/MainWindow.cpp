@@ -39,17 +39,19 @@
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
 #include "gui/workspace/Dialogs.h"
+#include "gui/shell/AboutText.h"
 #include "gui/shell/EditMenu.h"
 #include "gui/shell/InstanceLock.h"
+#include "gui/shell/SettingsLockNotice.h"
 #include "gui/widgets/Popup.h"
 #include "gui/workspace/FileTypes.h"
 #include "gui/workspace/ListEdits.h"
 #include "gui/workspace/ListFileActions.h"
+#include "gui/workspace/ListFileChecks.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
 #include "core/workspace/ConvertedAgain.h"
 #include "gui/epochs/PanelStarMotion.h"
-#include "Version.h"
 
 namespace orvanta {
 namespace layout = window_layout;
@@ -101,6 +103,7 @@ MainWindow::MainWindow(SavedWorkspace& workspace, std::string decimalSeparator, 
   setMaximumSize(QWIDGETSIZE_MAX, kMaximumHeight + chromeHeight());
   resize(kWidth, kHeight + chromeHeight());
   setAcceptDrops(true);
+  lockNotice = new SettingsLockNotice(ToQString(workspace.settings().file().parent_path().string()), *this);
   restore = new WorkspaceRestore(
       workspace, *model, this->decimalSeparator, [this] { return restoreConverter(); }, this);
   connectHandlers();
@@ -279,35 +282,7 @@ void MainWindow::buildHelpMenu() {
   about->setMenuRole(QAction::AboutRole);
 }
 
-void MainWindow::showAbout() {
-  dialogs->about(
-      this, tr("About Orvanta"),
-      tr("<p><b>Orvanta %1</b></p>"
-         "<p>Converts equatorial coordinates (right ascension and declination) from the mean equator "
-         "and equinox of one epoch to those of another.</p>"
-         "<p><b>Precession:</b> the IAU 1976 model (Lieske et al. 1977); from FK5 to FK5 with the "
-         "program's own constants, between frames with ERFA's. Neither it nor the IAU 2006 "
-         "ecliptic is meant for epochs more than 2,000 years from J2000.0.<br>"
-         "<b>Frames:</b> FK5, FK4, ICRS, Galactic, Ecliptic and Apparent, converted through ICRS with "
-         "ERFA. Apparent is the geocentric apparent place of its date (JNow unless chosen): true "
-         "equator and equinox, IAU 2006/2000A, with aberration and light deflection. "
-         "Galactic is the IAU 1958 system (l, b) tied to ICRS as ERFA's eraIcrs2g defines it "
-         "(Hipparcos, ESA 1997); astropy ties it to FK4/FK5 instead, which differs by about "
-         "20 mas. Ecliptic is the mean ecliptic and equinox of the epoch, IAU 2006 (λ, β). "
-         "Galactic and ecliptic longitudes are read and written in the RA degree layouts (DDD ...).<br>"
-         "<b>Star motion:</b> applied to rows imported with motion columns (chosen in the import "
-         "preview): such a star is moved with its proper motion, parallax and radial velocity from "
-         "the input epoch to the output epoch, and its row's tooltip says so; other positions are "
-         "converted as they stand. orvanta-convert moves stars that have motion columns "
-         "(--pm-ra-column, --pm-dec-column, --parallax-column, --rv-column) between --observed and "
-         "--at.<br>"
-         "<b>Epochs:</b> B1900.0, B1950.0, J2000.0, J2050.0, today's date (JNow) or any date. The "
-         "presets stand for January 1, 0 h of their year from FK5 to FK5, and for the exact "
-         "Besselian and Julian epochs with Options &gt; Exact Epochs or when another frame is in "
-         "play; Exact Epochs also takes any B or J epoch or Julian date (J2016.0, JD2460000.5) and "
-         "makes JNow the current instant.</p>")
-          .arg(ToQString(kVersion)));
-}
+void MainWindow::showAbout() { dialogs->about(this, tr("About Orvanta"), AboutText::text()); }
 
 void MainWindow::buildOptionsMenu() {
   QMenu* options = menuBar()->addMenu(tr("&Options"));
@@ -351,6 +326,9 @@ void MainWindow::connectHandlers() {
   connect(model, &QAbstractItemModel::layoutChanged, this, [this] { workspace.listChanged(); });
   connect(model, &QAbstractItemModel::dataChanged, this, [this] { workspace.listChanged(); });
   connectRestore();
+  connect(lockNotice, &SettingsLockNotice::notSaving, this, &MainWindow::stopSaving);
+  connect(lockNotice, &SettingsLockNotice::tookOver, this,
+          [this](const QString& text) { showOutcome(text); });
 }
 
 void MainWindow::connectRestore() {
@@ -726,40 +704,10 @@ void MainWindow::showOutcome(const QString& text, const QString& details) {
   outcomeLabel->setText(shown);
 }
 
-// A list file needs a layout, and a space-separated one needs coordinates
-// without blanks in every column it holds.
-bool MainWindow::layoutUsable(ListLayout layout, bool coordinatesHaveBlanks) {
-  if (layout == ListLayout::None) {
-    dialogs->message(this, tr("Choose a list format first."));
-    return false;
-  }
-  if (layout == ListLayout::Space && coordinatesHaveBlanks) {
-    dialogs->message(this,
-                     tr("The file format is incompatible with the data format (i.e. the data contain "
-                        "spaces)!\nChoose Tab-separated or Comma-separated, or formats without blanks."));
-    return false;
-  }
-  return true;
-}
-
-// A label is one field of its line: a line break would split the line in
-// any layout, a TAB the fields of a tab-separated one.
-bool MainWindow::labelsFit(ListLayout layout) {
-  const ResultTable& table = model->table();
-  if (const auto row = FirstLabelHolding(table, "\r\n")) {
-    dialogs->message(this,
-                     tr("The label of row %1 holds a line break, which would split its line in the list "
-                        "file. Delete that row to export the list.")
-                         .arg(*row + 1));
-    return false;
-  }
-  if (const auto row = layout == ListLayout::Tab ? FirstLabelHolding(table, "\t") : std::nullopt) {
-    dialogs->message(this, tr("The label of row %1 holds a TAB, which would read back as two fields of a "
-                              "tab-separated file. Choose the comma-separated format, which keeps it in one.")
-                               .arg(*row + 1));
-    return false;
-  }
-  return true;
+// Said in a message; false when there is a problem.
+bool MainWindow::fine(const std::optional<QString>& problem) {
+  if (problem) dialogs->message(this, *problem);
+  return !problem;
 }
 
 // Values written with blanks are read over several fields of a
@@ -767,7 +715,7 @@ bool MainWindow::labelsFit(ListLayout layout) {
 void MainWindow::importList() {
   if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (!layoutUsable(layout, false)) return;
+  if (!fine(ListFileChecks::LayoutProblem(layout, false))) return;
   const QString path = dialogs->openFile(this, {tr("Import list"), lastFolder, ListFileFilter(layout), {}});
   if (path.isEmpty()) return;
   chosenFile(path);
@@ -777,7 +725,7 @@ void MainWindow::importList() {
 void MainWindow::importFile(const QString& path) {
   if (busy) return;
   const ListLayout layout = ListLayoutNamed(ToStdString(importLayout->Value()));
-  if (!layoutUsable(layout, false)) return;
+  if (!fine(ListFileChecks::LayoutProblem(layout, false))) return;
   const auto choice = ChooseImportReading(path, layout, inFormat->format(), *dialogs, this);
   if (!choice) return;
   bringInSavedRows();
@@ -853,15 +801,8 @@ void MainWindow::exportList() {
   const ListLayout layout = ListLayoutNamed(ToStdString(exportLayout->Value()));
   // The input columns are written too.
   bringInSavedRows();
-  if (!layoutUsable(layout, inFormat->ContainsSpaces() || outFormat->ContainsSpaces() ||
-                                FirstLabelHolding(model->table(), " \t")))
-    return;
-  if (layout == ListLayout::Space && LabelsMissing(model->table())) {
-    dialogs->message(this, tr("Some rows have no label, and a space-separated list cannot hold an empty "
-                              "field.\nChoose Tab-separated or Comma-separated."));
-    return;
-  }
-  if (!labelsFit(layout)) return;
+  const bool blanks = inFormat->ContainsSpaces() || outFormat->ContainsSpaces();
+  if (!fine(ListFileChecks::ExportProblem(layout, blanks, model->table()))) return;
   const QString path = dialogs->saveFile(
       this, {tr("Export list"), lastFolder, ListFileFilter(layout), ListFileDefaultName(layout)});
   if (path.isEmpty()) return;
@@ -1002,61 +943,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::checkSettingsLock(InstanceLock& lock) {
-  const QString folder = ToQString(workspace.settings().file().parent_path().string());
-  switch (lock.state()) {
-    case InstanceLock::State::Held:
-      return;
-    case InstanceLock::State::OtherWindow:
-      settingsHeldElsewhere(lock.holder(), lock.file());
-      return;
-    case InstanceLock::State::Doubtful:
-      offerLockTakeOver(lock);
-      return;
-    case InstanceLock::State::CannotMake:
-      dialogs->message(this,
-                       tr("The settings in %1 cannot be marked as in use: the lock file %2 cannot be made "
-                          "(%3). This window works as usual and saves its workspace when it closes, if "
-                          "the folder can be written by then.")
-                           .arg(folder, QuotedFileName(lock.file()), lock.problem()));
-      return;
-  }
-}
-
-// A lock that is not plainly another window's here may be left over (a
-// damaged file, a window of another computer sharing the folder that has
-// long ended): the user decides whether to take it over.
-void MainWindow::offerLockTakeOver(InstanceLock& lock) {
-  const QString text =
-      tr("The settings in %1 are marked as in use by the lock file %2, but %3. If no other Orvanta window "
-         "uses these settings, this window can take the lock over and save its workspace when it closes; "
-         "otherwise it does not save it, so that the other window's list is kept.\n\nTake the lock over?")
-          .arg(ToQString(workspace.settings().file().parent_path().string()), QuotedFileName(lock.file()),
-               lock.problem());
-  if (!dialogs->question(this, text, tr("Take Over"), tr("Do Not Save"))) {
-    stopSaving(tr("Not saving: these settings are marked as in use"), text);
-    return;
-  }
-  if (lock.takeOver()) {
-    showOutcome(tr("Took over the lock file %1").arg(QuotedFileName(lock.file())));
-    return;
-  }
-  const QString failed = tr("The lock file %1 could not be taken over (%2). This window does not save its "
-                            "workspace when it closes.")
-                             .arg(QuotedFileName(lock.file()), lock.problem());
-  stopSaving(tr("Not saving: these settings are marked as in use"), failed);
-  dialogs->message(this, failed);
-}
+void MainWindow::checkSettingsLock(InstanceLock& lock) { lockNotice->check(lock, *dialogs); }
 
 void MainWindow::settingsHeldElsewhere(const QString& holder, const QString& lockFile) {
-  const QString text =
-      tr("Another Orvanta window is using the settings in %1%2. This window works as usual "
-         "but does not save its workspace when it closes, so the other window's list is kept. (The "
-         "settings are marked as in use by the lock file %3.)")
-          .arg(ToQString(workspace.settings().file().parent_path().string()), holder,
-               QuotedFileName(lockFile));
-  stopSaving(tr("Not saving: another window uses these settings"), text);
-  dialogs->message(this, text);
+  lockNotice->heldElsewhere(holder, lockFile, *dialogs);
 }
 
 // Said for as long as the window is open, beside the row count.

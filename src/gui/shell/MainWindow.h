@@ -35,6 +35,7 @@ class ManualEntryGroup;
 class Popup;
 class ResultListModel;
 class SavedWorkspace;
+class SettingsLockNotice;
 
 // The one window: both epochs, both formats, the result list, manual entry,
 // and the list-file choosers and buttons. It restores the whole workspace
@@ -142,11 +143,9 @@ private:
   CoordinateConverter currentConverter();
   void selectNewestRow();
   void updateHeadings();
-  bool layoutUsable(ListLayout layout, bool coordinatesHaveBlanks);
-  bool labelsFit(ListLayout layout);
+  bool fine(const std::optional<QString>& problem);
   void tellStoredProblems(const std::vector<std::string>& problems);
   bool onAScreen() const;
-  void offerLockTakeOver(InstanceLock& lock);
   void stopSaving(const QString& note, const QString& why);
 
   // What the rows were last converted with, so a cancelled conversion can
@@ -212,6 +211,7 @@ private:
   // been restored, so a window closed in its first half second keeps the
   // list it was given.
   WorkspaceRestore* restore = nullptr;
+  SettingsLockNotice* lockNotice = nullptr;
   // What the arriving rows are converted with, and what the list's rows were.
   Conversion arriving;
   Conversion applied;

@@ -573,33 +573,9 @@
         <translation>Der Arbeitsbereich konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
-        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Eingabesystem ist wieder FK5</translation>
-    </message>
-    <message>
-        <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
-        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Ausgabesystem ist wieder FK5</translation>
-    </message>
-    <message>
         <source>&amp;Import...</source>
         <comment>button</comment>
         <translation>&amp;Import …</translation>
-    </message>
-    <message>
-        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
-        <translation>Die Eingabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
-    </message>
-    <message>
-        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
-        <translation>Die Ausgabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
-    </message>
-    <message>
-        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
-        <translation>Längen in %1 (%2) sind Winkel in Grad: Wählen Sie eine der RA-Schreibweisen in Grad %3, nicht die Stunden-Schreibweise %4.</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Show &amp;Motions</source>
@@ -771,6 +747,33 @@ Wählen Sie „Tab-separated“ oder „Comma-separated“.</translation>
 Choose Tab-separated or Comma-separated, or formats without blanks.</source>
         <translation>Das Listenformat passt nicht zum Datenformat (die Daten enthalten Leerzeichen).
 Wählen Sie „Tab-separated“ oder „Comma-separated“ oder Formate ohne Leerzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ConversionNotes</name>
+    <message>
+        <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
+        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Eingabesystem ist wieder FK5</translation>
+    </message>
+    <message>
+        <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
+        <translation>Längen in %1 brauchen eine RA-Schreibweise in Grad (DDD …): Das Ausgabesystem ist wieder FK5</translation>
+    </message>
+    <message>
+        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>Die Eingabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
+    </message>
+    <message>
+        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>Die Ausgabeepoche %1 liegt mehr als 2000 Jahre von J2000.0 entfernt: Die Präzession nach %2 ist dafür nicht gedacht</translation>
+    </message>
+    <message>
+        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
+        <translation>Längen in %1 (%2) sind Winkel in Grad: Wählen Sie eine der RA-Schreibweisen in Grad %3, nicht die Stunden-Schreibweise %4.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 </TS>

@@ -573,33 +573,9 @@
         <translation>No se pudo guardar el espacio de trabajo en %1: %2.</translation>
     </message>
     <message>
-        <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
-        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de entrada vuelve a ser FK5</translation>
-    </message>
-    <message>
-        <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
-        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de salida vuelve a ser FK5</translation>
-    </message>
-    <message>
         <source>&amp;Import...</source>
         <comment>button</comment>
         <translation>&amp;Importar…</translation>
-    </message>
-    <message>
-        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
-        <translation>La época de entrada %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
-    </message>
-    <message>
-        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
-        <translation>La época de salida %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
-    </message>
-    <message>
-        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
-        <translation>Las longitudes en %1 (%2) son ángulos en grados: elija una de las notaciones AR en grados %3, no la notación en horas %4.</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Show &amp;Motions</source>
@@ -771,6 +747,33 @@ Elija «Tab-separated» o «Comma-separated».</translation>
 Choose Tab-separated or Comma-separated, or formats without blanks.</source>
         <translation>El formato de archivo no es compatible con el formato de los datos (contienen espacios).
 Elija «Tab-separated» o «Comma-separated», o formatos sin espacios.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ConversionNotes</name>
+    <message>
+        <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
+        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de entrada vuelve a ser FK5</translation>
+    </message>
+    <message>
+        <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
+        <translation>Las longitudes en %1 requieren una notación AR en grados (DDD …): el sistema de salida vuelve a ser FK5</translation>
+    </message>
+    <message>
+        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>La época de entrada %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
+    </message>
+    <message>
+        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>La época de salida %1 está a más de 2000 años de J2000.0: la precesión %2 no está pensada para ella</translation>
+    </message>
+    <message>
+        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
+        <translation>Las longitudes en %1 (%2) son ángulos en grados: elija una de las notaciones AR en grados %3, no la notación en horas %4.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 </TS>

@@ -573,33 +573,9 @@
         <translation>Impossible d’enregistrer l’espace de travail dans %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
-        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère d’entrée redevient FK5</translation>
-    </message>
-    <message>
-        <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
-        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère de sortie redevient FK5</translation>
-    </message>
-    <message>
         <source>&amp;Import...</source>
         <comment>button</comment>
         <translation>&amp;Importer…</translation>
-    </message>
-    <message>
-        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
-        <translation>L’époque d’entrée %1 est à plus de 2&#xa0;000 ans de J2000.0&#xa0;: la précession %2 n’est pas prévue pour elle</translation>
-    </message>
-    <message>
-        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
-        <translation>L’époque de sortie %1 est à plus de 2&#xa0;000 ans de J2000.0&#xa0;: la précession %2 n’est pas prévue pour elle</translation>
-    </message>
-    <message>
-        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
-        <translation>Les longitudes en %1 (%2) sont des angles en degrés&#xa0;: choisissez l’une des notations AD en degrés %3, et non la notation en heures %4.</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Show &amp;Motions</source>
@@ -771,6 +747,33 @@ Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;».</tr
 Choose Tab-separated or Comma-separated, or formats without blanks.</source>
         <translation>Le format de fichier est incompatible avec le format des données (elles contiennent des espaces).
 Choisissez «&#xa0;Tab-separated&#xa0;» ou «&#xa0;Comma-separated&#xa0;», ou des formats sans espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>orvanta::ConversionNotes</name>
+    <message>
+        <source>%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again</source>
+        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère d’entrée redevient FK5</translation>
+    </message>
+    <message>
+        <source>%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again</source>
+        <translation>Les longitudes en %1 exigent une notation AD en degrés (DDD …)&#xa0;: le repère de sortie redevient FK5</translation>
+    </message>
+    <message>
+        <source>The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>L’époque d’entrée %1 est à plus de 2&#xa0;000 ans de J2000.0&#xa0;: la précession %2 n’est pas prévue pour elle</translation>
+    </message>
+    <message>
+        <source>The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant for it</source>
+        <translation>L’époque de sortie %1 est à plus de 2&#xa0;000 ans de J2000.0&#xa0;: la précession %2 n’est pas prévue pour elle</translation>
+    </message>
+    <message>
+        <source>%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the hour layout %4.</source>
+        <translation>Les longitudes en %1 (%2) sont des angles en degrés&#xa0;: choisissez l’une des notations AD en degrés %3, et non la notation en heures %4.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 </TS>

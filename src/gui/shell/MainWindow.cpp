@@ -38,6 +38,7 @@
 #include "gui/RowsPerStep.h"
 #include "gui/epochs/EpochSelector.h"
 #include "gui/formats/FormatSelector.h"
+#include "gui/workspace/ConversionNotes.h"
 #include "gui/workspace/Dialogs.h"
 #include "gui/shell/AboutText.h"
 #include "gui/shell/EditMenu.h"
@@ -50,6 +51,7 @@
 #include "gui/workspace/ListFileChecks.h"
 #include "gui/workspace/ManualEntryGroup.h"
 #include "gui/workspace/ResultListModel.h"
+#include "gui/workspace/ResultListView.h"
 #include "core/workspace/ConvertedAgain.h"
 #include "gui/epochs/PanelStarMotion.h"
 
@@ -197,31 +199,7 @@ void MainWindow::buildEpochsAndFormats() {
 void MainWindow::buildList() {
   model = new ResultListModel(this);
   model->setObjectName(QStringLiteral("model"));
-  list = new QTableView(content);
-  list->setObjectName(QStringLiteral("list"));
-  list->setModel(model);
-  // Even rows are striped: the view paints the alternate colour on odd rows,
-  // so the two colours are swapped.
-  QPalette palette = list->palette();
-  palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Base));
-  palette.setColor(QPalette::Base, ResultListModel::stripeColour());
-  list->setPalette(palette);
-  list->setAlternatingRowColors(true);
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  list->horizontalHeader()->setSectionsMovable(false);
-  list->horizontalHeader()->setHighlightSections(false);
-  list->verticalHeader()->setVisible(false);
-  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  list->verticalHeader()->setDefaultSectionSize(20);
-  list->setSortingEnabled(false);
-  list->setWordWrap(false);
-  // Tab leaves the list for the next control instead of walking its cells.
-  list->setTabKeyNavigation(false);
+  list = NewResultListView(*model, content);
   place(list, layout::kList);
 }
 
@@ -413,11 +391,7 @@ void MainWindow::keepLongitudesInDegrees() {
   for (EpochSelector* epoch : {fromEpoch, toEpoch}) {
     const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
     if (!LongitudeLayoutProblem(epoch->frame(), format->format().raFormat)) continue;
-    const QString note =
-        epoch == fromEpoch
-            ? tr("%1 longitudes need an RA degree layout (DDD …): the input frame is FK5 again")
-            : tr("%1 longitudes need an RA degree layout (DDD …): the output frame is FK5 again");
-    showOutcome(note.arg(ToQString(std::string(FrameName(epoch->frame())))));
+    showOutcome(ConversionNotes::FrameReset(epoch == fromEpoch, epoch->frame()));
     epoch->setFrame(ReferenceFrame::FK5);
   }
   setEpochReckoning(exactEpochsItem->isChecked());
@@ -574,39 +548,17 @@ void MainWindow::conversionChanged() {
 // Galactic and ecliptic longitudes are degrees: a panel on such a frame
 // needs its format's RA field in a degree layout.
 std::optional<QString> MainWindow::longitudeLayoutProblem() const {
-  for (const EpochSelector* epoch : {fromEpoch, toEpoch}) {
-    const FormatSelector* format = epoch == fromEpoch ? inFormat : outFormat;
-    const std::string raLayout = format->format().raFormat;
-    if (!LongitudeLayoutProblem(epoch->frame(), raLayout)) continue;
-    QStringList degreeLayouts;
-    for (const CoordinateLayout& layout : RALayouts())
-      if (layout.arcDegrees) degreeLayouts << ToQString(layout.name);
-    const QString last = degreeLayouts.takeLast();
-    return tr("%1 longitudes (%2) are angles in degrees: choose one of the RA degree layouts %3, not the "
-              "hour "
-              "layout %4.")
-        .arg(ToQString(FrameName(epoch->frame())), ToQString(CoordinateNamesOf(epoch->frame()).longitude),
-             tr("%1 or %2").arg(degreeLayouts.join(QStringLiteral(", ")), last), ToQString(raLayout));
-  }
-  return std::nullopt;
+  if (auto problem = ConversionNotes::LongitudeLayoutProblem(fromEpoch->frame(), inFormat->format().raFormat))
+    return problem;
+  return ConversionNotes::LongitudeLayoutProblem(toEpoch->frame(), outFormat->format().raFormat);
 }
 
 // An equinox far from J2000.0 is converted all the same; the status bar
 // says that the precession is not meant for it.
 void MainWindow::showEpochRangeNotes() {
-  const FramedEpoch from = fromEpoch->framedEpoch();
-  const FramedEpoch to = toEpoch->framedEpoch();
-  if (SameFramedEpoch(from, to)) return;
-  QStringList notes;
-  if (EpochRangeNote(from, {}))
-    notes << tr("The input epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
-                "for it")
-                 .arg(ToQString(fromEpoch->epochHeading()), ToQString(PrecessionModel(from.frame)));
-  if (EpochRangeNote(to, {}))
-    notes << tr("The output epoch %1 is more than 2,000 years from J2000.0: the %2 precession is not meant "
-                "for it")
-                 .arg(ToQString(toEpoch->epochHeading()), ToQString(PrecessionModel(to.frame)));
-  if (!notes.isEmpty()) showOutcome(notes.join(QStringLiteral("; ")));
+  const QString notes = ConversionNotes::EpochRange(fromEpoch->framedEpoch(), fromEpoch->epochHeading(),
+                                                    toEpoch->framedEpoch(), toEpoch->epochHeading());
+  if (!notes.isEmpty()) showOutcome(notes);
 }
 
 bool MainWindow::reconvertList() {

@@ -100,8 +100,8 @@ int SaveAfterImport(const QString& listFile) {
   HideTime hidden;
   window.installEventFilter(&hidden);
   window.close();
+  // The store outlives the window, which lets go of the rows in it.
   workspace->settings().Close();
-  workspace.reset();
   const double saved = Seconds();
   std::printf("rows %d\nimport_s %.3f\nsave_at_exit_s %.3f\nwindow_gone_s %.3f\npeak_MB %.0f\n",
               ListModel(window).rowCount(), importEnd - importStart, saved - importEnd,
@@ -146,8 +146,8 @@ int StartAndClose(std::future<std::unique_ptr<SavedWorkspace>> saved, const char
   HideTime hidden;
   window.installEventFilter(&hidden);
   window.close();
+  // The store outlives the window, which lets go of the rows in it.
   workspace->settings().Close();
-  workspace.reset();
   const double closed = Seconds();
   std::printf(
       "rows %d\nsettings_read_s %.3f\nwindow_shown_s %.3f\nall_rows_s %.3f\npeak_MB %.0f\nclose_s "

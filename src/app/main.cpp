@@ -54,31 +54,8 @@ bool AnsweredWithoutWindow(int argc, char** argv) {
   return Answered(orvanta::CommandLine::Parse(arguments));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (AnsweredWithoutWindow(argc, argv)) return 0;
-  if (!DisplayAvailable(argc, argv)) {
-    std::fputs(
-        "orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-        "Run it on a desktop, or use orvanta-convert for conversions without a window.\n",
-        stderr);
-    return 1;
-  }
-  // The settings are looked at while Qt connects to the display, so that a
-  // long list's file costs the window nothing. The folder is settled first:
-  // the environment is Qt's while it starts.
-  orvanta::platform::setApplicationDataFolder(orvanta::platform::applicationDataFolder());
-  auto workspace = std::async(std::launch::async, orvanta::SavedWorkspace::Open);
-  orvanta::App app(argc, argv);
-  const auto line = orvanta::CommandLine::Parse(app.arguments());
-  if (Answered(line)) return 0;
-  if (line.request == orvanta::CommandLine::Request::Mistake) {
-    std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", line.mistake.toLocal8Bit().constData());
-    return 2;
-  }
-  app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
-  app.Open(workspace.get());
+// The window on the saved workspace, until it closes; the exit status.
+int RunWindow(orvanta::App& app, const orvanta::CommandLine& line) {
   int status = 0;
   bool quitUnsaved = false;
   {
@@ -109,6 +86,35 @@ int main(int argc, char** argv) {
     app.workspace.reset();
     if (status == 0) status = 1;
   }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (AnsweredWithoutWindow(argc, argv)) return 0;
+  if (!DisplayAvailable(argc, argv)) {
+    std::fputs(
+        "orvanta: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+        "Run it on a desktop, or use orvanta-convert for conversions without a window.\n",
+        stderr);
+    return 1;
+  }
+  // The settings are looked at while Qt connects to the display, so that a
+  // long list's file costs the window nothing. The folder is settled first:
+  // the environment is Qt's while it starts.
+  orvanta::platform::setApplicationDataFolder(orvanta::platform::applicationDataFolder());
+  auto workspace = std::async(std::launch::async, orvanta::SavedWorkspace::Open);
+  orvanta::App app(argc, argv);
+  const auto line = orvanta::CommandLine::Parse(app.arguments());
+  if (Answered(line)) return 0;
+  if (line.request == orvanta::CommandLine::Request::Mistake) {
+    std::fprintf(stderr, "orvanta: %s\nTry 'orvanta --help'.\n", line.mistake.toLocal8Bit().constData());
+    return 2;
+  }
+  app.setWindowIcon(QIcon(QStringLiteral(":/orvanta.png")));
+  app.Open(workspace.get());
+  const int status = RunWindow(app, line);
   app.Close();
   return status;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/NumberText.h"
 #include "core/Platform.h"
 #include "core/TextCase.h"
 #include "core/epochs/EpochPresets.h"
@@ -64,7 +65,7 @@ constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Jul
 constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
 
 bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::optional<std::size_t> ColumnNumber(std::string_view digits) {
@@ -101,7 +102,7 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
   if (text.empty()) return "";
   const bool unusable = std::any_of(text.begin(), text.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == 0x7f || (c >= '0' && c <= '9');
+    return byte <= ' ' || byte == 0x7f || IsDigit(c);
   });
   if (unusable)
     return std::string("--decimal-separator cannot be a blank, a TAB, a control character or a digit");

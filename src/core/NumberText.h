@@ -11,6 +11,9 @@
 // 64-bit integer, zero-padded integers, and the settings file's number text.
 namespace orvanta {
 
+// An ASCII digit, whatever the locale.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Reads the longest leading part of `text` that forms a decimal number:
 // optional "+" or "-", digits with an optional `separator` and fraction
 // digits (at least one digit in all), optional exponent ("e" or "E",

@@ -98,17 +98,15 @@ void appendIsoDate(TextBuffer& out, std::int64_t year, int month, int day) {
   appendTwoDigits(out, day);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t countDigits(std::string_view text, std::size_t from) {
   std::size_t end = from;
-  while (end < text.size() && isDigit(text[end])) ++end;
+  while (end < text.size() && IsDigit(text[end])) ++end;
   return end - from;
 }
 
 // Two digits at `at` within [low, high], or nullopt.
 std::optional<int> twoDigitsIn(std::string_view text, std::size_t at, int low, int high) {
-  if (!isDigit(text[at]) || !isDigit(text[at + 1])) return std::nullopt;
+  if (!IsDigit(text[at]) || !IsDigit(text[at + 1])) return std::nullopt;
   const int value = (text[at] - '0') * 10 + (text[at + 1] - '0');
   if (value < low || value > high) return std::nullopt;
   return value;

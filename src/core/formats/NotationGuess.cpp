@@ -20,8 +20,6 @@ using F = NotationFamily;
 constexpr double kHoursPerDay = 24.0;
 constexpr std::string_view kDegreeSign = "°";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A field as the notations write it: digits, then "." or "," and digits.
 struct PlainNumber {
   int whole = 0;

@@ -3,6 +3,7 @@
 #include <erfa.h>
 
 #include "core/epochs/Precession.h"
+#include "core/frames/AngleUnits.h"
 #include "core/frames/FramedEpoch.h"
 #include "core/frames/Rotation.h"
 #include "core/frames/SphericalVector.h"
@@ -56,13 +57,6 @@ public:
   double equationOfOrigins() const { return equationOfOriginsRadians; }
 
 private:
-  // Exact unit conversions: ERFA works to the last bit, unlike the truncated
-  // constants the FK5-to-FK5 precession keeps for its own results.
-  static constexpr double kRadiansPerHour = std::numbers::pi / 12;
-  static constexpr double kHoursPerRadian = 12 / std::numbers::pi;
-  static constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-  static constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
-
   void Fk4ToFk5J2000(double& raRadians, double& decRadians) const;
   void Fk5J2000ToFk4(double& raRadians, double& decRadians) const;
   void ApparentToIcrs(double& raRadians, double& decRadians) const;

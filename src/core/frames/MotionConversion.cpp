@@ -5,12 +5,11 @@
 #include <erfam.h>
 
 #include "core/epochs/ExactEpochs.h"
+#include "core/frames/AngleUnits.h"
 
 namespace orvanta {
 namespace {
 
-constexpr double kRadiansPerHour = ERFA_DPI / 12;
-constexpr double kRadiansPerDegree = ERFA_DPI / 180;
 constexpr double kMasPerArcsec = 1000;
 // FK4 motions count tropical years; eraPmsafe counts Julian ones.
 constexpr double kJulianPerTropicalYear = 365.25 / 365.242198781;
@@ -49,8 +48,6 @@ void RotateMotion(const Rotation& rotation, double& ra, double& dec, double& pmR
   pmRa = cosNew == 0 ? 0 : eastward / cosNew;
 }
 
-// A side already in its space's axes takes no rotation at all, not even one
-// that multiplies out to the identity within rounding.
 // The bias-precession-nutation matrix of the date, then the equation of the
 // origins: from the intermediate origin to the true equinox.
 Rotation TrueEquinoxOfDate(const FrameLeg& leg) {
@@ -60,6 +57,8 @@ Rotation TrueEquinoxOfDate(const FrameLeg& leg) {
   return rotation;
 }
 
+// A side already in its space's axes takes no rotation at all, not even one
+// that multiplies out to the identity within rounding.
 Rotation Between(const FramedEpoch& from, const FramedEpoch& to) {
   if (SameFramedEpoch(from, to)) return {};
   return FrameLeg(to).fromIcrs().after(FrameLeg(from).toIcrs());

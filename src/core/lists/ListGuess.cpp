@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/NumberText.h"
 #include "core/TrimBlanks.h"
 #include "core/formats/TypographicText.h"
 #include "core/lists/HeadingColumns.h"
@@ -176,8 +177,7 @@ struct CommaDecimals {
 
 bool DigitsOnly(std::string_view field) {
   field = TrimBlanks(field);
-  return !field.empty() &&
-         std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !field.empty() && std::all_of(field.begin(), field.end(), IsDigit);
 }
 
 bool TakesDecimals(std::string_view value, bool localComma) {

@@ -79,6 +79,15 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   gbox->setObjectName(QStringLiteral("gbox"));
   gbox->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kGroupBoxBottomGap);
 
+  buildEpochRows();
+  buildObservedRow();
+  buildFrameRow();
+  resize(kDesignSize);
+  connectControls();
+}
+
+// The preset popup and, for "Other", the date under it.
+void EpochSelector::buildEpochRows() {
   epochLabel = new QLabel(tr("Epoch:"), gbox);
   epochLabel->setObjectName(QStringLiteral("epochLabel"));
   epochLabel->setGeometry(20, 36, 42, 20);
@@ -100,7 +109,9 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   epochDate->setObjectName(QStringLiteral("epochDate"));
   epochDate->setGeometry(74, 67, 134, 23);
   showDateControls(false);
+}
 
+void EpochSelector::buildObservedRow() {
   // FK4's epoch of observation takes the date's row: FK4 has no date to pick.
   observedLabel = new QLabel(tr("Observed:"), gbox);
   observedLabel->setObjectName(QStringLiteral("observedLabel"));
@@ -113,7 +124,9 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
       tr("Epoch of observation of the FK4 positions: a B or J epoch, "
          "a Julian date JD... or a date YYYY-MM-DD"));
   showObservedControls();
+}
 
+void EpochSelector::buildFrameRow() {
   // The rows above and below the epoch are taken by the title and the date,
   // so the frame sits at the title's right.
   frameLabel = new QLabel(tr("Frame:"), gbox);
@@ -128,8 +141,9 @@ EpochSelector::EpochSelector(std::string decimalSeparator, QWidget* parent)
   framePopup->setGeometry(128, 12, 80, 20);
   for (const std::string& row : FrameRows()) framePopup->addItem(ToQString(row));
   framePopup->setCurrentIndex(0);
+}
 
-  resize(kDesignSize);
+void EpochSelector::connectControls() {
   connect(epochPopup, &QComboBox::currentIndexChanged, this, &EpochSelector::epochChosen);
   connect(epochPopup, &QComboBox::activated, this, &EpochSelector::rowActivated);
   connect(epochDate, &EpochDatePicker::valueChanged, this, &EpochSelector::dateEdited);

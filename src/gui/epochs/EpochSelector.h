@@ -110,6 +110,10 @@ private:
     double julianDate;
   };
 
+  void buildEpochRows();
+  void buildObservedRow();
+  void buildFrameRow();
+  void connectControls();
   void epochChosen(int index);
   void rowActivated(int index);
   void epochTyped();

@@ -2,7 +2,6 @@
 
 #include "cli/OptionChecks.h"
 #include "cli/OptionTable.h"
-#include "core/frames/MotionEpochs.h"
 
 namespace orvanta::cli {
 
@@ -30,21 +29,6 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
 std::string FormatOptionText(const RADecFormat& format) {
   return format.raFormat + "|" + format.decFormat + "|" + (format.localised ? "Y" : "N") + "|" +
          std::to_string(format.RADecimals) + "|" + std::to_string(format.DecDecimals);
-}
-
-double ConvertOptions::observedEpoch() const {
-  if (observedGiven) return observedJulianDate;
-  return EquinoxEpochJulianDate(fromFrame, fromJulianDate, fromEpochText);
-}
-
-double ConvertOptions::atEpoch() const {
-  if (atGiven) return atJulianDate;
-  return DefaultAtJulianDate(toFrame, toJulianDate, toEpochText, observedEpoch());
-}
-
-bool ConvertOptions::framed() const {
-  return fromFrame != ReferenceFrame::FK5 || toFrame != ReferenceFrame::FK5 ||
-         reckoning == EpochReckoning::ExactEpochs;
 }
 
 }  // namespace orvanta::cli

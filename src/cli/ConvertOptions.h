@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/epochs/EpochPresets.h"
-#include "core/epochs/ExactEpochs.h"
+#include "core/conversion/FrameEpochOptions.h"
 #include "core/formats/RADecFormat.h"
 #include "core/frames/FrameConversion.h"
 #include "core/lists/ListLayout.h"
@@ -26,18 +25,16 @@ struct ColumnOption {
 };
 
 // Everything one run of orvanta-convert needs, with the defaults it has when
-// the option is not given.
-struct ConvertOptions {
+// the option is not given: the frames and epochs (--from, --to, --from-frame,
+// --to-frame, --exact-epochs, --observed, --at) as FrameEpochOptions reads
+// them, and the rest.
+struct ConvertOptions : FrameEpochOptions {
   Action action = Action::Convert;
-  std::string inputFile = "-";            // "-" is standard input
-  std::vector<std::string> inputFiles;    // every FILE named, in order (several with --output-dir)
-  std::string outputFile;                 // "" is standard output
-  std::string outputFolder;               // --output-dir: "" for none
-  double fromJulianDate = 2451544.5;      // J2000.0
-  double toJulianDate = 2451544.5;        // J2000.0
-  std::string fromEpochText = "J2000.0";  // as given, for the headings and notes
-  std::string toEpochText = "J2000.0";
-  RADecFormat inFormat;  // the default descriptor
+  std::string inputFile = "-";          // "-" is standard input
+  std::vector<std::string> inputFiles;  // every FILE named, in order (several with --output-dir)
+  std::string outputFile;               // "" is standard output
+  std::string outputFolder;             // --output-dir: "" for none
+  RADecFormat inFormat;                 // the default descriptor
   RADecFormat outFormat;
   ListLayout layout = ListLayout::Tab;
   bool layoutAuto = false;    // --layout auto: found from the first lines
@@ -45,15 +42,7 @@ struct ConvertOptions {
   bool header = false;
   bool outputOnly = false;
   bool strict = false;
-  std::string decimalSeparator;                       // "" takes the environment's locale
-  ReferenceFrame fromFrame = kDefaultReferenceFrame;  // FK5
-  ReferenceFrame toFrame = kDefaultReferenceFrame;
-  // ExactEpochs with --exact-epochs, or when a frame other than FK5 is in play.
-  EpochReckoning reckoning = EpochReckoning::CalendarDates;
-  double observedBesselianYear = kB1950BesselianYear;  // FK4 epoch of observation
-  bool fromEpochGiven = false;
-  bool toEpochGiven = false;
-  bool observedGiven = false;
+  std::string decimalSeparator;  // "" takes the environment's locale
   ColumnOption raColumn{1, 1, "", false};
   ColumnOption decColumn{2, 1, "", false};
   // Motion columns: none unless given (or, with --heading, found by heading).
@@ -61,29 +50,12 @@ struct ConvertOptions {
   ColumnOption pmDecColumn;
   ColumnOption parallaxColumn;
   ColumnOption radialVelocityColumn;
-  // --observed as a Julian date: when the input positions hold.
-  double observedJulianDate = 0;
-  // --at: when the output positions hold.
-  double atJulianDate = 0;
-  bool atGiven = false;
   bool heading = false;     // the first input line is a heading
   bool keep = false;        // every input field written, RA and Dec replaced
   std::string rejectsFile;  // "" for none
   unsigned jobs = 0;        // 0: one per processor core
 
-  // The two sides as the conversion takes them.
-  FramedEpoch from() const { return {fromFrame, fromJulianDate, observedBesselianYear}; }
-  FramedEpoch to() const { return {toFrame, toJulianDate, observedBesselianYear}; }
-  // True when the run asks for anything beyond FK5 with calendar-date presets.
-  bool framed() const;
   bool anyAuto() const { return layoutAuto || inFormatAuto; }
-  // When the input positions hold: --observed, else the input equinox's
-  // epoch (B1950.0 for FK4, J2000.0 for ICRS and Galactic), a B or J epoch
-  // taken as the exact epoch whatever the reckoning.
-  double observedEpoch() const;
-  // When the output positions hold: --at, else the output equinox's epoch,
-  // or for ICRS and Galactic output the input's.
-  double atEpoch() const;
 };
 
 // A format as --in-format and --out-format take it: "HH MM SS|+DD MM SS|N|1|0".

@@ -18,21 +18,6 @@ namespace {
 
 bool HasBlank(const std::string& layoutName) { return layoutName.find(' ') != std::string::npos; }
 
-// An FK4 side has the equinox B1950.0 whichever way the presets are read; an
-// epoch given for it must name that instant.
-OptionError CheckFk4Equinox(ReferenceFrame frame, bool given, double& julianDate, std::string& epochText,
-                            std::string_view option, EpochReckoning reckoning) {
-  if (frame != ReferenceFrame::FK4) return std::nullopt;
-  const double calendar = *PresetEpochJulianDate(kFk4Equinox, EpochReckoning::CalendarDates);
-  const double exact = *PresetEpochJulianDate(kFk4Equinox, EpochReckoning::ExactEpochs);
-  if (given && julianDate != calendar && julianDate != exact)
-    return "FK4 positions have the equinox " + std::string(kFk4Equinox) + " only: give " +
-           std::string(option) + " " + std::string(kFk4Equinox) + " or leave it out";
-  julianDate = *PresetEpochJulianDate(kFk4Equinox, reckoning);
-  epochText = kFk4Equinox;
-  return std::nullopt;
-}
-
 // Galactic and ecliptic longitudes are degrees, which only the RA field's
 // degree layouts write.
 OptionError CheckLongitudeLayouts(const ConvertOptions& options) {
@@ -41,14 +26,6 @@ OptionError CheckLongitudeLayouts(const ConvertOptions& options) {
   if (auto problem = LongitudeLayoutProblem(options.toFrame, options.outFormat.raFormat))
     return "--out-format: " + *problem;
   return std::nullopt;
-}
-
-// The defaults name J2000.0, which --exact-epochs makes the Julian epoch.
-void ApplyReckoningToDefaults(ConvertOptions& options) {
-  if (options.reckoning != EpochReckoning::ExactEpochs) return;
-  const double j2000 = *PresetEpochJulianDate("J2000.0", EpochReckoning::ExactEpochs);
-  if (!options.fromEpochGiven) options.fromJulianDate = j2000;
-  if (!options.toEpochGiven) options.toJulianDate = j2000;
 }
 
 OptionError CheckCatalogueOptions(const ConvertOptions& options) {
@@ -149,15 +126,7 @@ OptionError CheckDecimalSeparator(const ConvertOptions& options) {
 }
 
 OptionError CheckFrames(ConvertOptions& options) {
-  ApplyReckoningToDefaults(options);
-  if (auto error = CheckFk4Equinox(options.fromFrame, options.fromEpochGiven, options.fromJulianDate,
-                                   options.fromEpochText, "--from", options.reckoning))
-    return error;
-  if (auto error = CheckFk4Equinox(options.toFrame, options.toEpochGiven, options.toJulianDate,
-                                   options.toEpochText, "--to", options.reckoning))
-    return error;
-  if (options.atGiven && options.toFrame == ReferenceFrame::Apparent)
-    return std::string("Apparent positions hold at their date: give it as --to, not --at");
+  if (auto problem = CheckFrameEpochOptions(options, {"--from", "--to", "--at"})) return problem;
   return CheckLongitudeLayouts(options);
 }
 

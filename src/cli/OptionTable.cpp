@@ -23,7 +23,7 @@ constexpr OptionRow kOptionTable[] = {
     {"", "--from", "EPOCH", "an epoch", "epoch of the input positions", "J2000.0",
      [](O o, N, V v) {
        o.fromEpochGiven = true;
-       return ReadEpoch(o.fromJulianDate, o.fromEpochText, v, o.reckoning);
+       return ReadEpochOption(o.fromJulianDate, o.fromEpochText, v, o.reckoning);
      }},
     {"", "--to", "EPOCH", "an epoch",
      "epoch wanted\n"
@@ -35,10 +35,10 @@ constexpr OptionRow kOptionTable[] = {
      "J2000.0",
      [](O o, N, V v) {
        o.toEpochGiven = true;
-       return ReadEpoch(o.toJulianDate, o.toEpochText, v, o.reckoning);
+       return ReadEpochOption(o.toJulianDate, o.toEpochText, v, o.reckoning);
      }},
     {"", "--from-frame", "FRAME", "a frame", "reference frame of the input positions", "FK5",
-     [](O o, N, V v) { return ReadFrame(o.fromFrame, v); }},
+     [](O o, N, V v) { return ReadFrameOption(o.fromFrame, v); }},
     {"", "--to-frame", "FRAME", "a frame",
      "reference frame wanted\n"
      "FRAME: FK5 (equinox from --from or --to), FK4\n"
@@ -56,19 +56,19 @@ constexpr OptionRow kOptionTable[] = {
      "read and written in the DDD layouts, latitudes in\n"
      "the Dec layouts. A frame other than FK5 makes B\n"
      "and J epochs exact, as --exact-epochs does",
-     "FK5", [](O o, N, V v) { return ReadFrame(o.toFrame, v); }},
+     "FK5", [](O o, N, V v) { return ReadFrameOption(o.toFrame, v); }},
     {"", "--observed", "EPOCH", "an epoch",
      "when the input positions hold\n"
      "(J2016.0 for Gaia; J2000.0 for ICRS and Galactic),\n"
      "and FK4's epoch of observation",
-     "the input equinox's", [](O o, N, V v) { return ReadObserved(o, v); }},
+     "the input equinox's", [](O o, N, V v) { return ReadObservedOption(o, v); }},
     {"", "--at", "EPOCH", "an epoch",
      "when the output positions hold\n"
      "(for ICRS and Galactic the input's): stars with\n"
      "motion columns are moved there (ERFA's eraPmsafe;\n"
      "FK4 through eraFk425 and eraFk524). An Apparent\n"
      "position holds at its date (--to)",
-     "the output equinox's", [](O o, N, V v) { return ReadAt(o, v); }},
+     "the output equinox's", [](O o, N, V v) { return ReadAtOption(o, v); }},
     {"", "--exact-epochs", "", "",
      "B and J epochs are Besselian and Julian epochs\n"
      "(B1950.0 = JD 2433282.4235, J2000.0 = JD 2451545.0),\n"
@@ -180,7 +180,7 @@ bool NamesFrameOtherThanFk5(const OptionRow& row, const std::vector<std::string>
   if (row.longName != "--from-frame" && row.longName != "--to-frame") return false;
   if (value >= arguments.size()) return false;
   const auto frame = FrameNamed(arguments[value]);
-  return frame && *frame != ReferenceFrame::FK5;
+  return frame && ReckoningFor(false, *frame, ReferenceFrame::FK5) == EpochReckoning::ExactEpochs;
 }
 
 }  // namespace

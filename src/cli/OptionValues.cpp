@@ -4,11 +4,8 @@
 #include <charconv>
 
 #include "core/NumberText.h"
-#include "core/Platform.h"
 #include "core/TextCase.h"
-#include "core/epochs/EpochPresets.h"
 #include "core/formats/TypographicText.h"
-#include "core/frames/MotionEpochs.h"
 
 namespace orvanta::cli {
 namespace {
@@ -59,11 +56,6 @@ std::optional<ListLayout> LayoutOption(const std::string& text) {
   return layout;
 }
 
-// Epochs within a million years of J2000.0: far beyond any use of the
-// IAU 1976 angles, yet their cubic terms stay finite.
-constexpr double kEarliestJulianDate = -362798455.0;  // J2000.0 - 1,000,000 Julian years
-constexpr double kLatestJulianDate = 367701545.0;     // J2000.0 + 1,000,000 Julian years
-
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
@@ -78,24 +70,6 @@ std::optional<std::size_t> ColumnNumber(std::string_view digits) {
 constexpr unsigned kMostJobs = 256;
 
 }  // namespace
-
-OptionError ReadEpoch(double& julianDate, std::string& epochText, const std::string& text,
-                      EpochReckoning reckoning) {
-  const auto parsed =
-      ParseEpochJulianDate(text, reckoning, EpochNow(platform::now(), InstantJulianDate(platform::utcNow())));
-  if (!parsed && reckoning == EpochReckoning::ExactEpochs)
-    return "unknown epoch \"" + text +
-           "\" (use a B or J epoch such as B1950.0 or J2016.5, JNow, YYYY-MM-DD or JD<number>)";
-  if (!parsed)
-    return "unknown epoch \"" + text +
-           "\" (use B1900.0, B1950.0, J2000.0, J2050.0, JNow, YYYY-MM-DD or JD<number>)";
-  if (!(*parsed >= kEarliestJulianDate && *parsed <= kLatestJulianDate))
-    return "epoch \"" + text +
-           "\" is out of range (use one within 1,000,000 years of J2000.0: JD-362798455 to JD367701545)";
-  julianDate = *parsed;
-  epochText = text;
-  return std::nullopt;
-}
 
 // A blank, TAB or digit would read back as part of a neighbouring field.
 OptionError ReadDecimalSeparator(std::string& separator, const std::string& text) {
@@ -116,34 +90,10 @@ OptionError ReadDecimalSeparator(std::string& separator, const std::string& text
   return std::nullopt;
 }
 
-OptionError ReadObserved(ConvertOptions& options, const std::string& text) {
-  std::string epochText;
-  if (auto error = ReadEpoch(options.observedJulianDate, epochText, text, EpochReckoning::ExactEpochs))
-    return error;
-  options.observedBesselianYear = BesselianEpochOf(options.observedJulianDate);
-  options.observedGiven = true;
-  return std::nullopt;
-}
-
-OptionError ReadAt(ConvertOptions& options, const std::string& text) {
-  std::string epochText;
-  if (auto error = ReadEpoch(options.atJulianDate, epochText, text, EpochReckoning::ExactEpochs))
-    return error;
-  options.atGiven = true;
-  return std::nullopt;
-}
-
 // A motion column is one field, by number or by heading.
 OptionError ReadMotionColumn(ColumnOption& column, std::string_view option, const std::string& text) {
   if (auto error = ReadColumn(column, option, text)) return error;
   if (column.fields > 1) return std::string(option) + ": a motion is one column, not \"" + text + "\"";
-  return std::nullopt;
-}
-
-OptionError ReadFrame(ReferenceFrame& frame, const std::string& text) {
-  const auto parsed = FrameNamed(text);
-  if (!parsed) return "unknown frame \"" + text + "\" (use " + FrameNameList() + ")";
-  frame = *parsed;
   return std::nullopt;
 }
 

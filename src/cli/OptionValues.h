@@ -14,19 +14,13 @@ namespace orvanta::cli {
 using OptionError = std::optional<std::string>;
 
 // The readers of one option's value each: they check the text and set the
-// members it stands for. Epochs are read with the given reckoning.
-OptionError ReadEpoch(double& julianDate, std::string& epochText, const std::string& text,
-                      EpochReckoning reckoning);
-// --observed and --at: instants, so B and J epochs are the exact ones.
-OptionError ReadObserved(ConvertOptions& options, const std::string& text);
-OptionError ReadAt(ConvertOptions& options, const std::string& text);
+// members it stands for. Epochs and frames are read by FrameEpochOptions.
 OptionError ReadDecimalSeparator(std::string& separator, const std::string& text);
 // Digits alone are a column number, two numbers joined by "-" a span of
 // one to three columns ("1-3"); any other text a heading.
 OptionError ReadColumn(ColumnOption& column, std::string_view option, const std::string& text);
 // A motion column is one field, by number or by heading.
 OptionError ReadMotionColumn(ColumnOption& column, std::string_view option, const std::string& text);
-OptionError ReadFrame(ReferenceFrame& frame, const std::string& text);
 // "auto" for --in-format comes back as the error text "auto": the caller
 // decides what it means.
 OptionError ReadFormat(RADecFormat& format, std::string_view option, const std::string& text);

@@ -71,14 +71,17 @@ void SaveListAtExit(benchmark::State& state) {
   SaveLargeList();
   for (auto _ : state) {
     state.PauseTiming();
-    auto prefs = std::make_unique<Preferences>("Orvanta", "Preferences.xml");
-    auto window = std::make_unique<MainWindow>(*prefs, ".");
+    auto workspace =
+        std::make_unique<SavedWorkspace>(std::make_unique<Preferences>("Orvanta", "Preferences.xml"));
+    auto window = std::make_unique<MainWindow>(*workspace, ".");
     window->open();
     window->restoreRows();
     window->convertPair("12 30.0", "+45 00.0");  // one more row, so the file is written
     state.ResumeTiming();
     window->close();
-    prefs->Close();
+    // The window lets go of its rows before the workspace goes.
+    window.reset();
+    workspace->settings().Close();
   }
 }
 BENCHMARK(SaveListAtExit)->Unit(benchmark::kMillisecond)->Iterations(3);
